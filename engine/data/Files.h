@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/data/Bytes.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Whole-file access. Every failure throws an Error that names the file and the system's reason.
+
+/// Refuses anything but a regular file, and files too large to be the game's.
+Bytes readFile(const std::filesystem::path& path);
+std::string readTextFile(const std::filesystem::path& path);
+
+/// Writes in place, creating missing folders. It may still be in the system's cache on return.
+void writeFile(const std::filesystem::path& path, ByteView contents);
+
+/// Writes in place and returns only once the contents are on the disk.
+void writeFileDurably(const std::filesystem::path& path, ByteView contents);
+
+/// A durable write after which, whatever happens, the file holds either the old or the new contents.
+void replaceFile(const std::filesystem::path& path, ByteView contents);
+
+} // namespace engine
