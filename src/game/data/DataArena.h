@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Common.h"
+#include "game/data/PersonalBests.h"
+
+namespace runevale {
+
+/// A slot's personal bests in arena mode.
+struct DataArena : PersonalBests {};
+
+} // namespace runevale

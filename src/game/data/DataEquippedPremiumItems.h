@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Common.h"
+
+namespace runevale {
+
+class DefPremiumItem;
+
+/// The equipped premium item of each type, by its `IdForType`.
+struct DataEquippedPremiumItems {
+    int EquippedCharacterWeapon = 0;
+    int EquippedGameTiles = 0;
+    int EquippedMusicTrack = 0;
+    int EquippedCharacter = 0;
+
+    /// Makes the item the equipped one of its type.
+    void equip(const DefPremiumItem& item);
+};
+
+} // namespace runevale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Common.h"
+#include "game/data/ShuffledOrder.h"
+
+namespace runevale {
+
+/// The order in which a slot is shown the loading tips.
+struct DataLoadingTips : ShuffledOrder {
+    std::string getNextTip();
+};
+
+} // namespace runevale
