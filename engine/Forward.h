@@ -11,4 +11,33 @@ class WeakRef;
 template <class Signature>
 class Callback;
 
+class Event;
+class EventDispatcher;
+class Object;
+class Owner;
+
+class BitmapFont;
+class DisplayObject;
+class FrameEvent;
+class Image;
+class Juggler;
+class KeyboardEvent;
+class NineSliceImage;
+class Quad;
+class Sprite;
+class Stage;
+class TextSprite;
+class Texture;
+class TextureAtlas;
+class TiledImage;
+class TouchEvent;
+class Tween;
+struct TextFormat;
+struct Touch;
+
+class AssetManager;
+class Runtime;
+class Sound;
+class SoundInstance;
+
 } // namespace engine

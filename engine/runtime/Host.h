@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Geometry.h"
+#include "engine/data/Bitmap.h"
+
+#include <string>
+
+namespace engine {
+
+/// How a file dialog ended.
+struct FileResult {
+    enum class Status { Done, Cancelled, Failed };
+
+    Status status = Status::Cancelled;
+    std::string path;
+    /// What an open dialog has read.
+    Bytes bytes;
+    /// Why it failed.
+    std::string error;
+};
+
+/// The machine around the game: clocks, window and native dialogs. `SdlHost` is the real one; tests bring their own.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    /// Milliseconds since the run began; never goes back.
+    virtual double milliseconds() const = 0;
+    /// Milliseconds since 1970 by the calendar.
+    virtual std::int64_t utcMilliseconds() const = 0;
+
+    /// The monitor's size, in the units of `resizeWindow`.
+    virtual Size monitorSize() const = 0;
+    /// The size of the picture inside the window, in pixels.
+    virtual Size drawableSize() const = 0;
+    /// Sizes the window, no larger than the monitor has room for, and centres it.
+    virtual void resizeWindow(Size size) = 0;
+    virtual void setFullscreen(bool fullscreen) = 0;
+    virtual bool isFullscreen() const = 0;
+    virtual void setWindowIcon(const Bitmap& icon) = 0;
+    /// Keeps the screen from dimming.
+    virtual void setKeepAwake(bool keepAwake) = 0;
+
+    /// Hands a checked address to the player's browser; callers go through `Runtime::openUrl`.
+    virtual void openBrowser(const std::string& url) = 0;
+    /// A native message that needs no asset. Returns when the player has closed it.
+    virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
+
+    /// Asks where to put `bytes` and writes them. The game goes on meanwhile and `done` comes in a later frame.
+    virtual void saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) = 0;
+    /// Asks for a file matching `pattern` (such as "*.png") and reads it. Where the machine has no file dialog, it
+    /// reads `usualName` in the documents folder.
+    virtual void openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
+                          Callback<void(const FileResult&)> done) = 0;
+};
+
+} // namespace engine

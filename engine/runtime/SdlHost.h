@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/runtime/DeviceFacts.h"
+#include "engine/runtime/Host.h"
+
+#include <chrono>
+#include <optional>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class FileDialogs;
+class Gpu;
+class Runtime;
+
+/// The real machine: a resizable window, its input, the sound device and the frame loop.
+class SdlHost : public Host {
+public:
+    struct Options {
+        std::string title;
+        Size size{1280, 720};
+    };
+
+    explicit SdlHost(const Options& options);
+    ~SdlHost() override;
+
+    /// This computer: its system's name and its monitor's size.
+    DeviceFacts describeComputer() const;
+
+    /// Runs at 60 frames a second, and sleeps while out of focus, until the runtime quits. Returns its exit status.
+    int run(Runtime& runtime);
+
+    double milliseconds() const override;
+    std::int64_t utcMilliseconds() const override;
+    Size monitorSize() const override;
+    Size drawableSize() const override;
+    void resizeWindow(Size size) override;
+    void setFullscreen(bool fullscreen) override;
+    bool isFullscreen() const override;
+    void setWindowIcon(const Bitmap& icon) override;
+    void setKeepAwake(bool keepAwake) override;
+    void openBrowser(const std::string& url) override;
+    void showMessageBox(const std::string& title, const std::string& text) override;
+    void saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) override;
+    void openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
+                  Callback<void(const FileResult&)> done) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void handle(const SDL_Event& event, Runtime& runtime);
+    void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
+    void updateActivity(Runtime& runtime);
+    void runFrame(Runtime& runtime, double seconds);
+    void sleepWhileInactive(Runtime& runtime);
+    Point toPixels(int x, int y) const;
+    SDL_Window* window() const;
+
+    Clock::time_point mStart = Clock::now();
+    std::shared_ptr<Gpu> mGpu;
+    std::unique_ptr<FileDialogs> mFileDialogs;
+    std::optional<Clock::time_point> mFocusLostAt;
+    bool mMinimised = false;
+    bool mNeedsRepaint = false;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/data/Bytes.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// The application's own folder of files, addressed by plain name. A test derives from it to make the disk fail.
+class Storage {
+public:
+    explicit Storage(std::filesystem::path directory) : mDirectory(std::move(directory)) {}
+    virtual ~Storage() = default;
+
+    /// The folder of `application` under $XDG_DATA_HOME or its default.
+    static std::filesystem::path userDirectory(const std::string& application);
+
+    std::filesystem::path pathOf(const std::string& name) const { return mDirectory / name; }
+
+    virtual bool exists(const std::string& name) const;
+    /// Raises when the file is missing or cannot be read.
+    virtual Bytes read(const std::string& name) const;
+    /// Writes in place and returns only when the bytes are on the disk; raises when open, write, sync or close fails.
+    virtual void write(const std::string& name, ByteView bytes);
+    virtual void remove(const std::string& name);
+    /// Marks a file as left out of, or taken into, the device's own backups. A computer has no such mark.
+    virtual void setExcludedFromBackup(const std::string& /*name*/, bool /*excluded*/) {}
+
+private:
+    std::filesystem::path mDirectory;
+};
+
+} // namespace engine
