@@ -21,6 +21,9 @@ class XmlElement {
 public:
     std::string_view name() const;
 
+    /// Empty when the element is in no namespace.
+    std::string_view namespaceUri() const;
+
     /// The text of the element and its descendants, each run trimmed.
     std::string text() const;
 
@@ -32,6 +35,9 @@ public:
     bool hasAttribute(std::string_view name) const;
     std::string attribute(std::string_view name) const;
     std::string attribute(std::string_view name, std::string_view fallback) const;
+
+    /// Empty when there is no such attribute in that namespace.
+    std::string attributeInNamespace(std::string_view uri, std::string_view name) const;
 
     /// A finite number.
     double number(std::string_view name) const;

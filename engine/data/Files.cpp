@@ -1,0 +1,143 @@
+#include "engine/data/Files.h"
+
+#include "engine/data/Error.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr off_t MAX_FILE_SIZE = off_t{256} << 20;
+constexpr mode_t NEW_FILE_MODE = 0666;
+
+[[noreturn]] void fail(std::string_view action, const fs::path& path, std::string_view reason) {
+    throw Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+}
+
+/// An open file whose every step is checked.
+class OpenFile {
+public:
+    // Without O_NONBLOCK, opening a named pipe would wait for its other end for ever.
+    OpenFile(const fs::path& path, int flags, std::string_view action)
+        : mPath(path), mAction(action),
+          mDescriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, NEW_FILE_MODE)) {
+        check(mDescriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    ~OpenFile() {
+        if (mDescriptor >= 0)
+            ::close(mDescriptor);
+    }
+
+    Bytes readAll() {
+        struct stat facts {};
+        check(::fstat(mDescriptor, &facts));
+        if (!S_ISREG(facts.st_mode))
+            fail(mAction, mPath, "it is not a file");
+        if (facts.st_size > MAX_FILE_SIZE)
+            fail(mAction, mPath, "it is too large");
+        Bytes contents(facts.st_size);
+        for (std::size_t done = 0; done < contents.size();) {
+            const std::size_t count =
+                check(TEMP_FAILURE_RETRY(::read(mDescriptor, contents.data() + done, contents.size() - done)));
+            if (count == 0)
+                contents.resize(done);
+            done += count;
+        }
+        return contents;
+    }
+
+    void writeAll(ByteView contents) {
+        while (!contents.empty())
+            contents =
+                contents.subspan(check(TEMP_FAILURE_RETRY(::write(mDescriptor, contents.data(), contents.size()))));
+    }
+
+    void sync() {
+        // EINVAL says that this kind of file has nothing to sync.
+        if (const int result = TEMP_FAILURE_RETRY(::fsync(mDescriptor)); result < 0 && errno != EINVAL)
+            check(result);
+    }
+
+    void close() { check(::close(std::exchange(mDescriptor, -1))); }
+
+private:
+    std::size_t check(long result) const {
+        if (result < 0)
+            fail(mAction, mPath, std::generic_category().message(errno));
+        return result;
+    }
+
+    fs::path mPath;
+    std::string_view mAction;
+    int mDescriptor;
+};
+
+fs::path folderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+void write(const fs::path& path, ByteView contents, bool durable) {
+    std::error_code reportedByOpening;
+    fs::create_directories(folderOf(path), reportedByOpening);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, "write");
+    file.writeAll(contents);
+    if (durable)
+        file.sync();
+    file.close();
+}
+
+// A new or renamed file is on the disk only once its folder is.
+void syncFolderOf(const fs::path& path) {
+    OpenFile(folderOf(path), O_RDONLY | O_DIRECTORY, "write").sync();
+}
+
+} // namespace
+
+Bytes readFile(const fs::path& path) {
+    return OpenFile(path, O_RDONLY, "read").readAll();
+}
+
+std::string readTextFile(const fs::path& path) {
+    return std::string(asText(readFile(path)));
+}
+
+void writeFile(const fs::path& path, ByteView contents) {
+    write(path, contents, false);
+}
+
+void writeFileDurably(const fs::path& path, ByteView contents) {
+    std::error_code problem;
+    const bool isNew = !fs::exists(path, problem);
+    write(path, contents, true);
+    if (isNew)
+        syncFolderOf(path);
+}
+
+void replaceFile(const fs::path& path, ByteView contents) {
+    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());
+    std::error_code problem;
+    try {
+        write(draft, contents, true);
+        fs::rename(draft, path, problem);
+        if (problem)
+            fail("write", path, problem.message());
+    } catch (const Error&) {
+        fs::remove(draft, problem);
+        throw;
+    }
+    syncFolderOf(path);
+}
+
+} // namespace engine
