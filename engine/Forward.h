@@ -10,6 +10,11 @@ template <class T>
 class WeakRef;
 template <class Signature>
 class Callback;
+template <class Record>
+class FieldTable;
+
+class AmfValue;
+class XmlDocument;
 
 class Event;
 class EventDispatcher;
