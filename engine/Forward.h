@@ -40,6 +40,9 @@ class Tween;
 struct TextFormat;
 struct Touch;
 
+class Armature;
+class SkeletonFactory;
+
 class AssetManager;
 class Runtime;
 class Sound;
