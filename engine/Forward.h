@@ -43,6 +43,25 @@ struct Touch;
 class Armature;
 class SkeletonFactory;
 
+class Button;
+class Callout;
+class CheckBox;
+class Control;
+class FocusManager;
+class Label;
+class List;
+class PageIndicator;
+class PictureButton;
+class RadioButton;
+class Screen;
+class ScreenNavigator;
+class ScrollContainer;
+class Slider;
+class TabBar;
+class ToggleButton;
+class ToggleGroup;
+enum class CalloutSide;
+
 class AssetManager;
 class Runtime;
 class Sound;

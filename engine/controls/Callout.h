@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+namespace engine {
+
+class Image;
+class NineSliceImage;
+class TouchEvent;
+
+/// The side of its origin on which a callout stands. `Any` takes the first that has room.
+enum class CalloutSide { Any, Up, Down, Left, Right };
+
+struct CalloutOptions {
+    CalloutSide side = CalloutSide::Any;
+    /// Nothing else takes touches while it is open.
+    bool modal = false;
+    /// Such a callout also closes when its origin is disposed.
+    bool closesOnOutsideTouch = true;
+};
+
+/// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
+///
+///     mHint = Callout::show(label, button, {.side = CalloutSide::Up});
+///
+/// It opens on top of the stage and may be moved into any other sprite. It shows from the next frame on, with its
+/// content, even if either was hidden. Closing and disposing are one thing: `Event::CLOSE` is sent and then the content
+/// is disposed, so a `WeakRef` to a callout reads as null once it is closed.
+class Callout : public Sprite {
+public:
+    static constexpr double DEFAULT_STAGE_MARGIN = 8;
+
+    static Ref<Callout> show(DisplayObject* content, DisplayObject* origin, CalloutOptions options = {});
+    /// The room that every callout keeps from the stage's edges.
+    static double stageMargin();
+    static void setStageMargin(double margin);
+
+    /// Use `show`.
+    Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);
+
+    void close() { dispose(); }
+    DisplayObject* content() const { return mContent; }
+    /// Takes the content out, so that it outlives the callout.
+    Ref<DisplayObject> detachContent();
+    void setClosesOnOutsideTouch(bool closes) { mOptions.closesOnOutsideTouch = closes; }
+    /// The side that it stands on now.
+    CalloutSide side() const { return mSide; }
+
+    Rect transformedBounds(const Matrix& matrix) const override;
+    DisplayObject* hitTest(Point local) override;
+
+protected:
+    void onDispose() override;
+
+private:
+    void layoutDueCB();
+    void stageTouchCB(TouchEvent& event);
+    void layOut();
+    void fitFrameToContent();
+    void placeArrow(const Rect& origin);
+    double arrowLength() const;
+
+    CalloutOptions mOptions;
+    CalloutSide mSide;
+    Ref<DisplayObject> mContent;
+    WeakRef<DisplayObject> mOrigin;
+    Ref<NineSliceImage> mFrame;
+    Ref<Image> mArrow;
+    double mArrowOverlap;
+    double mPadding;
+    bool mRevealed = false;
+};
+
+} // namespace engine
