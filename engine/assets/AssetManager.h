@@ -8,16 +8,14 @@
 #include <map>
 #include <string>
 
-namespace pugi {
-class xml_document;
-}
-
 namespace engine {
 
 class BitmapFont;
 class Sound;
 class SoundInstance;
 class TextureAtlas;
+class XmlDocument;
+struct AssetFile;
 
 struct AssetOptions {
     /// Empty: the file's name without folder and ending.
@@ -61,7 +59,7 @@ public:
     BitmapFont* getFont(std::string_view name) const;
     Sound* getSound(std::string_view name) const;
     Sound* findSound(std::string_view name) const;
-    const pugi::xml_document& getXml(std::string_view name) const;
+    const XmlDocument& getXml(std::string_view name) const;
     const Bytes& getBytes(std::string_view name) const;
     bool hasBytes(std::string_view name) const { return mBytes.contains(name); }
     const std::any& getDecoded(std::string_view name) const;
@@ -79,11 +77,11 @@ public:
 private:
     template <class T>
     using Table = std::map<std::string, T, std::less<>>;
-    class Load;
-    friend struct AssetFile;
+    struct Load;
 
-    void deliver();
-    void store(struct AssetFile& file);
+    void deliverAll();
+    void deliver(const std::shared_ptr<Load>& load);
+    void store(AssetFile& file);
     template <class T>
     void forget(Table<T>& table, std::string_view name);
 
@@ -95,7 +93,7 @@ private:
     Table<Ref<TextureAtlas>> mAtlases;
     Table<Ref<BitmapFont>> mFonts;
     Table<Ref<Sound>> mSounds;
-    Table<std::shared_ptr<pugi::xml_document>> mDocuments;
+    Table<std::shared_ptr<XmlDocument>> mDocuments;
     Table<Bytes> mBytes;
     Table<std::any> mDecoded;
 };

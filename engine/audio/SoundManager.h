@@ -31,11 +31,13 @@ private:
         bool stopAtZero;
     };
 
+    void applyVolume(double volume);
     void advanceTime(double seconds);
 
     std::string mName;
     std::shared_ptr<Voice> mVoice;
     double mSecondsLeft;
+    double mVolume = 1;
     std::optional<Fade> mFade;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -11,9 +12,13 @@ public:
     explicit Error(const std::string& message, int id = 0);
 
     int id() const { return mId; }
+    /// Where it was raised, one caller a line.
+    std::string stackTrace() const;
 
 private:
     int mId;
+    std::array<void*, 24> mCallers{};
+    int mNumCallers;
 };
 
 } // namespace engine

@@ -5,11 +5,9 @@
 #include <string>
 #include <unordered_map>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace engine {
+
+class XmlDocument;
 
 /// The glyph pictures and metrics of one font, in points.
 class BitmapFont : public Object {
@@ -20,9 +18,7 @@ public:
         double advance = 0;
     };
 
-    /// `root` is the font file's "font" element; `name` is what errors call it.
-    BitmapFont(const std::string& name, const std::shared_ptr<TexturePage>& page, double scale,
-               const pugi::xml_node& root);
+    BitmapFont(const std::shared_ptr<TexturePage>& page, double scale, const XmlDocument& document);
 
     /// Null for a character that the font lacks.
     const Glyph* findGlyph(char32_t character) const;

@@ -45,7 +45,6 @@ private:
 
     std::vector<Entry> mEntries;
     double mElapsed = 0;
-    int mWalkDepth = 0;
 };
 
 /// The global clock, which runs whenever the stage does.

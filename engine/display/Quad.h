@@ -18,6 +18,9 @@ public:
     void setColor(Color color) { mColors.fill(color); }
     void setCornerColor(Corner corner, Color color) { mColors[static_cast<std::size_t>(corner)] = color; }
 
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
     Rect transformedBounds(const Matrix& matrix) const override;
     void paint(Painter& painter, const Matrix& matrix, double alpha) override;
 

@@ -61,6 +61,7 @@ public:
     void addFrameListener(DisplayObject& listener);
 
 private:
+    void releaseResources() override;
     void syncStagePresence() override {}
     void paintStats(Painter& painter, const Matrix& matrix) const;
 

@@ -23,7 +23,7 @@ public:
     };
 
     /// `scale` is the number of pixels to a point.
-    Texture(std::shared_ptr<TexturePage> page, double scale);
+    Texture(std::shared_ptr<TexturePage> page, double scale, std::string name = {});
     Texture(std::shared_ptr<TexturePage> page, double scale, const Frame& frame, std::string name = {});
 
     static Ref<Texture> fromBitmap(Bitmap bitmap, double scale);

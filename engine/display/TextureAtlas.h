@@ -5,17 +5,14 @@
 #include <map>
 #include <string>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace engine {
+
+class XmlDocument;
 
 /// The named frames of one page of pixels.
 class TextureAtlas : public Object {
 public:
-    /// `root` is the frame list's "atlas" element; `name` is what errors call it.
-    TextureAtlas(std::string name, const std::shared_ptr<TexturePage>& page, double scale, const pugi::xml_node& root);
+    TextureAtlas(const std::shared_ptr<TexturePage>& page, double scale, const XmlDocument& document);
 
     /// Raises an error naming the picture and the atlas when there is no such frame.
     Texture* getTexture(std::string_view name) const;

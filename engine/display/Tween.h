@@ -68,11 +68,12 @@ private:
         Setter set = nullptr;
         double* number = nullptr;
         Callback<void(double)> apply;
+
+        void moveTo(double progress) const;
     };
 
     Tween& property(Getter get, Setter set, double end);
     void readStartValues();
-    void applyProgress(double progress);
 
     WeakRef<Owner> mOwner;
     std::vector<Track> mTracks;

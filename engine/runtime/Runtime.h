@@ -48,7 +48,7 @@ struct RuntimeOptions {
     std::optional<std::uint64_t> seed;
     /// Loads without worker threads, so that a load takes the same number of frames every time.
     bool deterministicLoading = false;
-    /// Leaves pictures and sounds undecoded until they are first needed, for runs that mostly do not draw.
+    /// Leaves pictures undecoded until they are first drawn, for runs that mostly do not draw.
     bool lazyDecoding = false;
 };
 

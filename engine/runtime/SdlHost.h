@@ -53,7 +53,6 @@ private:
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
     void updateActivity(Runtime& runtime);
-    void runFrame(Runtime& runtime, double seconds);
     void sleepWhileInactive(Runtime& runtime);
     Point toPixels(int x, int y) const;
     SDL_Window* window() const;

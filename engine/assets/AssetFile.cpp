@@ -1,0 +1,72 @@
+#include "engine/assets/AssetFile.h"
+
+#include "engine/audio/SoundData.h"
+#include "engine/data/Files.h"
+#include "engine/data/Png.h"
+#include "engine/display/TexturePage.h"
+
+namespace engine {
+
+namespace {
+
+AssetFile::Kind kindOf(const std::string& path, bool hasFrameList) {
+    using Kind = AssetFile::Kind;
+    if (path.ends_with(".png")) {
+        return hasFrameList ? Kind::Atlas : Kind::Texture;
+    }
+    return path.ends_with(".fnt")   ? Kind::Font
+           : path.ends_with(".mp3") ? Kind::Sound
+           : path.ends_with(".xml") ? Kind::Xml
+                                    : Kind::Raw;
+}
+
+std::string withoutEnding(const std::string& path) {
+    return std::filesystem::path(path).replace_extension();
+}
+
+} // namespace
+
+AssetFile::AssetFile(std::filesystem::path root, std::string path, AssetOptions options, bool hasFrameList)
+    : root(std::move(root)), path(std::move(path)), options(std::move(options)),
+      kind(this->options.decode ? Kind::Decoded : kindOf(this->path, hasFrameList)) {
+    if (this->options.name.empty()) {
+        this->options.name = std::filesystem::path(this->path).stem();
+    }
+}
+
+std::string AssetFile::frameListOf(const std::string& picturePath) {
+    return withoutEnding(picturePath) + "_data.xml";
+}
+
+void AssetFile::load(bool lazily) {
+    const auto readDocument = [this](const std::string& name) {
+        document.emplace(ByteView(readFile(root / name)), name);
+    };
+    const auto readPage = [&](const std::string& name) {
+        Bytes png = readFile(root / name);
+        page = lazily ? std::make_shared<TexturePage>(std::move(png), name)
+                      : std::make_shared<TexturePage>(decodePng(png, name));
+    };
+    try {
+        switch (kind) {
+        case Kind::Texture: readPage(path); break;
+        case Kind::Atlas:
+            readPage(path);
+            readDocument(frameListOf(path));
+            break;
+        case Kind::Font:
+            readDocument(path);
+            readPage(withoutEnding(path) + ".png");
+            break;
+        case Kind::Sound: sound = std::make_shared<SoundData>(readFile(root / path), path); break;
+        case Kind::Xml: readDocument(path); break;
+        case Kind::Raw: bytes = readFile(root / path); break;
+        case Kind::Decoded: decoded = options.decode(readFile(root / path)); break;
+        }
+    } catch (const std::exception& failure) {
+        error = "Cannot load " + path + ": " + failure.what();
+    }
+    isDone = true;
+}
+
+} // namespace engine

@@ -1,0 +1,249 @@
+#include "engine/runtime/SdlHost.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/display/Gpu.h"
+#include "engine/runtime/FileDialogs.h"
+#include "engine/runtime/KeyCode.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/SdlKeys.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <sys/utsname.h>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / 60;
+constexpr auto INACTIVE_POLL_TIME = 60ms;
+// Switching to or from full screen takes the focus away for a moment, which must not pause the game.
+constexpr auto FOCUS_GRACE_TIME = 200ms;
+constexpr double LONGEST_FRAME_SECONDS = 0.25;
+constexpr int MIN_WINDOW_WIDTH = 480;
+constexpr int MIN_WINDOW_HEIGHT = 270;
+
+PointerInput::Action actionOf(Uint32 type) {
+    switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN: return PointerInput::Action::Down;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERUP: return PointerInput::Action::Up;
+    default: return PointerInput::Action::Move;
+    }
+}
+
+} // namespace
+
+SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDialogs>(*this)) {
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    mGpu = Gpu::open(options.title, options.size);
+    SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    // An input method would swallow the letter keys.
+    SDL_StopTextInput();
+    mixer().openDevice();
+}
+
+SdlHost::~SdlHost() {
+    mixer().closeDevice();
+}
+
+SDL_Window* SdlHost::window() const {
+    return mGpu->window();
+}
+
+DeviceFacts SdlHost::describeComputer() const {
+    utsname system{};
+    uname(&system);
+    const Size monitor = monitorSize();
+    return {.manufacturer = system.sysname,
+            .os = std::string(system.sysname) + " " + system.release,
+            .screenWidth = static_cast<int>(monitor.width),
+            .screenHeight = static_cast<int>(monitor.height)};
+}
+
+int SdlHost::run(Runtime& runtime) {
+    runtime.paint();
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+    while (!runtime.hasQuit()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handle(event, runtime);
+        }
+        updateActivity(runtime);
+        runtime.guard([this] { mFileDialogs->poll(); });
+        if (!runtime.isActive()) {
+            sleepWhileInactive(runtime);
+            lastFrame = due = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
+        runtime.paint();
+        due = std::max(due + FRAME_TIME, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    return runtime.exitStatus();
+}
+
+void SdlHost::updateActivity(Runtime& runtime) {
+    const bool active = !mMinimised && !(mFocusLostAt && Clock::now() - *mFocusLostAt > FOCUS_GRACE_TIME);
+    mNeedsRepaint |= active != runtime.isActive();
+    runtime.setActive(active);
+}
+
+void SdlHost::sleepWhileInactive(Runtime& runtime) {
+    if (std::exchange(mNeedsRepaint, false) && !mMinimised) {
+        runtime.paint();
+    }
+    std::this_thread::sleep_for(INACTIVE_POLL_TIME);
+}
+
+void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
+    const auto post = [&runtime](const Input& input) {
+        if (runtime.isActive()) {
+            runtime.post(input);
+        }
+    };
+    switch (event.type) {
+    case SDL_QUIT: runtime.requestQuit(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
+    case SDL_MOUSEMOTION: post(PointerInput{actionOf(event.type), toPixels(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            post(PointerInput{actionOf(event.type), toPixels(event.button.x, event.button.y)});
+        } else if (event.button.button == SDL_BUTTON_X1) {
+            post(KeyInput{KeyCode::BACK, event.type == SDL_MOUSEBUTTONDOWN});
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        post(WheelInput{toPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
+            const Size size = drawableSize();
+            post(PointerInput{actionOf(event.type),
+                              {event.tfinger.x * size.width, event.tfinger.y * size.height},
+                              PointerInput::MOUSE + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF)});
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const int code = keyCodeOf(event.key.keysym); code != KeyCode::NONE) {
+            post(KeyInput{code, event.type == SDL_KEYDOWN, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                          (event.key.keysym.mod & KMOD_CTRL) != 0, event.key.repeat != 0});
+        }
+        break;
+    default: break;
+    }
+}
+
+void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLostAt = Clock::now(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        mFocusLostAt.reset();
+        mMinimised = false;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: mNeedsRepaint = true; break;
+    case SDL_WINDOWEVENT_LEAVE: runtime.post(PointerInput{PointerInput::Action::Leave}); break;
+    default: break;
+    }
+}
+
+Point SdlHost::toPixels(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window(), &width, &height);
+    const Size pixels = drawableSize();
+    return {x * pixels.width / std::max(1, width), y * pixels.height / std::max(1, height)};
+}
+
+double SdlHost::milliseconds() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - mStart).count();
+}
+
+std::int64_t SdlHost::utcMilliseconds() const {
+    return std::chrono::system_clock::now().time_since_epoch() / 1ms;
+}
+
+Size SdlHost::monitorSize() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window())), &mode);
+    return {double(mode.w), double(mode.h)};
+}
+
+Size SdlHost::drawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window(), &width, &height);
+    return {double(width), double(height)};
+}
+
+void SdlHost::resizeWindow(Size size) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window()));
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(display, &room) == 0 && (size.width > room.w || size.height > room.h)) {
+        const Rect fitted = Rect{0, 0, double(room.w), double(room.h)}.fitted(size);
+        size = {fitted.width, fitted.height};
+    }
+    SDL_RestoreWindow(window());
+    SDL_SetWindowSize(window(), static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_SetWindowPosition(window(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void SdlHost::setFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlHost::isFullscreen() const {
+    return (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlHost::setWindowIcon(const Bitmap& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlHost::setKeepAwake(bool keepAwake) {
+    keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void SdlHost::openBrowser(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
+
+void SdlHost::showMessageBox(const std::string& title, const std::string& text) {
+    // Without a screen nobody could close it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window());
+    }
+}
+
+void SdlHost::saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) {
+    mFileDialogs->save(proposedName, std::move(bytes), std::move(done));
+}
+
+void SdlHost::openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
+                       Callback<void(const FileResult&)> done) {
+    mFileDialogs->open(description, pattern, usualName, std::move(done));
+}
+
+} // namespace engine
