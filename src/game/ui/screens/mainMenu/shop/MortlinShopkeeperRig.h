@@ -14,7 +14,7 @@ public:
     explicit MortlinShopkeeperRig(bool faceLeft = true);
 
     /// Shows that character, idle and with the equipped weapon. Nothing changes if it is shown already.
-    void setCharacterDef(const DefCharacter* character);
+    void setCharacterDef(const DefCharacter& character);
 
 protected:
     std::string_view animationAfter(std::string_view completed) const override;
