@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SHARED_HOME = "shared";
-constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-. ";
 
 fs::path homeOf(const fs::path& relativeFile) {
     fs::path home;

@@ -4,6 +4,7 @@
 #include "engine/data/Text.h"
 #include "tools/packer/art/SvgSource.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace packer {
@@ -56,7 +57,8 @@ void readBox(Drawing& drawing) {
         size = {numbersOf(holder, "width", 1)[0], numbersOf(holder, "height", 1)[0]};
     if (size.empty() && !holder.attribute("viewBox"))
         placeOf(drawing.element).fail("the picture has neither a size nor a viewBox");
-    const auto view = holder.attribute("viewBox") ? numbersOf(holder, "viewBox", 4) : std::vector{0., 0., size[0], size[1]};
+    const auto view =
+        holder.attribute("viewBox") ? numbersOf(holder, "viewBox", 4) : std::vector{0., 0., size[0], size[1]};
     drawing.viewBox = {view[0], view[1], view[2], view[3]};
     drawing.width = size.empty() ? view[2] : size[0];
     drawing.height = size.empty() ? view[3] : size[1];
