@@ -1,0 +1,46 @@
+#include "game/CurrentBattle.h"
+
+#include "Globals.h"
+#include "engine/data/Error.h"
+#include "game/location/GameLocation.h"
+#include "game/location/ObstacleBase.h"
+#include "game/scenes/game/SceneGame.h"
+
+namespace runevale {
+
+namespace {
+
+SceneGame& scene() {
+    if (!CurrentBattle::exists())
+        throw Error("Something that needs a battle was used outside one");
+    return *Globals::GameSceneInstance;
+}
+
+} // namespace
+
+bool CurrentBattle::exists() {
+    SceneGame* scene = Globals::GameSceneInstance;
+    return scene && scene->gameHud() && scene->gameLocationInstance();
+}
+
+bool CurrentBattle::facingEnemy() {
+    return Globals::CurObstacle && Globals::CurObstacle->isEnemyType();
+}
+
+CmpGameHud& CurrentBattle::hud() {
+    return *scene().gameHud();
+}
+
+GameLocation& CurrentBattle::location() {
+    return *scene().gameLocationInstance();
+}
+
+TileBoard& CurrentBattle::board() {
+    return *location().tileBoardInstance();
+}
+
+int CurrentBattle::difficulty() {
+    return scene().currentDifficulty();
+}
+
+} // namespace runevale
