@@ -2,12 +2,14 @@
 
 #include "tools/packer/art/PictureStep.h"
 #include "tools/packer/core/Parallel.h"
+#include "tools/packer/skeleton/SkeletonStep.h"
 
 namespace packer {
 namespace {
 
 constexpr void (*STEPS[])(const Settings&, Pack&) = {
     packPictures,
+    packSkeletons,
 };
 
 } // namespace

@@ -79,7 +79,7 @@ void drawSheet(const Settings& settings, Arguments& arguments) {
     sheet.outlineBoxes = arguments.takeFlag("--boxes");
     const std::string output = arguments.takeOperand();
     sheet.subjects = arguments.takeOperands();
-    engine::writeFile(output, engine::asBytes(toPng(sheet.draw(ArtLibrary(settings.content / "art")))));
+    engine::writeFile(output, engine::asBytes(toPng(sheet.draw(ArtLibrary(settings.content)))));
 }
 
 void run(Arguments arguments) {

@@ -2,7 +2,9 @@
 
 #include "tools/packer/art/SvgSource.h"
 #include "tools/packer/core/Parallel.h"
+#include "tools/packer/skeleton/SkeletonStep.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace packer {
@@ -25,11 +27,17 @@ fs::path homeOf(const fs::path& relativeFile) {
 
 } // namespace
 
-ArtLibrary::ArtLibrary(const fs::path& folder) {
-    const std::vector<fs::path> paths = findSources(folder, ".svg");
-    const auto home = [&](std::size_t index) { return homeOf(paths[index].lexically_relative(folder)); };
+ArtLibrary::ArtLibrary(const fs::path& content) {
+    const fs::path folder = content / "art";
+    std::vector<fs::path> paths = findSources(content / SKELETON_FOLDER, ".svg");
+    const std::size_t characters = paths.size();
+    std::ranges::copy(findSources(folder, ".svg"), std::back_inserter(paths));
+    const auto home = [&](std::size_t index) {
+        return index < characters ? SKELETON_ATLAS : homeOf(paths[index].lexically_relative(folder));
+    };
     mFiles.resize(paths.size());
-    parallelFor(paths.size(), [&](std::size_t index) { load(mFiles[index], paths[index], home(index)); });
+    parallelFor(paths.size(),
+                [&](std::size_t index) { load(mFiles[index], paths[index], home(index), index < characters); });
     for (std::size_t index = 0; index < paths.size(); ++index) {
         if (home(index) == SHARED_HOME)
             mShared.collect(mFiles[index].document);
@@ -38,8 +46,10 @@ ArtLibrary::ArtLibrary(const fs::path& folder) {
     }
 }
 
-void ArtLibrary::load(File& file, const fs::path& path, const fs::path& home) {
+void ArtLibrary::load(File& file, const fs::path& path, const fs::path& home, bool isCharacter) {
     loadSvgSource(path, file.document);
+    if (isCharacter)
+        addCharacterPictures(path, file.document);
     for (const pugi::xml_node root : file.document.children("svg")) {
         for (const pugi::xml_node picture : root.children("picture"))
             file.drawings.emplace_back(picture, path.stem());

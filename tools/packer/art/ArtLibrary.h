@@ -6,10 +6,11 @@
 
 namespace packer {
 
-/// Every drawing and frame below an art folder. Read-only once built, and so safe to share between threads.
+/// Every drawing and frame of the content, the characters' too. Read-only once built, and so safe to share between
+/// threads.
 class ArtLibrary {
 public:
-    explicit ArtLibrary(const std::filesystem::path& folder);
+    explicit ArtLibrary(const std::filesystem::path& content);
 
     /// In the order of their files.
     const std::vector<Frame>& frames() const { return mFrames; }
@@ -27,7 +28,8 @@ private:
         std::vector<Frame> frames;
     };
 
-    static void load(File& file, const std::filesystem::path& path, const std::filesystem::path& home);
+    static void load(File& file, const std::filesystem::path& path, const std::filesystem::path& home,
+                     bool isCharacter);
     void addFrame(Frame frame);
 
     std::deque<File> mFiles;

@@ -113,7 +113,8 @@ bool Frame::inAtlas() const {
 }
 
 std::vector<Frame> framesOf(const Drawing& drawing, const std::filesystem::path& home) {
-    const bool packed = !drawing.element.child("animation") || setting(drawing.element, "still") == "yes";
+    const bool packed = setting(drawing.element, "packed") != "no" &&
+                        (!drawing.element.child("animation") || setting(drawing.element, "still") == "yes");
     const Frame still{drawing.name, &drawing, {}, home, packed};
     std::vector<Frame> frames{still};
     for (const pugi::xml_node animation : drawing.element.children("animation"))

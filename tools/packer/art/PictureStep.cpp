@@ -84,9 +84,8 @@ private:
         const int maxSide = int(MAX_ATLAS_SIDE * std::max(mDensity, HIGHEST_DENSITY - 1) / HIGHEST_DENSITY);
         std::optional<AtlasPage> page = AtlasPage::arrange(bitmaps, maxSide);
         if (!page) {
-            const auto largest = std::max_element(bitmaps.begin(), bitmaps.end(), [](auto* a, auto* b) {
-                return a->pixels.size() < b->pixels.size();
-            });
+            const auto largest = std::max_element(bitmaps.begin(), bitmaps.end(),
+                                                  [](auto* a, auto* b) { return a->pixels.size() < b->pixels.size(); });
             mPictures[largest - bitmaps.begin()]->place().fail(
                 fmt::format("{} is overfull (over {} pixels a side at density {}); this is its largest picture",
                             mHome.string(), MAX_ATLAS_SIDE, HIGHEST_DENSITY));
@@ -134,7 +133,8 @@ std::vector<Picture> composePictures(const ArtLibrary& library) {
         Picture& picture = pictures[index];
         const Drawing& drawing = picture.drawing();
         picture.svg = composeSvg(*picture.frame, library);
-        picture.key = makeKey({RECIPE, picture.svg, fmt::format("{} {} {}", drawing.width, drawing.height, drawing.trim)});
+        picture.key =
+            makeKey({RECIPE, picture.svg, fmt::format("{} {} {}", drawing.width, drawing.height, drawing.trim)});
     });
     return pictures;
 }
@@ -183,10 +183,12 @@ void addLoosePictures(const std::vector<Picture>& pictures, const Settings& sett
 } // namespace
 
 void packPictures(const Settings& settings, Pack& pack) {
-    const fs::path folder = settings.content / "art";
+    const fs::path& folder = settings.content;
     std::string sources;
-    for (const fs::path& file : findSources(folder, ".svg"))
-        sources += makeKey({file.lexically_relative(folder).string(), engine::readTextFile(file)});
+    for (const char* extension : {".svg", ".anim"}) {
+        for (const fs::path& file : findSources(folder, extension))
+            sources += makeKey({file.lexically_relative(folder).string(), engine::readTextFile(file)});
+    }
 
     pack.addGroup(makeKey({RECIPE, fmt::format("{}", fmt::join(settings.densities, " ")), sources}), [&](Pack& group) {
         const ArtLibrary library(folder);

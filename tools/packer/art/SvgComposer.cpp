@@ -124,7 +124,8 @@ private:
         const Frame& other = mLibrary.find(reference.substr(0, hash), mFrame.home, placeOf(source));
         const auto [entry, isNew] = mImports.emplace(reference, fmt::format("{}_{}", mName, mImports.size()));
         if (isNew)
-            define(entry->second, other, hash == reference.npos ? "" : reference.substr(hash + 1), source);
+            define(entry->second, other,
+                   hash == reference.npos ? std::nullopt : std::optional(reference.substr(hash + 1)), source);
         set(use, "href", "#" + entry->second);
         if (hash != reference.npos)
             return;
@@ -136,20 +137,23 @@ private:
         set(use, "height", shortNumber(use.attribute("height").as_double(drawing.height * scale)));
     }
 
-    void define(const std::string& id, const Frame& other, const std::string& part, pugi::xml_node source) {
+    void define(const std::string& id, const Frame& other, const std::optional<std::string>& part,
+                pugi::xml_node source) {
         for (const Scope* scope = this; scope; scope = scope->mUser) {
             if (scope->mImporter == source)
                 placeOf(source).fail(fmt::format("'{}' ends up using itself", other.name));
         }
-        pugi::xml_node holder = mDefs.append_child(part.empty() ? "symbol" : "g");
+        pugi::xml_node holder = mDefs.append_child(part ? "g" : "symbol");
         set(holder, "id", id);
         Scope scope(other, this, mLibrary, id, mDefs);
         scope.mImporter = source;
-        if (part.empty()) {
+        if (!part) {
             set(holder, "viewBox", fmt::format("{}", fmt::join(other.drawing->viewBox, " ")));
             scope.draw(holder);
+        } else if (part->empty()) {
+            scope.draw(holder);
         } else {
-            scope.drawPart(part, holder, source);
+            scope.drawPart(*part, holder, source);
         }
     }
 
