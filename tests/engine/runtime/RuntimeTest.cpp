@@ -1,0 +1,170 @@
+#include "engine/data/Error.h"
+#include "engine/data/Files.h"
+#include "engine/display/InputEvents.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "engine/runtime/FileDialogs.h"
+#include "engine/runtime/KeyValueStore.h"
+#include "engine/runtime/Storage.h"
+#include "tests/support/engine/StageDriver.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Records the phases of the touches on it.
+struct Pad : Quad {
+    std::vector<TouchPhase> phases;
+
+    Pad() : Quad(100, 100) { addEventListener(TouchEvent::TOUCH, {this, &Pad::touchCB}); }
+    void touchCB(TouchEvent& event) {
+        for (const Touch* touch : event.getTouches(this)) {
+            phases.push_back(touch->phase);
+        }
+    }
+};
+
+TEST(Touches, HitWhatIsSeeThroughButNotWhatIsHiddenUntouchableOrFlat) {
+    StageDriver driver;
+    driver.host().drawable = {900, 900};
+    const auto bottom = stage().add<Pad>();
+    bottom->setAlpha(0);
+    stage().add<Pad>()->setVisible(false);
+    stage().add<Pad>()->setScale(0);
+    const auto layer = stage().add<Sprite>();
+    layer->setTouchable(false);
+    layer->add<Pad>();
+
+    driver.press({99, 99});
+    driver.moveTo({300, 300});
+    driver.release({300, 300});
+
+    EXPECT_THAT(bottom->phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
+}
+
+TEST(Touches, FingersOfOneFrameShareAnEventAndStoppingCancelsThem) {
+    StageDriver driver;
+    const auto pad = stage().add<Pad>();
+    std::vector<std::size_t> began;
+    stage().addEventListener(
+        TouchEvent::TOUCH,
+        {pad, [&](TouchEvent& event) { began.push_back(event.getTouches(&stage(), TouchPhase::Began).size()); }});
+    driver.post(PointerInput::Action::Down, {10, 10}, 1);
+    driver.post(PointerInput::Action::Down, {200, 10}, 2);
+    driver.step();
+    EXPECT_THAT(began, ElementsAre(2));
+
+    int calls = 0;
+    juggler().delayCall({pad, [&] { ++calls; }}, 0);
+    stage().stop();
+    driver.release({10, 10}, 1);
+    driver.tap(Point{10, 10});
+    EXPECT_THAT(pad->phases, ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Runtime, AFailingHandlerIsReportedAndTheFrameGoesOn) {
+    StageDriver driver;
+    driver.allowErrors();
+    bool ticked = false;
+    stage().addEventListener(KeyboardEvent::KEY_DOWN, {&driver, [] { throw Error("broken"); }});
+    juggler().delayCall({&driver, [&] { ticked = true; }}, 0);
+
+    driver.keyDown('A');
+
+    ASSERT_EQ(driver.errors().size(), 1u);
+    EXPECT_EQ(driver.errors()[0].message, "broken");
+    EXPECT_TRUE(ticked);
+    EXPECT_FALSE(runtime().hasQuit());
+}
+
+TEST(Runtime, AFailingErrorHandlerEndsTheRunWithAMessage) {
+    StageDriver driver;
+    runtime().uncaughtError.add({&driver, [] { throw Error("no theme"); }});
+
+    runtime().guard([] { throw Error("bad file"); });
+
+    EXPECT_THAT(driver.host().messages, ElementsAre("bad file"));
+    EXPECT_EQ(runtime().exitStatus(), EXIT_FAILURE);
+}
+
+TEST(Runtime, OpensOnlyWebAddresses) {
+    StageDriver driver;
+    for (const char* url : {"", "file:///etc/passwd", "--help", " http://a", "HTTPS://example.org"}) {
+        runtime().openUrl(url);
+    }
+    EXPECT_THAT(driver.host().openedUrls, ElementsAre("HTTPS://example.org"));
+}
+
+TEST(KeyValueStore, KeepsWhatWasFlushedAndShrugsOffDamage) {
+    const TemporaryDirectory folder;
+    Storage storage(folder.path() / "new");
+    KeyValueStore store(storage, "settings");
+    store.setInt("quality", 4);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(storage, "settings").getInt("quality"), 4);
+
+    storage.write("settings", Bytes(64, 0));
+    EXPECT_EQ(KeyValueStore(storage, "settings").getInt("quality"), std::nullopt);
+}
+
+class NativeFileDialogs : public testing::Test {
+protected:
+    NativeFileDialogs() {
+        for (const char* name : {"PATH", "HOME", "XDG_CONFIG_HOME"}) {
+            mSaved.emplace_back(name, std::getenv(name) ? std::getenv(name) : "");
+            setenv(name, folder.path().c_str(), 1);
+        }
+    }
+    ~NativeFileDialogs() override {
+        for (const auto& [name, value] : mSaved) {
+            value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1);
+        }
+    }
+
+    void installDialog(const std::string& script) {
+        writeFile(folder.path() / "kdialog", asBytes("#!/bin/sh\n" + script));
+        permissions(folder.path() / "kdialog", std::filesystem::perms::owner_all);
+    }
+    FileResult save() {
+        std::optional<FileResult> result;
+        dialogs.save("a $b.txt", {'h', 'i'},
+                     FileDialogs::Done::unowned([&](const FileResult& done) { result = done; }));
+        while (dialogs.poll(), !result) {
+            std::this_thread::yield();
+        }
+        return *result;
+    }
+
+    TemporaryDirectory folder;
+    TestHost host;
+    FileDialogs dialogs{host};
+
+private:
+    std::vector<std::pair<const char*, std::string>> mSaved;
+};
+
+TEST_F(NativeFileDialogs, WriteTheChosenFileOrSayWhyNot) {
+    installDialog("echo \"$2.chosen\"");
+    EXPECT_EQ(save().status, FileResult::Status::Done);
+    EXPECT_EQ(readTextFile(folder.path() / "a $b.txt.chosen"), "hi");
+
+    installDialog("exit 1");
+    EXPECT_EQ(save().status, FileResult::Status::Cancelled);
+    installDialog("echo /dev/null/nowhere");
+    EXPECT_EQ(save().status, FileResult::Status::Failed);
+    EXPECT_THAT(host.messages, testing::IsEmpty());
+}
+
+TEST_F(NativeFileDialogs, WithoutOneThePlayerIsToldWhereTheFileWent) {
+    EXPECT_EQ(readTextFile(save().path), "hi");
+    EXPECT_THAT(host.messages, ElementsAre(HasSubstr("a $b.txt")));
+}
+
+} // namespace
+} // namespace engine
