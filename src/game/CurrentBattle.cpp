@@ -20,7 +20,7 @@ SceneGame& scene() {
 
 bool CurrentBattle::exists() {
     SceneGame* scene = Globals::GameSceneInstance;
-    return scene && scene->gameHud() && scene->gameLocationInstance();
+    return scene && scene->gameHud() && scene->gameLocationInstance() && scene->gameLocationInstance()->tileBoardInstance();
 }
 
 bool CurrentBattle::facingEnemy() {

@@ -9,7 +9,7 @@ class TileBoard;
 /// How the hero, the settings and the game-data records reach the running battle.
 class CurrentBattle {
 public:
-    /// The battle scene exists and has built its location and its HUD.
+    /// The battle scene exists and has built its location, its board and its HUD.
     static bool exists();
     static bool facingEnemy();
 

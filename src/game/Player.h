@@ -65,9 +65,7 @@ private:
     void restoreStartingHp();
     /// Returns "name: old -> new", for the log.
     std::string addToStat(const std::string& name, double amount);
-    void showHpChange(double amount) const;
-    void healed(double amount) const;
-    void hurt(double damage, double oldHp, bool showDamageAnimation, bool isCritical) const;
+    void showHpChange(double amount, bool showDamageAnimation, bool isCritical) const;
 
     const DefPremiumItem* mCharacterPremiumItemDef = nullptr;
     const DefCharacter* mCharacterDef = nullptr;
