@@ -6,12 +6,8 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
-
-namespace engine {
-class DisplayObject;
-class Tween;
-} // namespace engine
 
 namespace runevale {
 
@@ -22,6 +18,10 @@ public:
     static void logWarning(std::string_view text);
     /// For a broken contract: logs the text and throws it as an `Error`, which ends play.
     [[noreturn]] static void logError(std::string_view text);
+    /// Writes to the debug output only, leaving the log buffer alone.
+    static void trace(std::string_view line);
+    /// The name of an object's class without its namespace, for log lines: `typeName(typeid(*popup))`.
+    static std::string typeName(const std::type_info& type);
 
     /// A real from 0 up to but not including 1, from the runtime's random source.
     static double random();

@@ -7,7 +7,7 @@
 
 namespace runevale {
 
-class DataStage;
+struct DataStage;
 class DefAchievement;
 class DefBonusBook;
 class DefPremiumItem;
