@@ -21,12 +21,14 @@ class EventDispatcher;
 class Object;
 class Owner;
 
+class Animation;
 class BitmapFont;
 class DisplayObject;
 class FrameEvent;
 class Image;
 class Juggler;
 class KeyboardEvent;
+class MultiAnimationClip;
 class NineSliceImage;
 class Quad;
 class Sprite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common.h"
+#include "engine/core/Object.h"
 #include "engine/data/Bytes.h"
 
 #include <functional>
@@ -9,17 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace pugi {
-class xml_document;
-}
-
 namespace engine {
-class AssetManager;
-class Image;
 class SkeletonFactory;
-class SoundInstance;
-class Stage;
-class TextureAtlas;
+class XmlDocument;
 } // namespace engine
 
 namespace runevale {
@@ -39,11 +32,12 @@ class VungleManagerBase;
 class WordList;
 
 /// The registry of the run: how every part of the game reaches the others, and what one scene leaves for the next.
+/// When the run ends it is emptied, and `Constants` and `ServiceSettings` get their launch values again.
 class Globals {
 public:
     // Made once during start-up and kept to the end of the run.
     static GameRoot* Game;
-    static std::unique_ptr<AssetManager> AssetManagerInstance;
+    static Ref<AssetManager> AssetManagerInstance;
     static std::map<std::string, std::string, std::less<>> LocData;
     static Ref<Image> MenuLoadingImage;
     static Ref<Image> BattleLoadingImage;
@@ -92,7 +86,7 @@ public:
     static void initLocalizationData(ByteView csvData);
     /// Both forms also create `PlayerInstance` and `CurrentGameSettings`.
     static void loadGameData(ByteView serializedRegistry);
-    static void loadGameData(const pugi::xml_document& workbook);
+    static void loadGameData(const XmlDocument& workbook);
     static void loadPlayerData();
     static void initializeTheme(Stage& stage);
     static void initWordList(ByteView file);
@@ -104,9 +98,6 @@ public:
     static void openUrl(std::string_view url);
     /// The text shown for an upper-case word: its meanings, with references to other words expanded.
     static std::string getWordDefinition(std::string_view word);
-
-    /// Frees everything and gives every field its launch value again.
-    static void reset();
 };
 
 } // namespace runevale

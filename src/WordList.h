@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,11 @@ class WordList {
 public:
     enum class Format { Plain, WithDefinitions };
 
-    /// Reads a word-list file; throws an `Error` when it is damaged.
+    /// Where the list lies in the asset pack, and its name once loaded.
+    static std::string filePath(Format format);
+    static std::string assetName(Format format);
+
+    /// Reads a word-list file; throws an `Error` naming it when it is damaged.
     WordList(ByteView file, Format format);
     WordList(const WordList&) = delete;
     WordList& operator=(const WordList&) = delete;

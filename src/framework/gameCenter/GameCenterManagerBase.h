@@ -7,7 +7,7 @@
 
 namespace runevale {
 
-class DataAchievement;
+struct DataAchievement;
 class DefAchievement;
 
 /// Leaderboards and achievements where the platform has no such service: the game announces achievements itself and

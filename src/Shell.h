@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Common.h"
+#include "engine/core/Object.h"
+#include "engine/runtime/Host.h"
+#include "framework/ResolutionType.h"
+#include "game/defs/DefDevice.h"
+
+#include <optional>
+
+namespace engine {
+class OrientationEvent;
+struct UncaughtError;
+} // namespace engine
+
+namespace runevale {
+
+class StartupPicture;
+
+/// What the graphics card is expected to manage.
+enum class GpuProfile { Baseline, BaselineExtended, BaselineConstrained };
+
+/// The entry object of a run, reached as `Constants::MAIN_CLASS`. It takes the application from nothing to a running
+/// stage, follows it into the background and back, and stands between the game and its window. Each edition derives its
+/// own, which says what device the game is laid out for.
+class Shell : public Object {
+public:
+    /// Starts the game in the current runtime, which keeps the shell until the run ends. The edition's switches must
+    /// have been set.
+    static void launch(Ref<Shell> shell);
+
+    Shell();
+    ~Shell() override;
+
+    /// Moves the start-up picture from over the stage onto the loading layer.
+    virtual void removeStartupImage();
+    /// Frees the start-up picture.
+    void removeCompanyImage();
+    /// Queues the whole pack, for an edition that loads it in one piece.
+    virtual void enqueueEmbeddedAssets(AssetManager& assets);
+    /// Shows how far that load has come.
+    virtual void updateAssetProcessing(double /*ratio*/) {}
+
+    /// Creates each platform service that does not exist yet, and lets the others finish an incomplete start.
+    void initPlatformServices();
+
+    void setIdleModeToKeepAwake();
+    void setIdleModeToNormal();
+    /// False while the application is in the background.
+    bool engineIsStarted() const;
+    virtual GpuProfile gpuProfile() const;
+
+    /// The milliseconds since the launch, which it also logs.
+    double startupTimeMS() const;
+    /// Sends the start-up time and the kind of device to analytics.
+    void logStartupTimeMS() const;
+
+    // The window. A change is announced by `GameEventType::GAME_FULLSCREEN` or `GAME_WINDOWED`.
+    virtual void toggleFullscreen(bool calledDuringStartup = false);
+    /// Whether a browser lets the game fill the screen.
+    virtual bool allowFullscreen() const { return false; }
+    virtual void resizeWindow(ResolutionType /*windowedMode*/, bool /*sameAsBefore*/) {}
+    /// Applies the account's window mode, once the profile is loaded.
+    virtual void handleWindowedAndFullscreen() {}
+    virtual void escapeKeyPressed() {}
+    /// Saves and ends the program.
+    void quitApp();
+
+    /// Offers the picture of the battle's best word in a file dialog; `done` is told how that ended.
+    void saveOutBestWordPic(const Callback<void(const FileResult&)>& done);
+
+protected:
+    /// Sets `Constants::PLATFORM_TYPE` and gives the profile to run with; raises when the device is not supported.
+    virtual DefDevice chooseDevice() = 0;
+    /// Where the stage lies on the device's screen; none to fit it into the window.
+    virtual std::optional<Rect> viewport() const { return std::nullopt; }
+
+    void setFullscreen(bool fullscreen);
+
+private:
+    void start();
+    void setUpStage();
+    void startAnalytics();
+    void engineInitialized();
+    void logDisplay() const;
+    void saveBeforeExit();
+
+    void nativeAppActivateCB();
+    void nativeAppDeactivateCB();
+    void orientationChangingCB(OrientationEvent& event);
+    void orientationChangeCB(OrientationEvent& event);
+    void uncaughtErrorHandlerCB(const UncaughtError& error);
+
+    double mStartTime = 0;
+    Ref<StartupPicture> mStartupPicture;
+};
+
+} // namespace runevale

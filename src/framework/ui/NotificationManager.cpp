@@ -1,0 +1,84 @@
+#include "framework/ui/NotificationManager.h"
+
+#include "Constants.h"
+#include "LayoutConstants.h"
+#include "Utils.h"
+#include "engine/core/RunState.h"
+#include "engine/display/Juggler.h"
+#include "game/ui/notifications/NotificationAchievementComplete.h"
+#include "game/ui/notifications/NotificationQuestComplete.h"
+
+#include <fmt/format.h>
+
+namespace runevale {
+
+NotificationManager& NotificationManager::getInstance() {
+    struct Instance : NotificationManager {};
+    return runState<Instance>();
+}
+
+void NotificationManager::init(Sprite* renderLayer) {
+    mNotificationQueue.clear();
+    mRenderLayer = renderLayer;
+    mRenderLayer->setVisible(false);
+    mRenderLayer->setTouchable(false);
+}
+
+void NotificationManager::queueQuestCompleteNotification(std::shared_ptr<DataQuest> questData, bool showImmediate) {
+    queueNotification(make<NotificationQuestComplete>(std::move(questData)), showImmediate);
+}
+
+void NotificationManager::queueAchievementCompleteNotification(const DefAchievement& achievementDef,
+                                                               bool showImmediate) {
+    queueNotification(make<NotificationAchievementComplete>(achievementDef), showImmediate);
+}
+
+void NotificationManager::queueNotification(DisplayObject* banner, bool showImmediate) {
+    mNotificationQueue.emplace_back(banner);
+    debugPrintCurrentNotificationQueue();
+    if (showImmediate)
+        showNotifications();
+}
+
+void NotificationManager::showNotifications() {
+    if (mActiveNotification)
+        return;
+    mRenderLayer->setVisible(!mNotificationQueue.empty());
+    if (mNotificationQueue.empty())
+        return;
+
+    mActiveNotification = mNotificationQueue.front();
+    mNotificationQueue.pop_front();
+    debugPrintCurrentNotificationQueue();
+
+    DisplayObject& banner = *mActiveNotification;
+    mRenderLayer->addChild(&banner);
+    if (Constants::IS_DESKTOP)
+        banner.setScale(LayoutConstants::DESKTOP_SCALE);
+    banner.setPosition((Constants::STAGE_WIDTH - banner.width()) / 2, -banner.height());
+    slideTo(0).onComplete({this, &NotificationManager::holdAndSlideOut});
+}
+
+Tween& NotificationManager::slideTo(double y) {
+    return juggler().tween(mActiveNotification, NOTIFICATION_SLIDE_IN_OUT_DURATION_SECONDS).y(y).ease(Ease::InOut);
+}
+
+void NotificationManager::holdAndSlideOut() {
+    slideTo(-mActiveNotification->height())
+        .delay(NOTIFICATION_DISPLAY_DURATION_SECONDS)
+        .onComplete({this, &NotificationManager::showNext});
+}
+
+void NotificationManager::showNext() {
+    mActiveNotification.disposeAndReset();
+    showNotifications();
+}
+
+void NotificationManager::debugPrintCurrentNotificationQueue() const {
+    constexpr std::string_view HEADING = "******** NOTIFICATION QUEUE *********";
+    if (!mNotificationQueue.empty())
+        Utils::trace(fmt::format("{0}\n{1}\n{0}\nCurrently {2} notifications in queue",
+                                 std::string(HEADING.size(), '*'), HEADING, queueLength()));
+}
+
+} // namespace runevale
