@@ -9,7 +9,7 @@
 namespace runevale {
 
 class GameSave;
-struct DataAchievement;
+class DataAchievement;
 enum class GameModeType : int;
 
 /// For each of the active quest slots, whether its quest was finished and rotated out.
@@ -47,9 +47,10 @@ public:
 
 private:
     void indexAchievements();
-    bool testAchievement(DataAchievement& achievement, std::string_view operation);
+    bool testAchievement(DataAchievement& state, std::string_view operation);
     void completeQuest(const std::shared_ptr<DataQuest>& quest);
     void trackQuest(const std::shared_ptr<DataQuest>& quest);
+    QuestList& trackedQuests(GameStatType stat);
     void rotateQuest(std::shared_ptr<DataQuest>& slot, GameModeType gameMode, int difficulty);
     void addToActiveCounters(int games, int seconds);
 

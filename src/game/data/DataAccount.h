@@ -6,7 +6,8 @@ namespace runevale {
 
 /// The settings and unlocks that hold for the whole device. The field defaults are what a stored
 /// record that lacks the field reads as; `init` gives the values of a new account.
-struct DataAccount {
+class DataAccount {
+public:
     int SaveFileVersion = 0;
     bool MusicOn = false;
     bool SoundOn = false;

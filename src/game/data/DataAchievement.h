@@ -9,7 +9,8 @@ namespace runevale {
 class DefAchievement;
 
 /// A slot's progress on one achievement. Its values are read from the active slot's statistics.
-struct DataAchievement {
+class DataAchievement {
+public:
     int AchievementDefId = 0;
     bool IsFinished = false;
     int NumGamesActive = 0;

@@ -6,6 +6,6 @@
 namespace runevale {
 
 /// A slot's personal bests in arena mode.
-struct DataArena : PersonalBests {};
+class DataArena : public PersonalBests {};
 
 } // namespace runevale

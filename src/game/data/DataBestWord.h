@@ -8,7 +8,8 @@
 namespace runevale {
 
 /// The words of a slot that did the most damage, best first and alphabetical among equals.
-struct DataBestWord {
+class DataBestWord {
+public:
     static constexpr std::size_t MAX_NUM_WORDS = 10;
 
     std::vector<DataWord> Words;

@@ -7,7 +7,8 @@ namespace runevale {
 class DefBonusBook;
 
 /// What the player has done with one bonus book.
-struct DataBonusBook {
+class DataBonusBook {
+public:
     static constexpr int NOT_OWNED = -1;
 
     int BonusBookDefId = 0;

@@ -7,7 +7,8 @@ namespace runevale {
 class DefConsumable;
 
 /// One kind of potion: whether the shop offers it and how many the player carries.
-struct DataConsumable {
+class DataConsumable {
+public:
     int ConsumableDefId = 0;
     bool IsUnlocked = false;
     bool IsNew = false;

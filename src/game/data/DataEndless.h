@@ -6,6 +6,6 @@
 namespace runevale {
 
 /// A slot's personal bests in endless mode.
-struct DataEndless : PersonalBests {};
+class DataEndless : public PersonalBests {};
 
 } // namespace runevale

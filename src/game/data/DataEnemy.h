@@ -5,7 +5,8 @@
 namespace runevale {
 
 /// A slot's bestiary counters for one enemy.
-struct DataEnemy {
+class DataEnemy {
+public:
     int EnemyDefId = 0;
     int NumEncounteredByPlayer = 0;
     int DamageDealtTo = 0;

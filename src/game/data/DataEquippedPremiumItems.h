@@ -7,7 +7,8 @@ namespace runevale {
 class DefPremiumItem;
 
 /// The equipped premium item of each type, by its `IdForType`.
-struct DataEquippedPremiumItems {
+class DataEquippedPremiumItems {
+public:
     int EquippedCharacterWeapon = 0;
     int EquippedGameTiles = 0;
     int EquippedMusicTrack = 0;

@@ -6,7 +6,8 @@
 namespace runevale {
 
 /// The order in which a slot is shown the loading tips.
-struct DataLoadingTips : ShuffledOrder {
+class DataLoadingTips : public ShuffledOrder {
+public:
     std::string getNextTip();
 };
 

@@ -8,7 +8,8 @@
 namespace runevale {
 
 /// The longest words of a slot, longest first and alphabetical among equals.
-struct DataLongestWord {
+class DataLongestWord {
+public:
     static constexpr std::size_t MAX_NUM_WORDS = 10;
 
     std::vector<DataWord> Words;

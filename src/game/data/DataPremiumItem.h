@@ -7,7 +7,8 @@ namespace runevale {
 class DefPremiumItem;
 
 /// What the player has done with one character, weapon, tile set or music track.
-struct DataPremiumItem {
+class DataPremiumItem {
+public:
     int PremiumItemDefId = 0;
     bool IsNew = false;
     bool IsEquipped = false;

@@ -13,7 +13,8 @@ namespace runevale {
 class DefQuest;
 
 /// A slot's progress on one quest.
-struct DataQuest {
+class DataQuest {
+public:
     int QuestDefId = 0;
     runevale::QuestType QuestType = runevale::QuestType::ENDLESS;
     int CurrentValue = 0;

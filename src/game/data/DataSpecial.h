@@ -7,7 +7,8 @@ namespace runevale {
 class DefSpecial;
 
 /// What the player has done with one special item of the shop.
-struct DataSpecial {
+class DataSpecial {
+public:
     int SpecialDefId = 0;
     bool IsUnlocked = false;
     bool IsNew = false;

@@ -7,7 +7,8 @@ namespace runevale {
 class DefSpell;
 
 /// Whether one spell stands in the spell slot.
-struct DataSpell {
+class DataSpell {
+public:
     int SpellDefId = 0;
     bool IsEquipped = false;
 

@@ -10,7 +10,8 @@ class DefStage;
 enum class StageStarType : int;
 
 /// A slot's progress on one story stage. Stars 1 to 4 are finish, time limit, challenge and platinum.
-struct DataStage {
+class DataStage {
+public:
     static constexpr int NO_BEST_TIME = std::numeric_limits<int>::max();
 
     int StageDefId = 0;

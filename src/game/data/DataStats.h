@@ -8,7 +8,8 @@
 namespace runevale {
 
 /// One value for each play statistic: those of a save slot, or those of a single battle.
-struct DataStats {
+class DataStats {
+public:
     std::vector<int> Data = std::vector<int>(NUM_STATS);
 
     void initWithDefaults();

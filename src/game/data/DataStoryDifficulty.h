@@ -7,7 +7,8 @@
 namespace runevale {
 
 /// A slot's progress in one story difficulty: its stages, its quests and its counters.
-struct DataStoryDifficulty {
+class DataStoryDifficulty {
+public:
     int StoryDifficultyDefId = 0;
     bool IsUnlocked = false;
     bool BossDefeated = false;

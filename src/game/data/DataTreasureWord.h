@@ -6,7 +6,8 @@
 namespace runevale {
 
 /// The order in which a slot meets the words of the treasure chests.
-struct DataTreasureWord : ShuffledOrder {
+class DataTreasureWord : public ShuffledOrder {
+public:
     /// In upper case.
     std::string getNextWord();
 };

@@ -7,7 +7,8 @@ namespace runevale {
 class DefUpgrade;
 
 /// What the player has done with one upgrade of the shop.
-struct DataUpgrade {
+class DataUpgrade {
+public:
     int UpgradeDefId = 0;
     bool IsUnlocked = false;
     bool IsNew = false;

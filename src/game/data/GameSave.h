@@ -153,7 +153,7 @@ private:
     void renewShuffledOrders();
 
     void spendGems(int gems);
-    int purchaseMode(bool& unlocked, int cost, std::string_view operation, const std::string& event);
+    int purchaseMode(bool& unlocked, int price, std::string_view call, std::string_view event);
     DataBonusBook& bookForEquipping(int bonusBookDefId, std::string_view operation);
 };
 

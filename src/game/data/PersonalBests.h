@@ -5,7 +5,8 @@
 namespace runevale {
 
 /// The records a slot keeps for a mode without stages. Each update returns whether it was a new best.
-struct PersonalBests {
+class PersonalBests {
+public:
     int MostMonstersDefeated = 0;
     int MostDamageDone = 0;
     int MostWordsSpelled = 0;

@@ -8,7 +8,8 @@
 namespace runevale {
 
 /// A stored order over a list of the game data that hands out every entry once before any repeats.
-struct ShuffledOrder {
+class ShuffledOrder {
+public:
     std::vector<int> Indices;
     int CurIndex = 0;
 

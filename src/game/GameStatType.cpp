@@ -1,0 +1,173 @@
+#include "game/GameStatType.h"
+
+#include "Globals.h"
+#include "framework/DefDataManager.h"
+#include "Utils.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+namespace runevale {
+
+namespace {
+
+constexpr std::array<std::string_view, NUM_STATS> NAMES = {
+    "BOOK_XP_EARNED",
+    "NUM_ATTACKS_DODGED",
+    "ENEMIES_KILLED",
+    "LETTERS_USED",
+    "PLAY_TIME",
+    "WORDS_PLAYED",
+    "PLAYER_DAMAGE_TAKEN",
+    "NUM_SPELLS_USED",
+    "LONGEST_WORD",
+    "NUM_CRITICAL_ATTACKS",
+    "NUM_GAMES_PLAYED",
+    "MOST_ENEMIES_KILLED_ONE_GAME",
+    "DAMAGE_DEALT",
+    "HIGH_SCORE_ARENA",
+    "ACHIEVEMENT_POINTS",
+    "OBSTACLES_PASSED",
+    "BOSSES_KILLED",
+    "HP_HEALED",
+    "HIGHEST_WORD_DAMAGE",
+    "MERCHANT_ITEMS_PURCHASED",
+    "FLOORS_CLEARED",
+    "ENDLESS_MODE_PLAY_TIME_SECONDS",
+    "NUM_WORDS_SPELLED_3_LETTERS",
+    "NUM_WORDS_SPELLED_4_LETTERS",
+    "NUM_WORDS_SPELLED_5_LETTERS",
+    "NUM_WORDS_SPELLED_6_LETTERS",
+    "NUM_WORDS_SPELLED_7_LETTERS",
+    "NUM_WORDS_SPELLED_8_LETTERS",
+    "NUM_WORDS_SPELLED_9_LETTERS",
+    "NUM_WORDS_SPELLED_10_LETTERS",
+    "NUM_WORDS_SPELLED_11_LETTERS",
+    "NUM_WORDS_SPELLED_12_LETTERS",
+    "NUM_WORDS_SPELLED_13_LETTERS",
+    "NUM_WORDS_SPELLED_14_LETTERS",
+    "NUM_WORDS_SPELLED_15_LETTERS",
+    "POTIONS_BOUGHT",
+    "UPGRADES_PURCHASED",
+    "SPELLS_PURCHASED",
+    "TREASURE_CHESTS_OPENED",
+    "QUEST_COMPLETIONS_PURCHASED",
+    "OVERKILL_DAMAGE",
+    "TREASURE_CHESTS_DESTROYED",
+    "GEMS_EARNED_FROM_ENEMY_KILLS",
+    "NUM_ENTIRE_ROWS_MATCHED",
+    "NUM_ENTIRE_COLUMNS_MATCHED",
+    "NUM_TOP_ROW_LETTERS_USED",
+    "NUM_BOTTOM_ROW_LETTERS_USED",
+    "NUM_CORNER_LETTERS_USED",
+    "MOST_OBSTACLES_PASSED_ONE_GAME",
+    "STORY_MODE_PLAY_TIME_SECONDS",
+    "NUM_LETTER_Y_USED",
+    "NUM_LETTER_Z_USED",
+    "HIGH_SCORE_ENDLESS",
+    "POTIONS_USED",
+    "PALINDROMES_SPELLED",
+    "ENEMIES_KILLED_ONE_WORD",
+    "ASCENDING_WORDS_SPELLED",
+    "DESCENDING_WORDS_SPELLED",
+    "CRYSTALS_USED",
+    "MOST_CRYSTALS_USED_IN_ONE_WORD",
+    "WORDS_NO_VOWELS",
+    "MOST_VOWELS_IN_ONE_WORD",
+    "NUM_VOWELS_USED",
+    "NUM_CONSONANTS_USED",
+    "WORDS_ENDING_IN_S",
+    "BONUS_BOOKS_PURCHASED",
+    "NUM_LETTER_X_USED",
+    "DAMAGE_BONUS_USED",
+    "WORDS_DOUBLE_LETTERS",
+    "CHESTS_OPENED_NO_BAD_GUESSES",
+    "SHIELD_BONUS_USED",
+    "STEAL_HEALTH_BONUS_USED",
+    "STARS_EARNED",
+    "BONUS_BOOK_UPGRADES_PURCHASED",
+    "GEMS_EARNED",
+    "GEMS_SPENT",
+    "MINIBOSSES_KILLED",
+    "DAMAGE_BONUS_BOUGHT_MERCHANT",
+    "SHIELD_BONUS_BOUGHT_MERCHANT",
+    "STEAL_HEALTH_BONUS_BOUGHT_MERCHANT",
+    "RESTORE_HP_BOUGHT_MERCHANT",
+    "NUM_TILES_USED_FLIPPED",
+    "NUM_LETTER_A_USED",
+    "NUM_LETTER_B_USED",
+    "NUM_LETTER_C_USED",
+    "NUM_LETTER_D_USED",
+    "NUM_LETTER_E_USED",
+    "NUM_LETTER_F_USED",
+    "NUM_LETTER_G_USED",
+    "NUM_LETTER_H_USED",
+    "NUM_LETTER_I_USED",
+    "NUM_LETTER_J_USED",
+    "NUM_LETTER_K_USED",
+    "NUM_LETTER_L_USED",
+    "NUM_LETTER_M_USED",
+    "NUM_LETTER_N_USED",
+    "NUM_LETTER_O_USED",
+    "NUM_LETTER_P_USED",
+    "NUM_LETTER_Q_USED",
+    "NUM_LETTER_R_USED",
+    "NUM_LETTER_S_USED",
+    "NUM_LETTER_T_USED",
+    "NUM_LETTER_U_USED",
+    "NUM_LETTER_V_USED",
+    "NUM_LETTER_W_USED",
+    "CHALLENGE_ENEMIES_KILLED",
+    "ARENA_MODE_PLAY_TIME_SECONDS",
+    "NUM_TILES_USED_STONE",
+    "NUM_TILES_USED_CRACKED",
+    "NUM_TILES_USED_PLAGUE",
+    "NUM_TILES_USED_SPIKE",
+    "NUM_TILES_USED_POISON",
+    "NUM_TILES_USED_WHIRLWIND",
+    "NUM_TILES_USED_DUPLICATOR",
+    "NUM_GEM_SACKS_ATTACKED",
+    "NUM_ENEMIES_KILLED_EXACT_DAMAGE",
+    "STAGES_BEAT_ONE_HP_REMAINING",
+    "NUM_TIMES_DIED_FROM_TILES",
+    "NUM_TIMES_DID_ZERO_DAMAGE",
+    "NUM_TIMES_FULL_BOARD_PLAGUE",
+    "NUM_TIMES_FULL_BOARD_DUPLICATOR",
+    "NUM_ENEMIES_LEFT_WITH_ONE_HP",
+    "NUM_STAGES_FINISHED_FULL_HP",
+    "NUM_WORDS_SPELLED_TWO_YS",
+    "NUM_WORDS_TWO_OR_MORE_CRYSTALS",
+    "QUESTS_COMPLETED",
+    "NUM_BOOKS_REACHED_LEVEL_5",
+    "PLATINUM_STARS_EARNED",
+    "WEAPON_UPGRADES_PURCHASED",
+    "NUM_TIMES_SPELLED_SPECIAL_WORD_1",
+    "NUM_TIMES_SPELLED_SPECIAL_WORD_2",
+};
+
+} // namespace
+
+std::optional<GameStatType> gameStatFromName(std::string_view name) {
+    const auto found = std::ranges::find(NAMES, name);
+    if (found == NAMES.end())
+        return std::nullopt;
+    return static_cast<GameStatType>(found - NAMES.begin());
+}
+
+std::string_view gameStatName(GameStatType stat) {
+    return NAMES.at(static_cast<std::size_t>(stat));
+}
+
+std::string FormatValueForDisplay(GameStatType stat, int value) {
+    switch (stat) {
+    case GameStatType::PLAY_TIME:
+    case GameStatType::ENDLESS_MODE_PLAY_TIME_SECONDS:
+    case GameStatType::STORY_MODE_PLAY_TIME_SECONDS:
+    case GameStatType::ARENA_MODE_PLAY_TIME_SECONDS: return Utils::formatTimeHoursMinutesAndSeconds(value);
+    case GameStatType::ACHIEVEMENT_POINTS: return fmt::format("{}/{}", value, Globals::GameData->totalAchievementPoints());
+    default: return std::to_string(value);
+    }
+}
+
+} // namespace runevale

@@ -1,0 +1,15 @@
+#include "game/data/DataAccount.h"
+
+#include "framework/ResolutionType.h"
+
+
+namespace runevale {
+
+void DataAccount::init(int saveFileVersion, bool musicOn, bool soundOn) {
+    *this = {.SaveFileVersion = saveFileVersion,
+             .MusicOn = musicOn,
+             .SoundOn = soundOn,
+             .ResolutionMode = static_cast<int>(ResolutionType::FULLSCREEN)};
+}
+
+} // namespace runevale

@@ -1,0 +1,14 @@
+#include "game/data/DataTreasureWord.h"
+
+#include "Globals.h"
+#include "framework/DefDataManager.h"
+#include "engine/data/Text.h"
+
+
+namespace runevale {
+
+std::string DataTreasureWord::getNextWord() {
+    return toUpper(takeNext(Globals::GameData->getTreasureWords()));
+}
+
+} // namespace runevale
