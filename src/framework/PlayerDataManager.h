@@ -18,6 +18,8 @@ enum class ResolutionType : int;
 /// is the one way in for play that changes statistics. Whatever concerns a slot acts on the active one.
 class PlayerDataManager : public Owner {
 public:
+    enum class ImportCheck { Held, Failed, NewerVersion };
+
     /// As the tier of `setNewFlag...`: no tier at all.
     static constexpr int NO_TIER = -1;
 
@@ -26,7 +28,7 @@ public:
     bool SaveDataNewerThanGameSaveVersion = false;
 
     PlayerDataManager();
-    ~PlayerDataManager();
+    ~PlayerDataManager() override;
 
     // Loading and saving.
     /// Needs the game data, and `Globals::PlayerData` to be this manager.
@@ -40,12 +42,14 @@ public:
     void setActiveGameSave(int saveSlotIndex);
     std::shared_ptr<GameSave> GetGameSave(int saveSlotIndex) const;
     void resetSaveData(int slotIndex);
-    const DefStoryDifficulty& highestStoryDifficultyDefUnlocked() const;
+    const DefStoryDifficulty& highestStoryDifficultyDefUnlocked() const { return *mHighestStoryDifficultyDefUnlocked; }
 
     // Export and import.
     Bytes getExportSaveData() const;
     /// Tells the player what is wrong with the file, or asks whether to import it.
     void importSaveData(ByteView importedData, Callback<> onImportCB);
+    /// The checks alone: a file that passes is held until it is confirmed or denied.
+    ImportCheck holdImport(ByteView importedData, Callback<> onImportCB);
     void confirmImportSaveDataCB();
     void denyImportSaveDataCB();
 
@@ -157,13 +161,13 @@ private:
     QuestAndAchievementManager& tracker() const { return *mQuestAndAchievementManager; }
 
     void createDefaultSaveData();
-    void adopt(SavePayload payload);
+    void adopt(const SavePayload& payload);
+    bool tryToAdopt(const SavePayload& payload);
     void expandSingleSlot();
     void checkDefChanges();
     void findHighestStoryDifficultyUnlocked();
-    void finalInit();
     void restartPlayClock();
-    int takePlayedSeconds();
+    std::optional<int> takePlayedSeconds();
     void writeProfile();
     void forgetImport();
 

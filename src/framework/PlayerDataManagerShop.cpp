@@ -9,12 +9,6 @@
 #include "analytics/flox/FloxLog.h"
 #include "analytics/flox/FloxEventType.h"
 #include "engine/data/Numbers.h"
-#include "game/defs/DefSpecial.h"
-#include "game/defs/DefBonusBookLevel.h"
-#include "game/defs/DefBonusBook.h"
-#include "game/defs/DefConsumable.h"
-#include "game/defs/DefPremiumItem.h"
-#include "game/defs/DefUpgrade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +81,7 @@ void unlockWeaponsOf(const DefPremiumItem& character, GameSave& save) {
     Utils::logInfo(fmt::format("Character {} is unlocked, so unlocking their weapons", character.getName()));
     for (auto& [id, state] : save.PremiumItemData) {
         const DefPremiumItem& item = state.premiumItemDef();
-        if (item.PremiumItemType == PremiumItemType::CHAR_WEAPON && item.BelongsToCharacterDefId == character.IdForType) {
+        if (item.PremiumItemType == PremiumItemTypeName::CHAR_WEAPON && item.BelongsToCharacterDefId == character.IdForType) {
             Utils::logInfo(fmt::format("Unlocking weapon {}", item.getName()));
             state.IsUnlocked = state.IsNew = true;
         }
@@ -146,7 +140,7 @@ bool PlayerDataManager::isNewPremiumShopItems() const {
     if (!ActiveGameSave->flagIsSet(FlagType::FAR_ENOUGH_TO_SHOW_PREMIUM_SHOP))
         return false;
     return anyState(ActiveGameSave->PremiumItemData, [](const DataPremiumItem& state) {
-        return state.IsNew && (Constants::SHOW_STORE_TAB_MUSIC || state.premiumItemDef().PremiumItemType != PremiumItemType::MUSIC_TRACK);
+        return state.IsNew && (Constants::SHOW_STORE_TAB_MUSIC || state.premiumItemDef().PremiumItemType != PremiumItemTypeName::MUSIC_TRACK);
     });
 }
 
@@ -230,7 +224,7 @@ void PlayerDataManager::checkPremiumStoreItemUnlocks() {
             continue;
         unlockIfEarned(state, ActiveGameSave->StatsData);
         const DefPremiumItem& item = state.premiumItemDef();
-        if (state.IsUnlocked && !item.IsDefault && item.PremiumItemType == PremiumItemType::CHARACTER)
+        if (state.IsUnlocked && !item.IsDefault && item.PremiumItemType == PremiumItemTypeName::CHARACTER)
             unlockWeaponsOf(item, *ActiveGameSave);
     }
 }

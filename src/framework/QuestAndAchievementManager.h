@@ -9,7 +9,7 @@
 namespace runevale {
 
 class GameSave;
-class DataAchievement;
+struct DataAchievement;
 enum class GameModeType : int;
 
 /// For each of the active quest slots, whether its quest was finished and rotated out.

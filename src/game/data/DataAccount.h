@@ -6,8 +6,7 @@ namespace runevale {
 
 /// The settings and unlocks that hold for the whole device. The field defaults are what a stored
 /// record that lacks the field reads as; `init` gives the values of a new account.
-class DataAccount {
-public:
+struct DataAccount {
     int SaveFileVersion = 0;
     bool MusicOn = false;
     bool SoundOn = false;
@@ -18,6 +17,8 @@ public:
     int ResolutionMode = 0;
     int WindowedResolutionMode = 1;
     bool AllowAnalytics = true;
+
+    static const FieldTable<DataAccount>& fields();
 
     void init(int saveFileVersion, bool musicOn, bool soundOn);
 };

@@ -5,7 +5,6 @@
 #include "engine/data/Numbers.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/gameCenter/GameCenterManagerBase.h"
-#include "game/defs/DefAchievement.h"
 
 #include <algorithm>
 

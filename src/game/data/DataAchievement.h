@@ -9,8 +9,7 @@ namespace runevale {
 class DefAchievement;
 
 /// A slot's progress on one achievement. Its values are read from the active slot's statistics.
-class DataAchievement {
-public:
+struct DataAchievement {
     int AchievementDefId = 0;
     bool IsFinished = false;
     int NumGamesActive = 0;
@@ -20,6 +19,8 @@ public:
     bool SyncedInGameCenter = true;
     /// Added to an existing slot and not yet tested against its statistics.
     bool AddedInUpdate = false;
+
+    static const FieldTable<DataAchievement>& fields();
 
     void init(int achievementDefId, bool isFinished, bool addedInUpdate = false);
 

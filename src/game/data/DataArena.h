@@ -6,6 +6,9 @@
 namespace runevale {
 
 /// A slot's personal bests in arena mode.
-class DataArena : public PersonalBests {};
+struct DataArena : PersonalBests {
+    static const FieldTable<DataArena>& fields();
+
+};
 
 } // namespace runevale

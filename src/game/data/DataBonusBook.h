@@ -7,8 +7,7 @@ namespace runevale {
 class DefBonusBook;
 
 /// What the player has done with one bonus book.
-class DataBonusBook {
-public:
+struct DataBonusBook {
     static constexpr int NOT_OWNED = -1;
 
     int BonusBookDefId = 0;
@@ -18,6 +17,8 @@ public:
     int Level = NOT_OWNED;
     /// Experience toward the next level.
     int Xp = 0;
+
+    static const FieldTable<DataBonusBook>& fields();
 
     void init(int bonusBookDefId, bool isUnlocked, bool isEquipped);
 

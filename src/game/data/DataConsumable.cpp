@@ -2,7 +2,6 @@
 
 #include "Globals.h"
 #include "framework/DefDataManager.h"
-#include "game/defs/DefConsumable.h"
 
 
 namespace runevale {

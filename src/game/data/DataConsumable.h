@@ -7,12 +7,13 @@ namespace runevale {
 class DefConsumable;
 
 /// One kind of potion: whether the shop offers it and how many the player carries.
-class DataConsumable {
-public:
+struct DataConsumable {
     int ConsumableDefId = 0;
     bool IsUnlocked = false;
     bool IsNew = false;
     int NumOwned = 0;
+
+    static const FieldTable<DataConsumable>& fields();
 
     void init(int consumableDefId);
 

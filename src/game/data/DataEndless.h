@@ -6,6 +6,9 @@
 namespace runevale {
 
 /// A slot's personal bests in endless mode.
-class DataEndless : public PersonalBests {};
+struct DataEndless : PersonalBests {
+    static const FieldTable<DataEndless>& fields();
+
+};
 
 } // namespace runevale

@@ -6,13 +6,13 @@
 namespace runevale {
 
 void DataEquippedPremiumItems::equip(const DefPremiumItem& item) {
-    if (item.PremiumItemType == PremiumItemType::CHAR_WEAPON)
+    if (item.PremiumItemType == PremiumItemTypeName::CHAR_WEAPON)
         EquippedCharacterWeapon = item.IdForType;
-    else if (item.PremiumItemType == PremiumItemType::GAME_TILESET)
+    else if (item.PremiumItemType == PremiumItemTypeName::GAME_TILESET)
         EquippedGameTiles = item.IdForType;
-    else if (item.PremiumItemType == PremiumItemType::MUSIC_TRACK)
+    else if (item.PremiumItemType == PremiumItemTypeName::MUSIC_TRACK)
         EquippedMusicTrack = item.IdForType;
-    else if (item.PremiumItemType == PremiumItemType::CHARACTER)
+    else if (item.PremiumItemType == PremiumItemTypeName::CHARACTER)
         EquippedCharacter = item.IdForType;
 }
 

@@ -7,12 +7,13 @@ namespace runevale {
 class DefPremiumItem;
 
 /// The equipped premium item of each type, by its `IdForType`.
-class DataEquippedPremiumItems {
-public:
+struct DataEquippedPremiumItems {
     int EquippedCharacterWeapon = 0;
     int EquippedGameTiles = 0;
     int EquippedMusicTrack = 0;
     int EquippedCharacter = 0;
+
+    static const FieldTable<DataEquippedPremiumItems>& fields();
 
     /// Makes the item the equipped one of its type.
     void equip(const DefPremiumItem& item);

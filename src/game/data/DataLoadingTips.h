@@ -6,8 +6,9 @@
 namespace runevale {
 
 /// The order in which a slot is shown the loading tips.
-class DataLoadingTips : public ShuffledOrder {
-public:
+struct DataLoadingTips : ShuffledOrder {
+    static const FieldTable<DataLoadingTips>& fields();
+
     std::string getNextTip();
 };
 

@@ -8,11 +8,12 @@
 namespace runevale {
 
 /// The longest words of a slot, longest first and alphabetical among equals.
-class DataLongestWord {
-public:
+struct DataLongestWord {
     static constexpr std::size_t MAX_NUM_WORDS = 10;
 
     std::vector<DataWord> Words;
+
+    static const FieldTable<DataLongestWord>& fields();
 
     void addWord(const std::string& word, int numLetters);
 };

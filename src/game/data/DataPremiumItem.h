@@ -7,14 +7,15 @@ namespace runevale {
 class DefPremiumItem;
 
 /// What the player has done with one character, weapon, tile set or music track.
-class DataPremiumItem {
-public:
+struct DataPremiumItem {
     int PremiumItemDefId = 0;
     bool IsNew = false;
     bool IsEquipped = false;
     /// The player owns the item and may equip it.
     bool IsUnlocked = false;
     int CurrentLevel = 0;
+
+    static const FieldTable<DataPremiumItem>& fields();
 
     /// An item that starts equipped also starts unlocked and new.
     void init(int premiumItemDefId, bool isEquipped);

@@ -6,7 +6,6 @@
 #include "Localize.h"
 #include "engine/data/Error.h"
 #include "framework/PlayerDataManager.h"
-#include "game/defs/DefStoryQuest.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +25,7 @@ const DefQuest& DataQuest::questDef() const {
 
 std::string DataQuest::getDescriptionShort() const {
     const DefQuest& quest = questDef();
-    const std::string goal = quest.getDescription(CurrentValue);
+    const std::string goal = DefQuest::describeGoal(quest.gameStat(), quest.RequiredValue, CurrentValue);
     return quest.SingleGame ? Localize("quest_single_game") + " - " + goal : goal;
 }
 

@@ -13,8 +13,7 @@ namespace runevale {
 class DefQuest;
 
 /// A slot's progress on one quest.
-class DataQuest {
-public:
+struct DataQuest {
     int QuestDefId = 0;
     runevale::QuestType QuestType = runevale::QuestType::ENDLESS;
     int CurrentValue = 0;
@@ -26,6 +25,8 @@ public:
     int SecondsActive = 0;
     /// Finished by paying gems.
     bool Purchased = false;
+
+    static const FieldTable<DataQuest>& fields();
 
     void init(int questDefId, runevale::QuestType questType, bool isActive, bool isFinished);
 

@@ -7,10 +7,11 @@ namespace runevale {
 class DefSpell;
 
 /// Whether one spell stands in the spell slot.
-class DataSpell {
-public:
+struct DataSpell {
     int SpellDefId = 0;
     bool IsEquipped = false;
+
+    static const FieldTable<DataSpell>& fields();
 
     void init(int spellDefId, bool isEquipped);
 

@@ -10,8 +10,7 @@ class DefStage;
 enum class StageStarType : int;
 
 /// A slot's progress on one story stage. Stars 1 to 4 are finish, time limit, challenge and platinum.
-class DataStage {
-public:
+struct DataStage {
     static constexpr int NO_BEST_TIME = std::numeric_limits<int>::max();
 
     int StageDefId = 0;
@@ -32,6 +31,8 @@ public:
     int NumTimesCompletedStar3 = 0;
     int NumTimesCompletedStar4 = 0;
     int MostEnemiesKilled = 0;
+
+    static const FieldTable<DataStage>& fields();
 
     void init(int stageDefId, bool isUnlocked);
 

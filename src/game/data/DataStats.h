@@ -1,16 +1,16 @@
 #pragma once
 
 #include "Common.h"
+#include "engine/data/IntVector.h"
 #include "game/GameStatType.h"
-
-#include <vector>
 
 namespace runevale {
 
 /// One value for each play statistic: those of a save slot, or those of a single battle.
-class DataStats {
-public:
-    std::vector<int> Data = std::vector<int>(NUM_STATS);
+struct DataStats {
+    IntVector Data = IntVector(NUM_STATS);
+
+    static const FieldTable<DataStats>& fields();
 
     void initWithDefaults();
 

@@ -2,8 +2,6 @@
 
 #include "Globals.h"
 #include "framework/DefDataManager.h"
-#include "game/defs/DefStage.h"
-#include "game/defs/DefStoryQuest.h"
 
 
 namespace runevale {

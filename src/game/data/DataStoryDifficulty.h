@@ -7,8 +7,7 @@
 namespace runevale {
 
 /// A slot's progress in one story difficulty: its stages, its quests and its counters.
-class DataStoryDifficulty {
-public:
+struct DataStoryDifficulty {
     int StoryDifficultyDefId = 0;
     bool IsUnlocked = false;
     bool BossDefeated = false;
@@ -19,6 +18,8 @@ public:
     int NumGamesActive = 0;
     int SecondsActive = 0;
     int NumEnemiesKilled = 0;
+
+    static const FieldTable<DataStoryDifficulty>& fields();
 
     void init(int storyDifficultyDefId, bool isUnlocked);
 

@@ -6,8 +6,9 @@
 namespace runevale {
 
 /// The order in which a slot meets the words of the treasure chests.
-class DataTreasureWord : public ShuffledOrder {
-public:
+struct DataTreasureWord : ShuffledOrder {
+    static const FieldTable<DataTreasureWord>& fields();
+
     /// In upper case.
     std::string getNextWord();
 };

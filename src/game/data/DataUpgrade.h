@@ -7,12 +7,13 @@ namespace runevale {
 class DefUpgrade;
 
 /// What the player has done with one upgrade of the shop.
-class DataUpgrade {
-public:
+struct DataUpgrade {
     int UpgradeDefId = 0;
     bool IsUnlocked = false;
     bool IsNew = false;
     int NumPurchased = 0;
+
+    static const FieldTable<DataUpgrade>& fields();
 
     void init(int upgradeDefId, bool isUnlocked, int numPurchased);
 

@@ -8,11 +8,12 @@
 namespace runevale {
 
 /// One entry of a slot's lists of longest and best words.
-class DataWord {
-public:
+struct DataWord {
     std::string Word;
     int NumLetters = 0;
     int Damage = 0;
+
+    static const FieldTable<DataWord>& fields();
 
     void init(const std::string& word, int length, int damage);
 };

@@ -10,13 +10,7 @@
 #include "analytics/flox/FloxEventType.h"
 #include "framework/PlayerDataManager.h"
 #include "game/GameSettings.h"
-#include "game/defs/DefEnemy.h"
-#include "game/defs/DefStage.h"
 #include "game/location/ObstacleEnemy.h"
-#include "game/defs/DefBonusBook.h"
-#include "game/defs/DefConsumable.h"
-#include "game/defs/DefPremiumItem.h"
-#include "game/defs/DefUpgrade.h"
 
 #include <algorithm>
 #include <fmt/format.h>

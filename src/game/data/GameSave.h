@@ -82,6 +82,8 @@ public:
     /// Key codes by `KeyBinding`.
     std::vector<int> KeyBindings;
 
+    static const FieldTable<GameSave>& fields();
+
     // Building a slot.
     void initWithDefaults(const std::string& uniqueId, int saveSlotIndex);
     void initPremiumItemData();

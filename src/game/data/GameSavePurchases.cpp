@@ -13,12 +13,6 @@
 #include "analytics/flox/FloxMenuPurchaseType.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/NotificationManager.h"
-#include "game/defs/DefSpecial.h"
-#include "game/defs/DefStoryQuest.h"
-#include "game/defs/DefBonusBook.h"
-#include "game/defs/DefConsumable.h"
-#include "game/defs/DefPremiumItem.h"
-#include "game/defs/DefUpgrade.h"
 
 #include <fmt/format.h>
 
@@ -105,7 +99,7 @@ int GameSave::purchaseBonusBook(const DefBonusBook& book) {
 }
 
 int GameSave::purchasePremiumItemUpgrade(const DefPremiumItem& item) {
-    if (item.PremiumItemType != PremiumItemType::CHAR_WEAPON)
+    if (item.PremiumItemType != PremiumItemTypeName::CHAR_WEAPON)
         return 0;
     const std::string call = fmt::format("GameSave.purchasePremiumItemUpgrade({})", item.DefId);
     DataPremiumItem& state = PremiumItemData.at(item.DefId);

@@ -5,8 +5,7 @@
 namespace runevale {
 
 /// The records a slot keeps for a mode without stages. Each update returns whether it was a new best.
-class PersonalBests {
-public:
+struct PersonalBests {
     int MostMonstersDefeated = 0;
     int MostDamageDone = 0;
     int MostWordsSpelled = 0;

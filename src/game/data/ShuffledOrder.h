@@ -8,8 +8,7 @@
 namespace runevale {
 
 /// A stored order over a list of the game data that hands out every entry once before any repeats.
-class ShuffledOrder {
-public:
+struct ShuffledOrder {
     std::vector<int> Indices;
     int CurIndex = 0;
 

@@ -5,7 +5,6 @@
 #include "framework/DefDataManager.h"
 #include "Utils.h"
 #include "framework/PlayerDataManager.h"
-#include "game/defs/DefPremiumItem.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,118 @@
+#include "MySharedObject.h"
+
+#include "Constants.h"
+#include "Globals.h"
+#include "Localize.h"
+#include "Utils.h"
+#include "analytics/flox/FloxLog.h"
+#include "engine/data/AmfReader.h"
+#include "engine/data/AmfWriter.h"
+#include "engine/data/Error.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Storage.h"
+#include "framework/ui/PopupManager.h"
+
+#include <fmt/format.h>
+
+namespace runevale {
+namespace {
+
+using Health = MySharedObject::Health;
+
+struct Reading {
+    Health Verdict = Health::Corrupt;
+    Bytes Contents;
+    AmfObject Data;
+};
+
+std::string nativePath(const std::string& file) {
+    return runtime().storage().pathOf(file).string();
+}
+
+void warnAnalytics(std::string_view text) {
+    if (Constants::LOG_ANALYTICS)
+        FloxLog::logWarning(text);
+}
+
+Reading readStored(const std::string& file, const MySharedObject::Check& check) {
+    if (!runtime().storage().exists(file))
+        return {};
+    try {
+        Bytes contents = runtime().storage().read(file);
+        const AmfValue value = readAmf(contents, file);
+        const Health verdict = value.object() ? check(*value.object()) : Health::Corrupt;
+        if (verdict != Health::Corrupt)
+            return {verdict, std::move(contents), *value.object()};
+    } catch (const Error& error) {
+        Utils::logInfo(error.what());
+    }
+    Utils::logWarning("MySharedObject -> EOFError end of file error encountered when attempting to read object from FileStream - save data was somehow corrupted");
+    Utils::logInfo("Will attempt to read from backup save file...");
+    warnAnalytics(fmt::format("Save file [{}] was corrupt", nativePath(file)));
+    return {};
+}
+
+bool writeStored(const std::string& file, ByteView contents) {
+    try {
+        runtime().storage().write(file, contents);
+        return true;
+    } catch (const Error& error) {
+        const char* step = dynamic_cast<const FileOpenError*>(&error) ? "opening" : "writing";
+        Utils::logInfo(fmt::format("Error when {} file {} in MySharedObject, ID: {} Message: {} Name: Error", step, nativePath(file), error.id(), error.what()));
+        warnAnalytics(fmt::format("MySharedObject - error {} save file {} in path: {} - device is possibly out of memory?", step, file, nativePath(file)));
+        return false;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<MySharedObject> MySharedObject::getLocal(const std::string& fileName, const Check& check) {
+    Utils::logInfo(fmt::format("MySharedObject.getLocal opening [{}]", fileName));
+    return std::make_unique<MySharedObject>(fileName, check);
+}
+
+MySharedObject::MySharedObject(const std::string& fileName, const Check& check) : mNormalFile(fileName), mBackupFile(fileName + "_bak") {
+    const Reading normal = readStored(mNormalFile, check);
+    Data = normal.Data;
+    if (normal.Verdict == Health::Sound)
+        return;
+
+    Utils::logWarning(fmt::format("MySharedObject constructor - could not read file [{}], attempting to read backup file [{}]...", mNormalFile, mBackupFile));
+    const Reading backup = readStored(mBackupFile, check);
+    if (backup.Verdict <= normal.Verdict)
+        return;
+
+    Data = backup.Data;
+    warnAnalytics("Save file was either not found or was corrupt, but backup file was successfully read");
+    // The next save overwrites the backup first, so the file has to be whole again before then.
+    internalFlush(backup.Contents, true);
+}
+
+void MySharedObject::flush() {
+    internalFlush(writeAmf(Data), false);
+}
+
+void MySharedObject::internalFlush(ByteView contents, bool fileOnly) {
+    if (Globals::SavesDisabledDueToLowMemory) {
+        Utils::logInfo(fmt::format("MySharedObject.internalFlush called for file {} but there was a previous issue saving save data, so doing nothing", mNormalFile));
+        showErrorPopup();
+        return;
+    }
+    if (Constants::PLATFORM_TYPE == PlatformType::IOS)
+        runtime().storage().setExcludedFromBackup(mNormalFile, false);
+
+    const bool backedUp = fileOnly || writeStored(mBackupFile, contents);
+    if (!backedUp || !writeStored(mNormalFile, contents))
+        showErrorPopup();
+}
+
+void MySharedObject::showErrorPopup() {
+    Globals::SavesDisabledDueToLowMemory = true;
+    if (mErrorPopupShowing || !Globals::Theme)
+        return;
+    PopupManager::getInstance().showFatalMessage(Localize("release_build_error_message_low_memory"));
+    mErrorPopupShowing = true;
+    Globals::ShowingSavesDisabledPopup = true;
+}
+
+} // namespace runevale

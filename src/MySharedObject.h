@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Common.h"
+#include "engine/data/AmfValue.h"
+
+#include <functional>
+
+namespace runevale {
+
+/// Keeps one object in a file and in a backup copy. The copy is complete on the disk before the file is touched, so
+/// wherever a run is cut off, one of the two is whole. The first failed write turns saving off for the rest of the run.
+class MySharedObject {
+public:
+    /// The owner's verdict on a stored object. A `Suspect` one is used only when the other file is no better.
+    enum class Health { Corrupt, Suspect, Sound };
+    /// The files have no checksum, and most damage still decodes as something: only the owner can tell.
+    using Check = std::function<Health(const AmfObject&)>;
+
+    /// Empty when neither file could be read.
+    AmfObject Data;
+
+    static std::unique_ptr<MySharedObject> getLocal(const std::string& fileName, const Check& check);
+    MySharedObject(const std::string& fileName, const Check& check);
+
+    /// Raises nothing: a failure is shown to the player.
+    void flush();
+
+private:
+    void internalFlush(ByteView contents, bool fileOnly);
+    void showErrorPopup();
+
+    std::string mNormalFile;
+    std::string mBackupFile;
+    bool mErrorPopupShowing = false;
+};
+
+} // namespace runevale
