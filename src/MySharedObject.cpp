@@ -7,7 +7,7 @@
 #include "analytics/flox/FloxLog.h"
 #include "engine/data/AmfReader.h"
 #include "engine/data/AmfWriter.h"
-#include "engine/data/Error.h"
+#include "engine/data/Files.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Storage.h"
 #include "framework/ui/PopupManager.h"

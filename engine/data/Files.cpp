@@ -1,7 +1,5 @@
 #include "engine/data/Files.h"
 
-#include "engine/data/Error.h"
-
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -19,8 +17,9 @@ namespace fs = std::filesystem;
 constexpr off_t MAX_FILE_SIZE = off_t{256} << 20;
 constexpr mode_t NEW_FILE_MODE = 0666;
 
-[[noreturn]] void fail(std::string_view action, const fs::path& path, std::string_view reason) {
-    throw Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+template <class Failure = Error>
+[[noreturn]] void fail(std::string_view action, const fs::path& path, std::string_view reason, int id = 0) {
+    throw Failure(fmt::format("Cannot {} {}: {}", action, path.string(), reason), id);
 }
 
 /// An open file whose every step is checked.
@@ -30,7 +29,7 @@ public:
     OpenFile(const fs::path& path, int flags, std::string_view action)
         : mPath(path), mAction(action),
           mDescriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, NEW_FILE_MODE)) {
-        check(mDescriptor);
+        check<FileOpenError>(mDescriptor);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -73,9 +72,10 @@ public:
     void close() { check(::close(std::exchange(mDescriptor, -1))); }
 
 private:
+    template <class Failure = Error>
     std::size_t check(long result) const {
-        if (result < 0)
-            fail(mAction, mPath, std::generic_category().message(errno));
+        if (const int code = errno; result < 0)
+            fail<Failure>(mAction, mPath, std::generic_category().message(code), code);
         return result;
     }
 

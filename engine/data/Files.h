@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Bytes.h"
+#include "engine/data/Error.h"
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,12 @@
 namespace engine {
 
 // Whole-file access. Every failure throws an Error that names the file and the system's reason.
+
+/// The file could not even be opened, so its contents are as they were.
+class FileOpenError : public Error {
+public:
+    using Error::Error;
+};
 
 /// Refuses anything but a regular file, and files too large to be the game's.
 Bytes readFile(const std::filesystem::path& path);

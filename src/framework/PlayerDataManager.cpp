@@ -190,7 +190,7 @@ void PlayerDataManager::resetGameTimer() {
 }
 
 void PlayerDataManager::restartPlayClock() {
-    mPrevTime = runtime().host().now();
+    mPrevTime = runtime().host().milliseconds();
 }
 
 /// Restarts the play clock and gives its whole seconds; nothing for a slot that has never been chosen.
@@ -199,7 +199,7 @@ std::optional<int> PlayerDataManager::takePlayedSeconds() {
     restartPlayClock();
     if (!ActiveGameSave || !ActiveGameSave->flagIsSet(FlagType::SAVE_FILE_HAS_BEEN_USED))
         return std::nullopt;
-    return toInt(mPrevTime - previous);
+    return toInt((mPrevTime - previous) / 1000);
 }
 
 Bytes PlayerDataManager::getExportSaveData() const {

@@ -172,7 +172,7 @@ private:
     void forgetImport();
 
     std::unique_ptr<MySharedObject> mSharedObject;
-    /// The last reading of the play clock, in seconds of a clock that cannot be set back.
+    /// The last reading of the play clock, in milliseconds of a clock that cannot be set back.
     double mPrevTime = 0;
     GameSaves mGameSaves;
     DataAccount mAccountData;
