@@ -101,11 +101,6 @@ ProfileFixture::ProfileFixture() {
     restartWithNewData();
 }
 
-ProfileFixture::~ProfileFixture() {
-    Globals::reset();
-    Constants::reset();
-}
-
 void ProfileFixture::restart() {
     disk->bytesLeft = std::numeric_limits<std::size_t>::max();
     disk->writes.clear();

@@ -38,7 +38,6 @@ protected:
     static constexpr int FREE_TILES = 7;
 
     ProfileFixture();
-    ~ProfileFixture() override;
 
     /// Drops the profile without saving and loads it from the disk, as the next start of the game would.
     void restart();

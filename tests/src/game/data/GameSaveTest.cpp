@@ -119,13 +119,14 @@ TEST_F(SaveSlot, KeepsTheTenBestWordsOnceEach) {
 }
 
 TEST_F(SaveSlot, HandsOutEveryTipOncePerPassEvenFromABrokenOrder) {
-    Globals::LocData = {{"loading_tip_1", "a"}, {"loading_tip_2", "b"}, {"loading_tip_3", "c"}};
+    Globals::LocData = {{"loading_tips_1", "a"}, {"loading_tips_2", "b"}, {"loading_tips_3", "c"}};
     restartWithNewData();
     DataLoadingTips& tips = slot().LoadingTipsData;
     tips.Indices = {9, -1, 2};
 
     for (int pass = 0; pass < 2; ++pass)
-        EXPECT_THAT((std::vector{tips.getNextTip(), tips.getNextTip(), tips.getNextTip()}), UnorderedElementsAre("a", "b", "c"));
+        EXPECT_THAT((std::vector{tips.getNextTip(), tips.getNextTip(), tips.getNextTip()}),
+                    UnorderedElementsAre("a", "b", "c"));
 }
 
 } // namespace
