@@ -51,7 +51,7 @@ public:
     /// Does what a tap does, unless the button is disabled.
     void trigger();
 
-    /// Used by `FocusManager`.
+    /// For whatever works the button by other means than a tap.
     void showFocusRing(bool show);
     bool showsFocusRing() const { return mFocusRing != nullptr; }
     void holdDown(bool held);
@@ -73,11 +73,13 @@ protected:
 
 private:
     void touchCB(TouchEvent& event);
+    void cancelPress();
     void refreshState();
     Texture* currentSkin() const;
     void drawSkin();
     void drawStyleIcon();
     void drawContent();
+    void drawFocusRing();
     DisplayObject* shownIcon() const;
     double iconRoom() const;
     double labelWidth() const;
@@ -85,7 +87,7 @@ private:
     ButtonStyle mStyle;
     PressTracker mPress;
     ButtonState mShownState = ButtonState::Up;
-    bool mHeldByKey = false;
+    bool mHeldDown = false;
     double mLabelScale = 1;
     Point mIconOffset;
     std::optional<Color> mGlowColor;

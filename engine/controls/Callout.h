@@ -23,7 +23,7 @@ struct CalloutOptions {
 ///
 ///     mHint = Callout::show(label, button, {.side = CalloutSide::Up});
 ///
-/// It opens on top of the stage and may be moved into any other sprite. It shows from the next frame on, with its
+/// It opens on top of the stage and may be moved into any other sprite. When it is first drawn it shows, with its
 /// content, even if either was hidden. Closing and disposing are one thing: `Event::CLOSE` is sent and then the content
 /// is disposed, so a `WeakRef` to a callout reads as null once it is closed.
 class Callout : public Sprite {
@@ -57,13 +57,15 @@ private:
     void stageTouchCB(TouchEvent& event);
     void layOut();
     void fitFrameToContent();
-    void placeArrow(const Rect& origin);
+    void placeArrow(Point target);
     double arrowLength() const;
 
     CalloutOptions mOptions;
     CalloutSide mSide;
     Ref<DisplayObject> mContent;
     WeakRef<DisplayObject> mOrigin;
+    /// Where on the stage the origin was last seen.
+    Rect mOriginArea;
     Ref<NineSliceImage> mFrame;
     Ref<Image> mArrow;
     double mArrowOverlap;

@@ -18,7 +18,6 @@ struct Skin {
     Ref<Texture> texture;
     NineSliceImage::Borders borders;
 
-    Size size() const { return {texture->width(), texture->height()}; }
     /// A frame of the picture's own size.
     Ref<NineSliceImage> createImage() const;
 };

@@ -27,6 +27,7 @@ protected:
 
 private:
     void touchCB(TouchEvent& event);
+    double firstCellX() const;
 
     int mPageCount;
     int mSelectedIndex = 0;

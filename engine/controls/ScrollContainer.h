@@ -77,21 +77,25 @@ private:
         double gearing = -1;
         double startFinger = 0;
         double startPosition = 0;
+        double lastPosition = 0;
         double lastTime = 0;
         double velocity = 0;
     };
 
+    void addedToStageCB();
+    void removedFromStageCB();
     void touchCB(TouchEvent& event);
     void wheelCB(WheelEvent& event);
     void beginDrag(const Touch& touch);
     void continueDrag(const Touch& touch);
     void endDrag(const Touch& touch);
-    void cancelDrag();
     void throwContent(double velocity);
     void glideTo(double position, double seconds);
+    void glideEndedCB();
     void stopGlide();
     void moveTo(double position);
     void setScrolling(bool scrolling);
+    void validateChildren();
     void arrangeContent();
     void updateClip();
     Rect viewport() const;

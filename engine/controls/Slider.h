@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Tween;
-
 /// A thumb that is dragged along a horizontal track. Every change of the value, by hand or by a call, sends
 /// `Event::CHANGE`, so set the start value before listening.
 class Slider : public Control {
@@ -51,6 +49,7 @@ private:
     /// From the thumb's middle to the finger, while the thumb is dragged.
     std::optional<double> mGrip;
     double mFingerX = 0;
+    Owner mPaging;
 };
 
 } // namespace engine

@@ -89,7 +89,9 @@ public:
 private:
     Skin skin(std::string_view picture, NineSliceImage::Borders borders) const;
     Ref<NineSliceImage> createFrame(std::string_view picture, double border, double width, double height) const;
-    ButtonStyle skinnedButton(const std::string& prefix, std::string_view disabledPicture) const;
+    /// From the pictures that start with `prefix`, one for each state. A slab also stretches and sinks when pressed.
+    ButtonStyle skinnedButton(const std::string& prefix, std::string_view disabledPicture = {}, std::string_view upSuffix = "up") const;
+    ButtonStyle slabButton(const std::string& prefix, std::string_view disabledPicture) const;
 
     void addLabelStyles();
     void addMenuButtonStyles();

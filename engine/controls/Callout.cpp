@@ -1,0 +1,203 @@
+#include "engine/controls/Callout.h"
+
+#include "engine/controls/Control.h"
+#include "engine/controls/ControlTheme.h"
+#include "engine/controls/LayoutOrder.h"
+#include "engine/core/RunState.h"
+#include "engine/display/InputEvents.h"
+#include "engine/display/Stage.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+/// Keeps the arrow off the frame's round corners.
+constexpr double CORNER_ROOM = 9;
+constexpr std::array SIDES_BY_PREFERENCE{CalloutSide::Down, CalloutSide::Up, CalloutSide::Right, CalloutSide::Left};
+
+struct StageMargin {
+    double points = Callout::DEFAULT_STAGE_MARGIN;
+};
+
+bool isVertical(CalloutSide side) {
+    return side == CalloutSide::Up || side == CalloutSide::Down;
+}
+
+/// Where a frame of `size` stands on one side of `origin`, `distance` away, before it is moved into the stage.
+Rect placeBeside(const Rect& origin, CalloutSide side, Size size, double distance) {
+    Rect frame{origin.center().x - size.width / 2, origin.center().y - size.height / 2, size.width, size.height};
+    switch (side) {
+    case CalloutSide::Up: frame.y = origin.y - distance - size.height; break;
+    case CalloutSide::Left: frame.x = origin.x - distance - size.width; break;
+    case CalloutSide::Right: frame.x = origin.right() + distance; break;
+    case CalloutSide::Down:
+    case CalloutSide::Any: frame.y = origin.bottom() + distance; break;
+    }
+    return frame;
+}
+
+/// What does not fit is centred.
+double moveInto(double start, double length, double roomStart, double roomLength) {
+    const double slack = roomLength - length;
+    return slack < 0 ? roomStart + slack / 2 : std::clamp(start, roomStart, roomStart + slack);
+}
+
+Rect moveInto(const Rect& frame, const Rect& room) {
+    return {moveInto(frame.x, frame.width, room.x, room.width), moveInto(frame.y, frame.height, room.y, room.height),
+            frame.width, frame.height};
+}
+
+/// The side on which the frame has to be pushed least towards its origin to stay in the room.
+CalloutSide roomiestSide(const Rect& origin, Size size, double distance, const Rect& room) {
+    const auto push = [&](CalloutSide side) {
+        const Rect wanted = placeBeside(origin, side, size, distance);
+        switch (side) {
+        case CalloutSide::Up: return std::max(room.y - wanted.y, 0.0);
+        case CalloutSide::Left: return std::max(room.x - wanted.x, 0.0);
+        case CalloutSide::Right: return std::max(wanted.right() - room.right(), 0.0);
+        default: return std::max(wanted.bottom() - room.bottom(), 0.0);
+        }
+    };
+    return *std::min_element(SIDES_BY_PREFERENCE.begin(), SIDES_BY_PREFERENCE.end(),
+                             [&](CalloutSide a, CalloutSide b) { return push(a) < push(b); });
+}
+
+} // namespace
+
+Ref<Callout> Callout::show(DisplayObject* content, DisplayObject* origin, CalloutOptions options) {
+    const Ref<Callout> callout = stage().add<Callout>(content, origin, options);
+    callout->layOut();
+    return callout;
+}
+
+double Callout::stageMargin() {
+    return runState<StageMargin>().points;
+}
+
+void Callout::setStageMargin(double margin) {
+    runState<StageMargin>().points = margin;
+}
+
+Callout::Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options)
+    : mOptions(options), mSide(options.side), mContent(content), mOrigin(origin) {
+    const CalloutStyle& style = ControlTheme::current().callout;
+    mArrowOverlap = style.arrowOverlap;
+    mPadding = style.padding;
+    mFrame = style.frame.createImage();
+    addChild(mFrame);
+    mArrow = add<Image>(style.arrow);
+    mArrow->setPivot(style.arrow->width() / 2, arrowLength());
+    addChild(content);
+
+    stage().layoutDue.add({this, &Callout::layoutDueCB}, LayoutOrder::CALLOUTS);
+    stage().addEventListener(TouchEvent::TOUCH, {this, &Callout::stageTouchCB});
+}
+
+Ref<DisplayObject> Callout::detachContent() {
+    removeChild(mContent);
+    return std::exchange(mContent, nullptr);
+}
+
+Rect Callout::transformedBounds(const Matrix& matrix) const {
+    return matrix.apply(mFrame->bounds());
+}
+
+DisplayObject* Callout::hitTest(Point local) {
+    DisplayObject* hit = Sprite::hitTest(local);
+    return !hit && mOptions.modal ? this : hit;
+}
+
+void Callout::onDispose() {
+    dispatchEventWith(Event::CLOSE);
+}
+
+void Callout::layoutDueCB() {
+    if (!mOrigin && mOptions.closesOnOutsideTouch) {
+        close();
+        return;
+    }
+    if (!std::exchange(mRevealed, true)) {
+        setVisible(true);
+        if (mContent) {
+            mContent->setVisible(true);
+        }
+    }
+    layOut();
+}
+
+void Callout::stageTouchCB(TouchEvent& event) {
+    // Until it is revealed the touch is the very one that opened it.
+    if (!mRevealed || !mOptions.closesOnOutsideTouch) {
+        return;
+    }
+    for (const Touch& touch : event.touches) {
+        const bool isInside = touch.isTouching(this) && touch.target() != this;
+        if (touch.phase == TouchPhase::Began && !isInside) {
+            close();
+            return;
+        }
+    }
+}
+
+void Callout::layOut() {
+    fitFrameToContent();
+    if (!isOnStage()) {
+        return;
+    }
+    if (mOrigin && mOrigin->isOnStage()) {
+        mOriginArea = mOrigin->boundsIn(nullptr);
+    }
+    const double margin = stageMargin();
+    const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
+    const Rect room =
+        fromStage.apply(Rect{margin, margin, stage().stageWidth() - 2 * margin, stage().stageHeight() - 2 * margin});
+    const Rect origin = fromStage.apply(mOriginArea);
+    const Size size{width(), height()};
+    const double distance = arrowLength() * scaleX();
+
+    mSide = mOptions.side == CalloutSide::Any ? roomiestSide(origin, size, distance, room) : mOptions.side;
+    const Rect frame = moveInto(placeBeside(origin, mSide, size, distance), room);
+    setPosition(frame.x, frame.y);
+    placeArrow(localMatrix().inverted().apply(origin.center()));
+}
+
+void Callout::fitFrameToContent() {
+    if (!mContent || mContent->parent() != this) {
+        return;
+    }
+    if (auto* control = dynamic_cast<Control*>(mContent.get())) {
+        control->validate();
+    }
+    const Rect area = mContent->bounds();
+    mContent->moveBy(mPadding - area.x, mPadding - area.y);
+    mFrame->setSize(area.width + 2 * mPadding, area.height + 2 * mPadding);
+}
+
+void Callout::placeArrow(Point target) {
+    const Rect frame = mFrame->bounds();
+    const double length = isVertical(mSide) ? frame.width : frame.height;
+    const double inset = std::min(CORNER_ROOM + mArrow->pivotX(), length / 2);
+    const double along = std::clamp(isVertical(mSide) ? target.x : target.y, inset, length - inset);
+    const auto put = [this](double x, double y, double quarterTurns) {
+        mArrow->setPosition(x, y);
+        mArrow->setRotation(quarterTurns * std::numbers::pi / 2);
+    };
+    switch (mSide) {
+    case CalloutSide::Up: put(along, frame.height, 2); break;
+    case CalloutSide::Left: put(frame.width, along, 1); break;
+    case CalloutSide::Right: put(0, along, 3); break;
+    case CalloutSide::Down:
+    case CalloutSide::Any: put(along, 0, 0); break;
+    }
+    // A callout that the stage's edge has pushed over its origin has nothing to point at.
+    mArrow->setVisible(!frame.contains(target));
+}
+
+double Callout::arrowLength() const {
+    return mArrow->texture()->height() - mArrowOverlap;
+}
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+/// Priorities on `Stage::layoutDue`: each step relies on what the ones above it have placed.
+namespace engine::LayoutOrder {
+
+inline constexpr int CONTROLS = 0;
+inline constexpr int SCROLL_CONTENT = -1;
+inline constexpr int CALLOUTS = -2;
+inline constexpr int FOCUS = -3;
+
+} // namespace engine::LayoutOrder
