@@ -3,6 +3,7 @@
 #include "tools/packer/Steps.h"
 #include "tools/packer/art/ContactSheet.h"
 #include "tools/packer/core/Deflate.h"
+#include "tools/packer/sound/SoundStep.h"
 
 #include <algorithm>
 
@@ -82,6 +83,11 @@ void drawSheet(const Settings& settings, Arguments& arguments) {
     engine::writeFile(output, engine::asBytes(toPng(sheet.draw(ArtLibrary(settings.content)))));
 }
 
+void playSounds(Arguments& arguments) {
+    const std::string folder = arguments.takeOperand();
+    previewSounds(arguments.takeOperands(), folder);
+}
+
 void run(Arguments arguments) {
     Settings settings;
     settings.content = arguments.takeOption("--content").value_or(settings.content);
@@ -92,6 +98,8 @@ void run(Arguments arguments) {
         build(settings, arguments);
     else if (command == "sheet")
         drawSheet(settings, arguments);
+    else if (command == "sound")
+        playSounds(arguments);
     else
         throw engine::Error(USAGE);
 }
