@@ -88,7 +88,7 @@ public:
     static void loadGameData(ByteView serializedRegistry);
     static void loadGameData(const XmlDocument& workbook);
     static void loadPlayerData();
-    static void initializeTheme(Stage& stage);
+    static void initializeTheme();
     static void initWordList(ByteView file);
     static void initWordListWithDefinitions(ByteView file);
 

@@ -29,11 +29,8 @@ public:
     /// have been set.
     static void launch(Ref<Shell> shell);
 
-    Shell();
-    ~Shell() override;
-
     /// Moves the start-up picture from over the stage onto the loading layer.
-    virtual void removeStartupImage();
+    void removeStartupImage();
     /// Frees the start-up picture.
     void removeCompanyImage();
     /// Queues the whole pack, for an edition that loads it in one piece.
@@ -41,18 +38,13 @@ public:
     /// Shows how far that load has come.
     virtual void updateAssetProcessing(double /*ratio*/) {}
 
-    /// Creates each platform service that does not exist yet, and lets the others finish an incomplete start.
-    void initPlatformServices();
-
     void setIdleModeToKeepAwake();
     void setIdleModeToNormal();
     /// False while the application is in the background.
     bool engineIsStarted() const;
     virtual GpuProfile gpuProfile() const;
 
-    /// The milliseconds since the launch, which it also logs.
-    double startupTimeMS() const;
-    /// Sends the start-up time and the kind of device to analytics.
+    /// Logs the time since the launch, and sends it with the kind of device to analytics where that is allowed.
     void logStartupTimeMS() const;
 
     // The window. A change is announced by `GameEventType::GAME_FULLSCREEN` or `GAME_WINDOWED`.
@@ -80,7 +72,6 @@ protected:
 private:
     void start();
     void setUpStage();
-    void startAnalytics();
     void engineInitialized();
     void logDisplay() const;
     void saveBeforeExit();
@@ -88,10 +79,10 @@ private:
     void nativeAppActivateCB();
     void nativeAppDeactivateCB();
     void orientationChangingCB(OrientationEvent& event);
-    void orientationChangeCB(OrientationEvent& event);
     void uncaughtErrorHandlerCB(const UncaughtError& error);
 
     double mStartTime = 0;
+    bool mHasFailed = false;
     Ref<StartupPicture> mStartupPicture;
 };
 

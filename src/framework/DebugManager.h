@@ -15,11 +15,12 @@ public:
     DebugManager& operator=(const DebugManager&) = delete;
 
     void addDebugText(std::string line);
+    void clear() { mMessageBuffer.clear(); }
     /// The kept lines, newest first, each followed by a line break.
     std::string debugLogMessages() const;
     /// Shows the error popup, with the error's own text below the apology. Before the game can draw a popup it shows a
     /// native message box instead and ends the program.
-    void show(const std::string& errorText = {});
+    void show(const std::string& errorText);
 
 private:
     DebugManager() = default;

@@ -32,7 +32,6 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
     void finishInit();

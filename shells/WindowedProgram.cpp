@@ -1,0 +1,37 @@
+#include "shells/WindowedProgram.h"
+
+#include "engine/data/Files.h"
+#include "engine/data/Png.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/SdlHost.h"
+#include "engine/runtime/Storage.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace runevale {
+namespace {
+
+constexpr const char* TITLE = "Runevale";
+constexpr const char* ICON = "assets/icon.png";
+/// Both editions share one pack.
+constexpr const char* PACKAGE = "runevale";
+
+} // namespace
+
+int WindowedProgram::run() const try {
+    SdlHost host({.title = TITLE});
+    Runtime runtime(host, {.device = device.value_or(host.describeComputer()),
+                           .storageDirectory = Storage::userDirectory(name),
+                           .resourceDirectory = Runtime::findResourceDirectory(PACKAGE)});
+    Shell::launch(createShell());
+    if (!runtime.hasQuit())
+        runtime.guard([&] { host.setWindowIcon(decodePng(readFile(runtime.resourcePath(ICON)), ICON)); });
+    return host.run(runtime);
+} catch (const std::exception& error) {
+    // There is no window to say it in.
+    fmt::print(stderr, "{}: {}\n", name, error.what());
+    return EXIT_FAILURE;
+}
+
+} // namespace runevale

@@ -1,0 +1,69 @@
+#include "shells/desktop/DesktopShell.h"
+
+#include "Constants.h"
+#include "Globals.h"
+#include "engine/runtime/KeyCode.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/DesktopSettings.h"
+#include "framework/GameRoot.h"
+#include "framework/PlayerDataManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/PopupManager.h"
+
+namespace runevale {
+namespace {
+
+constexpr int STAGE_WIDTH = 640;
+constexpr int STAGE_HEIGHT = 360;
+/// By `ResolutionType`.
+constexpr std::array WINDOW_SIZES{Size{854, 480}, Size{1280, 720}, Size{1600, 900}};
+
+bool menuScreenIsInFront() {
+    return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible() &&
+           !PopupManager::getInstance().isActivePopup() && !ModalDialogManager::getInstance().dialogIsShowing();
+}
+
+} // namespace
+
+DesktopShell::DesktopShell() {
+    Constants::IS_DESKTOP = true;
+    Constants::ALLOW_KEYBOARD = true;
+    Constants::USE_WORDS_AND_DEFINITIONS = true;
+    Constants::ALLOW_DATA_EXPORT = true;
+    Constants::ALLOW_DATA_IMPORT = true;
+    Constants::LOAD_FROM_BINARY_GAME_DATA = true;
+    Constants::SCALE_DOWN_SCROLLING_LISTS = true;
+    Constants::SHOW_SOCIAL_BUTTONS = false;
+}
+
+DefDevice DesktopShell::chooseDevice() {
+    Constants::PLATFORM_TYPE = PlatformType::DESKTOP;
+    const int quality = DesktopSettings::textureQuality();
+    return {DeviceType::DESKTOP,
+            static_cast<double>(quality),
+            "Desktop",
+            STAGE_WIDTH * quality,
+            STAGE_WIDTH,
+            STAGE_HEIGHT,
+            false,
+            true};
+}
+
+void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
+    if (runtime().host().isFullscreen())
+        setFullscreen(false);
+    runtime().host().resizeWindow(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)));
+}
+
+void DesktopShell::handleWindowedAndFullscreen() {
+    Globals::PlayerData->setResolutionMode(Globals::PlayerData->resolutionMode(), true);
+}
+
+void DesktopShell::escapeKeyPressed() {
+    if (!menuScreenIsInFront())
+        return;
+    runtime().post(KeyInput{.keyCode = KeyCode::BACK, .isDown = true});
+    runtime().post(KeyInput{.keyCode = KeyCode::BACK, .isDown = false});
+}
+
+} // namespace runevale

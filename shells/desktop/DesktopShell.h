@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Shell.h"
+
+namespace runevale {
+
+/// The entry object of the desktop edition: one stage size, scaled into a window or the full screen.
+class DesktopShell : public Shell {
+public:
+    /// Sets the edition's switches.
+    DesktopShell();
+
+    /// Whatever the texture quality, so that its choice is always offered.
+    GpuProfile gpuProfile() const override { return GpuProfile::BaselineExtended; }
+
+    /// Only ever enters full screen: the way back is to choose a window size.
+    void toggleFullscreen(bool /*calledDuringStartup*/) override { setFullscreen(true); }
+    void resizeWindow(ResolutionType windowedMode, bool sameAsBefore) override;
+    void handleWindowedAndFullscreen() override;
+    void escapeKeyPressed() override;
+
+protected:
+    DefDevice chooseDevice() override;
+};
+
+} // namespace runevale

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace runevale {
+
+/// What the desktop edition has to know before it loads anything, and so keeps apart from the save.
+struct DesktopSettings {
+    static constexpr int MIN_TEXTURE_QUALITY = 2;
+    static constexpr int MAX_TEXTURE_QUALITY = 4;
+    static constexpr int DEFAULT_TEXTURE_QUALITY = 3;
+
+    /// The density of pictures to load; the default when nothing valid is stored.
+    static int textureQuality();
+    /// Writes to the disk at once, and takes effect at the next launch.
+    static void setTextureQuality(int quality);
+};
+
+} // namespace runevale

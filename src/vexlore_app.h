@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Shell.h"
+
+namespace runevale {
+
+/// The entry object of the phone and tablet edition: it lays the game out for whatever device it finds itself on.
+class vexlore_app : public Shell {
+protected:
+    DefDevice chooseDevice() override;
+    std::optional<Rect> viewport() const override;
+};
+
+} // namespace runevale

@@ -1,0 +1,240 @@
+#include "Constants.h"
+#include "Globals.h"
+#include "LayoutConstants.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/data/Error.h"
+#include "engine/data/Files.h"
+#include "engine/display/Image.h"
+#include "framework/DesktopSettings.h"
+#include "framework/GameRoot.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ProgressBar.h"
+#include "game/scenes/SceneMainMenu.h"
+#include "tests/support/game/GameDriver.h"
+#include "vexlore_app.h"
+
+#include <gmock/gmock.h>
+
+namespace runevale {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Sprite& loadingLayer() {
+    return *Globals::Game->getRenderLayer(RenderLayer::LOADING);
+}
+
+TEST(StartUp, BothEditionsReachTheMainMenuWithMusic) {
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        GameDriver game{edition};
+        EXPECT_EQ(game.screenName(), SceneMainMenu::MAIN_MENU);
+        EXPECT_EQ(Constants::IS_DESKTOP, edition == Edition::Desktop);
+        EXPECT_EQ(loadingLayer().numChildren(), 0);
+        EXPECT_THAT(game.traceLines(), testing::Contains(ContainsRegex(
+                                           R"(^\[2\.6\.3 [0-9]+\.[0-9]{3} - SceneMainMenu - done loading assets\]$)")));
+        game.advance(1);
+        EXPECT_DOUBLE_EQ(Globals::CurSong->volume(), 0.5);
+    }
+}
+
+TEST(StartUp, ARunLeavesNothingBehind) {
+    const std::size_t before = Object::liveCount();
+    GameDriver{Edition::Desktop}.restart();
+    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_FALSE(Constants::IS_DESKTOP);
+    EXPECT_FALSE(Globals::PlayerData);
+}
+
+TEST(StartUp, ThePictureShowsFromTheFirstFrameAndThenLiesUnderTheBar) {
+    GameDriver game({.edition = Edition::Touch, .waitForMenu = false});
+    ASSERT_TRUE(stage().cover());
+    const Rect covered = stage().cover()->bounds();
+
+    game.waitFor("the hand-over", [] { return !stage().cover(); });
+    ASSERT_EQ(loadingLayer().numChildren(), 4);
+    EXPECT_EQ(loadingLayer().getChildAt(1)->bounds(), covered);
+    EXPECT_EQ(loadingLayer().getChildAt(2), game.find<ProgressBar>());
+}
+
+TEST(StartUp, ALaterEntryShowsTheLoadingPictureAndOpensTheMapItWasSentTo) {
+    GameDriver game;
+    Globals::GoToAreaMapScreen = true;
+    Globals::StoryDifficultyDefIdForMap = 1;
+    Globals::Game->changeScene(SceneType::MAIN_MENU);
+    EXPECT_TRUE(Globals::MenuLoadingImage->isShowing());
+    EXPECT_FALSE(Globals::AssetManagerInstance->findTextureAtlas("spritesheet_menus"));
+
+    game.waitFor("the map", [&] { return game.screenName() == SceneMainMenu::PLAY_STORY_MAP; });
+    const double loadedAt = game.host().elapsedMilliseconds;
+    game.waitUntilLoaded();
+    EXPECT_NEAR(game.host().elapsedMilliseconds - loadedAt, 750, 50);
+    EXPECT_FALSE(Globals::MenuLoadingImage->parent());
+    EXPECT_FALSE(Globals::GoToAreaMapScreen);
+}
+
+struct ScreenCase {
+    DeviceFacts device;
+    Size stage;
+    double scale;
+    double stripHeight;
+    int obstacleGap;
+    Rect viewport;
+};
+
+TEST(StartUp, EachScreenGetsItsProfileAndAViewportThatFitsIt) {
+    const ScreenCase cases[] = {
+        {iosDevice(480, 320), {480, 320}, 1, 150, 200, {0, 0, 480, 320}},
+        {iosDevice(960, 640), {480, 320}, 2, 150, 200, {0, 0, 960, 640}},
+        {iosDevice(768, 1024), {512, 384}, 2, 214, 200, {0, 0, 1024, 768}},
+        {iosDevice(1136, 640), {568, 320}, 2, 150, 200, {0, 0, 1136, 640}},
+        {iosDevice(1334, 750), {667, 375}, 2, 187.5, 300, {0, 0, 1334, 750}},
+        {iosDevice(2027, 1200), {640, 360}, 3, 180, 288, {0, 0, 1920, 1080}},
+        {iosDevice(2048, 1536), {512, 384}, 4, 214, 200, {0, 0, 2048, 1536}},
+        {iosDevice(2048, 1152), {512, 384}, 4, 214, 200, {256, 0, 1536, 1152}},
+        {iosDevice(2208, 1242), {736, 414}, 3, 207, 331, {0, 0, 2208, 1242}},
+        {iosDevice(2436, 1125), {812, 375}, 3, 187.5, 365, {0, 0, 2436, 1125}},
+        {iosDevice(2732, 2048), {683, 512}, 4, 214, 200, {0, 0, 2732, 2048}},
+        {androidDevice(480, 320), {480, 320}, 1, 150, 216, {0, 0, 480, 320}},
+        {androidDevice(800, 480), {532, 320}, 1.5, 150, 239, {0, 0, 798, 480}},
+        {androidDevice(1024, 600), {682, 400}, 1.5, 200, 306, {0, 0, 1023, 600}},
+        {androidDevice(1366, 768), {682, 384}, 2, 192, 306, {0, 0, 1364, 768}},
+        {androidDevice(1920, 1200), {640, 400}, 3, 200, 288, {0, 0, 1920, 1200}},
+        {androidDevice(2560, 1440), {640, 360}, 4, 180, 288, {0, 0, 2560, 1440}},
+    };
+    for (const ScreenCase& expected : cases) {
+        SCOPED_TRACE(fmt::format("{} {}x{}", expected.device.manufacturer, expected.device.screenWidth,
+                                 expected.device.screenHeight));
+        GameDriver game(
+            {.edition = Edition::Touch, .device = expected.device, .waitForMenu = false, .allowErrors = true});
+        LayoutConstants::Init();
+        EXPECT_EQ((Size{stage().stageWidth(), stage().stageHeight()}), expected.stage);
+        EXPECT_EQ(stage().contentScale(), expected.scale);
+        EXPECT_EQ(LayoutConstants::LOCATION_TOP_BG_HEIGHT, expected.stripHeight);
+        EXPECT_EQ(LayoutConstants::GAP_BETWEEN_OBSTACLES, expected.obstacleGap);
+        EXPECT_EQ(stage().viewport(), expected.viewport);
+
+        // A development build packs only some densities.
+        if (fs::exists(runtime().resourcePath("assets/img/" + Constants::DEVICE_DEF.DirectoryName))) {
+            game.waitUntilLoaded();
+            EXPECT_THAT(game.errors(), testing::IsEmpty());
+            EXPECT_EQ(game.screenName(), SceneMainMenu::MAIN_MENU);
+        }
+    }
+}
+
+TEST(StartUp, AnUnsupportedDeviceIsToldSoInAMessageBox) {
+    const std::pair<DeviceFacts, const char*> cases[] = {
+        {{.manufacturer = "Toaster"}, "manufacturer type of toaster reported"},
+        {{.manufacturer = "Winchester"}, "No case for handling device selection on [PLAYBOOK]"},
+        {iosDevice(400, 240), "resolution of [400x240]"},
+    };
+    for (const auto& [device, text] : cases) {
+        GameDriver game({.edition = Edition::Touch, .device = device, .allowErrors = true});
+        EXPECT_THAT(game.host().messages, ElementsAre(HasSubstr(text)));
+        EXPECT_NE(runtime().exitStatus(), 0);
+    }
+}
+
+TEST(StartUp, TheDisplayOnlyEverLiesInLandscape) {
+    DeviceFacts upright = iosDevice(750, 1334);
+    upright.orientation = Orientation::Default;
+    GameDriver game({.edition = Edition::Touch, .device = upright});
+    EXPECT_EQ(runtime().device().orientation, Orientation::RotatedRight);
+    runtime().requestOrientation(Orientation::RotatedLeft);
+    runtime().requestOrientation(Orientation::UpsideDown);
+    EXPECT_EQ(runtime().device().orientation, Orientation::RotatedLeft);
+}
+
+TEST(StartUp, TheDesktopCanRunOnTheWorkbook) {
+    GameDriver game({.configure = [] { Constants::LOAD_FROM_BINARY_GAME_DATA = false; }});
+    EXPECT_TRUE(game.logged("ms to init game data from XML file"));
+}
+
+TEST(StartUp, TheTextureQualityTakesEffectAtTheNextLaunch) {
+    GameDriver game;
+    for (const auto [stored, used] : {std::pair{2, 2}, {9, 3}}) {
+        DesktopSettings::setTextureQuality(stored);
+        game.restart();
+        EXPECT_EQ(stage().contentScale(), used);
+        EXPECT_EQ(Constants::MAIN_CLASS->gpuProfile(), GpuProfile::BaselineExtended);
+    }
+}
+
+/// The least that a browser edition has to bring.
+class BrowserShell : public vexlore_app {
+public:
+    BrowserShell() {
+        Constants::IS_WEB_BUILD = Constants::USE_EMBEDDED_ASSETS = true;
+        Constants::DISPOSE_ASSETS = false;
+    }
+    void updateAssetProcessing(double ratio) override { lastRatio = ratio; }
+
+    double lastRatio = 0;
+
+protected:
+    DefDevice chooseDevice() override {
+        Constants::PLATFORM_TYPE = PlatformType::WEB;
+        return {DeviceType::WEB_800_450, 2, "Browser", 1280, 640, 360, false, true};
+    }
+};
+
+TEST(StartUp, ABrowserShellLoadsThePackInOnePieceAndLeavesFullScreenForLinks) {
+    GameDriver game({.createShell = []() -> Ref<Shell> { return make<BrowserShell>(); }});
+    EXPECT_EQ(static_cast<BrowserShell*>(Constants::MAIN_CLASS)->lastRatio, 1);
+    EXPECT_TRUE(Globals::AssetManagerInstance->findTextureAtlas("spritesheet_obstacles"));
+    EXPECT_EQ(game.screenName(), SceneMainMenu::MAIN_MENU);
+
+    Constants::MAIN_CLASS->toggleFullscreen();
+    Globals::openUrl("");
+    EXPECT_TRUE(game.host().fullscreen);
+    Globals::openUrl("https://example.org/");
+    EXPECT_FALSE(game.host().fullscreen);
+    EXPECT_THAT(game.host().openedUrls, ElementsAre("https://example.org/"));
+}
+
+class BrokenAsset : public testing::TestWithParam<const char*> {
+protected:
+    /// Links every file of the real pack but the one under test.
+    BrokenAsset() {
+        const fs::path real = StageDriver::defaultOptions().resourceDirectory;
+        fs::copy(real / "assets", mRoot.path() / "assets",
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::remove(path());
+    }
+
+    fs::path path() const { return mRoot.path() / "assets" / GetParam(); }
+
+    void expectThatItIsNamed() {
+        const std::string name = path().filename();
+        GameDriver game({.edition = Edition::Touch, .resourceDirectory = mRoot.path(), .allowErrors = true});
+        EXPECT_TRUE(game.logged(name));
+        if (Globals::Theme) {
+            EXPECT_TRUE(PopupManager::getInstance().isShowingFatalMessage());
+        } else {
+            EXPECT_THAT(game.host().messages, ElementsAre(HasSubstr(name)));
+            EXPECT_NE(runtime().exitStatus(), 0);
+        }
+    }
+
+private:
+    TemporaryDirectory mRoot;
+};
+
+TEST_P(BrokenAsset, IsNamedInsteadOfLoadingForEver) {
+    expectThatItIsNamed();
+    writeFile(path(), asBytes("<rubbish/>"));
+    expectThatItIsNamed();
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, BrokenAsset,
+                         testing::Values("img/2x/loading/startup.png", "data/localizations.eng.csv",
+                                         "data/bgamedata.bin", "img/2x/spritesheet_widgetry_theme_data.xml",
+                                         "img/2x/theme_fonts/basiccomical_outline_heading.fnt",
+                                         "data/skelrig/character_skeleton_2.xml", "sound/music/music_menu.mp3"));
+
+} // namespace
+} // namespace runevale

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Common.h"
+#include "game/StageStarType.h"
+#include "tests/support/engine/StageDriver.h"
+
+namespace engine {
+class Screen;
+}
+
+namespace runevale {
+
+class GameSave;
+class PopupBase;
+class Shell;
+
+enum class Edition { Desktop, Touch };
+
+/// How to start the game. The defaults give the edition as a player gets it, with nothing saved yet.
+struct GameOptions {
+    Edition edition = Edition::Desktop;
+    /// Unset: a 1920 x 1080 computer, or the touch edition's own phone.
+    std::optional<DeviceFacts> device;
+    /// Runs at every start, after the edition has set its switches and before anything reads them: the place to change
+    /// a switch or to give the runtime a fake service or storage.
+    std::function<void()> configure;
+    /// Unset: the edition's own shell.
+    std::function<Ref<Shell>()> createShell;
+    std::uint64_t seed = 1;
+    /// Empty: the pack beside the executable, and a storage folder of the driver's own.
+    std::filesystem::path resourceDirectory;
+    std::filesystem::path storageDirectory;
+    /// Off, the driver returns before the first frame.
+    bool waitForMenu = true;
+    bool allowErrors = false;
+};
+
+DeviceFacts androidDevice(int screenWidth, int screenHeight);
+DeviceFacts iosDevice(int screenWidth = 1334, int screenHeight = 750);
+
+/// Plays the real game without a window, from its launch. An uncaught error of the game is raised from the call that
+/// ran into it, unless errors are allowed.
+class GameDriver : public StageDriver {
+public:
+    explicit GameDriver(Edition edition = Edition::Desktop) : GameDriver(GameOptions{.edition = edition}) {}
+    explicit GameDriver(GameOptions options);
+
+    /// Ends the run without a last save, as a power cut would, and launches again on the same storage.
+    void restart();
+    /// Closes the window, which saves, and launches again.
+    void quitAndRestart();
+
+    /// True from the launch or a change of scene until the loading screen has faded away.
+    bool isLoading() const;
+    void waitUntilLoaded();
+
+    /// The slot in play.
+    GameSave& save() const;
+    /// Marks every tutorial as seen in the slot in play.
+    void skipTutorials();
+
+    /// The menu screen that shows and its name in `SceneMainMenu`; null and empty outside the menu scene.
+    Screen* screen() const;
+    std::string screenName() const;
+    /// Goes straight to a menu screen.
+    void showScreen(const std::string& name);
+    /// Goes straight into a story battle, and waits until it has loaded.
+    void startStage(int stageDefId, StageStarType star = {});
+
+    /// The active popup and the dialog that shows, if they are of the given class.
+    template <class T = PopupBase>
+    T* popup() const {
+        return dynamic_cast<T*>(activePopup());
+    }
+    template <class T = DisplayObject>
+    T* dialog() const {
+        return dynamic_cast<T*>(activeDialog());
+    }
+
+    /// Taps the showing text of a token.
+    void tapToken(std::string_view token);
+    /// Whether a line of this run's debug output holds `part`.
+    bool logged(std::string_view part);
+
+private:
+    void launch();
+    DisplayObject* activePopup() const;
+    DisplayObject* activeDialog() const;
+
+    GameOptions mOptions;
+};
+
+} // namespace runevale
