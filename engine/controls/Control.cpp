@@ -17,7 +17,7 @@ public:
     void add(Control& control) { mWaiting.push_back({&control, depthOf(control), mWaiting.size()}); }
 
     void flush() {
-        for (int pass = 0; pass < MAX_PASSES && !mWaiting.empty(); ++pass) {
+        for (int pass = 0; pass < MAX_PASSES && !(mWaiting.empty() && mBatch.empty()); ++pass) {
             // Parents go first, because they resize their children.
             std::sort(mWaiting.begin(), mWaiting.end(), [](const Entry& a, const Entry& b) {
                 return std::tie(a.depth, a.arrival) > std::tie(b.depth, b.arrival);

@@ -1,0 +1,99 @@
+#include "engine/controls/Callout.h"
+#include "tests/engine/controls/ControlsFixture.h"
+
+namespace engine {
+namespace {
+
+using CalloutTest = ControlsFixture;
+
+/// Makes a callout of 100 x 50, which stands 10 from its origin.
+Ref<Quad> content() {
+    return make<Quad>(90, 40);
+}
+
+TEST_F(CalloutTest, StandsOnItsSideOrOnOneWithRoomAndKeepsInsideTheMargin) {
+    struct Case {
+        Point origin;
+        CalloutSide side;
+        double margin;
+        Point expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{{{300, 150}, CalloutSide::Up, 8, {280, 90}},
+                                                     {{300, 150}, CalloutSide::Left, 8, {190, 140}},
+                                                     {{300, 150}, CalloutSide::Right, 8, {370, 140}},
+                                                     {{300, 150}, CalloutSide::Any, 8, {280, 190}},
+                                                     {{300, 300}, CalloutSide::Any, 8, {280, 240}},
+                                                     {{0, 150}, CalloutSide::Down, 8, {8, 190}},
+                                                     {{580, 0}, CalloutSide::Down, 52, {488, 52}}}) {
+        Callout::setStageMargin(c.margin);
+        const auto callout = Callout::show(content(), addButton(&stage(), c.origin), {.side = c.side});
+        EXPECT_EQ(callout->bounds(), (Rect{c.expected.x, c.expected.y, 100, 50}));
+    }
+}
+
+TEST_F(CalloutTest, FollowsItsOriginAlsoFromInsideAScaledLayerAndRevealsItself) {
+    const auto origin = addButton(&stage(), {});
+    const auto hidden = content();
+    hidden->setVisible(false);
+    const auto callout = Callout::show(hidden, origin, {.side = CalloutSide::Down});
+    callout->setVisible(false);
+    const auto layer = stage().add<Sprite>();
+    layer->setPosition(40, 40);
+    layer->setScale(0.5);
+    layer->addChild(callout);
+
+    origin->setPosition(300, 150);
+    driver.step();
+
+    EXPECT_EQ(callout->boundsIn(nullptr), (Rect{305, 185, 50, 25}));
+    EXPECT_TRUE(hidden->isShowing());
+}
+
+TEST_F(CalloutTest, OutsideTouchClosesItAndOnlyAModalOneSwallowsThatTouch) {
+    for (const bool modal : {false, true}) {
+        const auto origin = addButton(&stage(), {});
+        const int& triggers = count(origin, Event::TRIGGERED);
+        const auto inside = content();
+        const WeakRef<Callout> callout = Callout::show(inside, origin, {.modal = modal});
+        const int& closings = count(callout, Event::CLOSE);
+
+        driver.tap(inside);
+        ASSERT_TRUE(callout);
+        driver.tap(Point{30, 15});
+
+        EXPECT_EQ(closings, 1);
+        EXPECT_TRUE(inside->isDisposed());
+        EXPECT_EQ(triggers, modal ? 0 : 1);
+    }
+}
+
+TEST_F(CalloutTest, SurvivesTheTouchThatOpensItAndGoesWithItsOrigin) {
+    const auto origin = stage().add<Quad>(50, 50);
+    WeakRef<Callout> callout;
+    origin->addEventListener(TouchEvent::TOUCH, {this, [&](TouchEvent& event) {
+                                                     if (event.getTouch(origin, TouchPhase::Began)) {
+                                                         callout = Callout::show(content(), origin);
+                                                     }
+                                                 }});
+    driver.tap(origin);
+    EXPECT_TRUE(callout);
+
+    origin->dispose();
+    driver.step();
+    EXPECT_FALSE(callout);
+}
+
+TEST_F(CalloutTest, StickyOneWaitsForItsOwnerWhoMayKeepTheContent) {
+    const auto origin = addButton(&stage(), {});
+    const auto callout = Callout::show(content(), origin, {.closesOnOutsideTouch = false});
+    origin->dispose();
+    driver.tap(Point{600, 300});
+    EXPECT_TRUE(callout->isShowing());
+
+    const auto kept = callout->detachContent();
+    callout->close();
+    EXPECT_FALSE(kept->isDisposed());
+}
+
+} // namespace
+} // namespace engine
