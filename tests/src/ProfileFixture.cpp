@@ -31,10 +31,11 @@ void addStory(DefDataManager& data) {
     for (const int id : {1, 5, 23, 36}) {
         DefStage& stage = add(data.mStageDefs, id);
         stage.StoryDifficultyDefId = 1;
+        stage.TimelineString = "B2,G";
         stage.AutoUnlock = id == 1;
         stage.ComicId = id == 5 ? 2 : 0;
     }
-    add(data.mBossDefs, 2);
+    add(data.mBossDefs, 2).Difficulty = 1;
     add(data.mSpellDefs, 1);
     add(data.mCharacterDefs, 1);
 }
@@ -89,6 +90,8 @@ void FaultyDisk::write(const std::string& name, ByteView bytes) {
 ProfileFixture::ProfileFixture() {
     runtime().setStorage(disk);
     Constants::LOG_ANALYTICS = false;
+    for (int category = 1; category <= 10; ++category)
+        Globals::LocData["treasure_words_category_" + std::to_string(category)] = "rune";
     Globals::GameCenterMgr = std::make_unique<AchievementRecorder>(announced);
     Globals::CurrentGameSettings = std::make_unique<GameSettings>();
     Globals::GameData = std::make_unique<DefDataManager>();

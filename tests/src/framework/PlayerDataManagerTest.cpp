@@ -93,6 +93,9 @@ TEST_F(Profile, GivesEveryNewRecordOfTheGameDataAState) {
 
     restart();
 
+    DataTreasureWord& order = profile().GetGameSave(2)->TreasureWordData;
+    EXPECT_EQ(order.Indices.size(), data().getTreasureWords().size());
+    order = SavePayload::decodeExport(complete).Slots[2]->TreasureWordData;
     EXPECT_EQ(profile().getExportSaveData(), complete);
 }
 

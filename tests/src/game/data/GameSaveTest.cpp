@@ -119,7 +119,7 @@ TEST_F(SaveSlot, KeepsTheTenBestWordsOnceEach) {
 }
 
 TEST_F(SaveSlot, HandsOutEveryTipOncePerPassEvenFromABrokenOrder) {
-    Globals::LocData = {{"loading_tips_1", "a"}, {"loading_tips_2", "b"}, {"loading_tips_3", "c"}};
+    Globals::LocData.insert({{"loading_tips_1", "a"}, {"loading_tips_2", "b"}, {"loading_tips_3", "c"}});
     restartWithNewData();
     DataLoadingTips& tips = slot().LoadingTipsData;
     tips.Indices = {9, -1, 2};
