@@ -1,0 +1,83 @@
+#include "Globals.h"
+#include "Localize.h"
+#include "framework/DefDataManager.h"
+#include "framework/PlayerDataManager.h"
+#include "game/data/SaveAudit.h"
+#include "game/data/SavePayload.h"
+#include "tests/src/ProfileFixture.h"
+#include "tests/support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace runevale {
+namespace {
+
+PlayerDataManager& profile() {
+    return *Globals::PlayerData;
+}
+
+void answer(GameDriver& game, std::string_view question, std::string_view button) {
+    game.advance(1);
+    EXPECT_TRUE(game.showsText(Localize(question))) << question;
+    game.tapToken(button);
+    game.advance(1);
+    EXPECT_FALSE(game.dialog());
+}
+
+TEST(ProfileScenario, AnImportSaysWhatIsWrongOrAsksFirst) {
+    GameDriver game;
+    SavePayload file = SavePayload::decodeExport(profile().getExportSaveData());
+    ASSERT_EQ(findSaveFault(file), std::nullopt);
+    file.Slots[0]->Gems = 77;
+
+    profile().importSaveData(file.encode(), {});
+    answer(game, "save_import_failed", "button_okay");
+    ++file.Account.SaveFileVersion;
+    profile().importSaveData(file.encodeExport(), {});
+    answer(game, "save_import_newer_version", "button_okay");
+    --file.Account.SaveFileVersion;
+    profile().importSaveData(file.encodeExport(), {});
+    answer(game, "confirm_save_file_import", "button_notnow");
+    EXPECT_EQ(game.save().Gems, 0);
+
+    profile().importSaveData(file.encodeExport(), {});
+    answer(game, "confirm_save_file_import", "button_yes");
+    game.restart();
+    EXPECT_EQ(game.save().Gems, 77);
+}
+
+TEST(ProfileScenario, AFullDiskIsReportedInAPopupThatStays) {
+    GameDriver game;
+    const auto disk = std::make_shared<FaultyDisk>();
+    disk->bytesLeft = 0;
+    runtime().setStorage(disk);
+
+    profile().saveGame();
+    game.advance(1);
+    game.tap(Point{5, 5});
+    game.advance(1);
+
+    EXPECT_TRUE(game.showsText(Localize("release_build_error_message_low_memory")));
+}
+
+TEST(ProfileScenario, QuestsAboutQuestsSeeEveryCompletionOnce) {
+    GameDriver game;
+    const QuestList quests = game.save().StoryDifficultyData.at(1).ActiveQuests;
+    const std::array goals = {1, 9, 2};
+    for (std::size_t index = 0; index < goals.size(); ++index) {
+        DefStoryQuest& quest = Globals::GameData->mStoryQuestDefs.at(quests.at(index)->QuestDefId);
+        quest.ReferenceGameStatName = "QUESTS_COMPLETED";
+        quest.RequiredValue = goals[index];
+        quest.setGameStat();
+    }
+    game.startStage(1);
+
+    profile().modifyStat(GameStatType::QUESTS_COMPLETED, 1);
+
+    EXPECT_TRUE(quests[0]->IsFinished && quests[2]->IsFinished);
+    EXPECT_EQ(quests[1]->CurrentValue, 3);
+    EXPECT_EQ(game.save().StatsData.readValue(GameStatType::QUESTS_COMPLETED), 3);
+}
+
+} // namespace
+} // namespace runevale
