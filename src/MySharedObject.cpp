@@ -44,9 +44,10 @@ Reading readStored(const std::string& file, const MySharedObject::Check& check) 
         if (verdict != Health::Corrupt)
             return {verdict, std::move(contents), *value.object()};
     } catch (const Error& error) {
-        Utils::logInfo(error.what());
+        Utils::logInfo(fmt::format("MySharedObject - reading [{}] failed: {}", file, error.what()));
     }
-    Utils::logWarning("MySharedObject -> EOFError end of file error encountered when attempting to read object from FileStream - save data was somehow corrupted");
+    Utils::logWarning("MySharedObject -> EOFError end of file error encountered when attempting to read object from "
+                      "FileStream - save data was somehow corrupted");
     Utils::logInfo("Will attempt to read from backup save file...");
     warnAnalytics(fmt::format("Save file [{}] was corrupt", nativePath(file)));
     return {};
@@ -58,8 +59,11 @@ bool writeStored(const std::string& file, ByteView contents) {
         return true;
     } catch (const Error& error) {
         const char* step = dynamic_cast<const FileOpenError*>(&error) ? "opening" : "writing";
-        Utils::logInfo(fmt::format("Error when {} file {} in MySharedObject, ID: {} Message: {} Name: Error", step, nativePath(file), error.id(), error.what()));
-        warnAnalytics(fmt::format("MySharedObject - error {} save file {} in path: {} - device is possibly out of memory?", step, file, nativePath(file)));
+        Utils::logInfo(fmt::format("Error when {} file {} in MySharedObject, ID: {} Message: {} Name: Error", step,
+                                   nativePath(file), error.id(), error.what()));
+        warnAnalytics(
+            fmt::format("MySharedObject - error {} save file {} in path: {} - device is possibly out of memory?", step,
+                        file, nativePath(file)));
         return false;
     }
 }
@@ -71,13 +75,16 @@ std::unique_ptr<MySharedObject> MySharedObject::getLocal(const std::string& file
     return std::make_unique<MySharedObject>(fileName, check);
 }
 
-MySharedObject::MySharedObject(const std::string& fileName, const Check& check) : mNormalFile(fileName), mBackupFile(fileName + "_bak") {
+MySharedObject::MySharedObject(const std::string& fileName, const Check& check)
+    : mNormalFile(fileName), mBackupFile(fileName + "_bak") {
     const Reading normal = readStored(mNormalFile, check);
     Data = normal.Data;
     if (normal.Verdict == Health::Sound)
         return;
 
-    Utils::logWarning(fmt::format("MySharedObject constructor - could not read file [{}], attempting to read backup file [{}]...", mNormalFile, mBackupFile));
+    Utils::logWarning(
+        fmt::format("MySharedObject constructor - could not read file [{}], attempting to read backup file [{}]...",
+                    mNormalFile, mBackupFile));
     const Reading backup = readStored(mBackupFile, check);
     if (backup.Verdict <= normal.Verdict)
         return;
@@ -94,7 +101,9 @@ void MySharedObject::flush() {
 
 void MySharedObject::internalFlush(ByteView contents, bool fileOnly) {
     if (Globals::SavesDisabledDueToLowMemory) {
-        Utils::logInfo(fmt::format("MySharedObject.internalFlush called for file {} but there was a previous issue saving save data, so doing nothing", mNormalFile));
+        Utils::logInfo(fmt::format("MySharedObject.internalFlush called for file {} but there was a previous issue "
+                                   "saving save data, so doing nothing",
+                                   mNormalFile));
         showErrorPopup();
         return;
     }

@@ -86,7 +86,9 @@ void PlayerDataManager::initialize() {
 
     SaveDataNewerThanGameSaveVersion = stored.isNewerVersion();
     if (SaveDataNewerThanGameSaveVersion)
-        Utils::logInfo(fmt::format("Read save data at version {} but this version of the game is only at version {} so can't play, user must update to a new version of the game!", stored.Account.SaveFileVersion, Constants::GAME_SAVE_VERSION));
+        Utils::logInfo(fmt::format("Read save data at version {} but this version of the game is only at version {} so "
+                                   "can't play, user must update to a new version of the game!",
+                                   stored.Account.SaveFileVersion, Constants::GAME_SAVE_VERSION));
     adopt(stored);
 
     // Not `saveGame`: its play time could complete an achievement, and nothing exists yet to announce one.
@@ -115,7 +117,9 @@ void PlayerDataManager::createDefaultSaveData() {
 }
 
 void PlayerDataManager::expandSingleSlot() {
-    Utils::logInfo(fmt::format("PlayerDataManager.initialize - found only one save file, so updating to three save files, currently account data is save file version {}", gameSaveVersion()));
+    Utils::logInfo(fmt::format("PlayerDataManager.initialize - found only one save file, so updating to three save "
+                               "files, currently account data is save file version {}",
+                               gameSaveVersion()));
     const std::string profileId = mGameSaves[0]->UniqueId;
     mGameSaves[0]->SaveSlotIndex = 0;
     mGameSaves[0]->UniqueId = slotId(profileId, 0);
@@ -170,7 +174,8 @@ void PlayerDataManager::saveGame() {
     Utils::logInfo("PlayerDataManager - saving game");
     if (const auto seconds = takePlayedSeconds()) {
         modifyStat(GameStatType::PLAY_TIME, *seconds);
-        Utils::logInfo(fmt::format("Total play time: {}", ActiveGameSave->StatsData.readValue(GameStatType::PLAY_TIME)));
+        Utils::logInfo(
+            fmt::format("Total play time: {}", ActiveGameSave->StatsData.readValue(GameStatType::PLAY_TIME)));
     }
     writeProfile();
 }
@@ -186,7 +191,8 @@ void PlayerDataManager::resetGameTimer() {
     if (!ActiveGameSave)
         return;
     restartPlayClock();
-    Utils::logInfo("PlayerDataManager.resetGameTimer - app has been ACTIVATEd after being DEACTIVATEd, so resetting game timer");
+    Utils::logInfo(
+        "PlayerDataManager.resetGameTimer - app has been ACTIVATEd after being DEACTIVATEd, so resetting game timer");
 }
 
 void PlayerDataManager::restartPlayClock() {
@@ -209,9 +215,12 @@ Bytes PlayerDataManager::getExportSaveData() const {
 void PlayerDataManager::importSaveData(ByteView importedData, Callback<> onImportCB) {
     switch (holdImport(importedData, std::move(onImportCB))) {
     case ImportCheck::Failed: return showDialog(make<DialogMessageWithOkayButton>(Localize("save_import_failed")));
-    case ImportCheck::NewerVersion: return showDialog(make<DialogMessageWithOkayButton>(Localize("save_import_newer_version")));
+    case ImportCheck::NewerVersion:
+        return showDialog(make<DialogMessageWithOkayButton>(Localize("save_import_newer_version")));
     case ImportCheck::Held:
-        return showDialog(make<DialogConfirmChoiceLongMessage>(Callback<>{this, &PlayerDataManager::confirmImportSaveDataCB}, Localize("confirm_save_file_import"), Callback<>{this, &PlayerDataManager::denyImportSaveDataCB}));
+        return showDialog(make<DialogConfirmChoiceLongMessage>(
+            Callback<>{this, &PlayerDataManager::confirmImportSaveDataCB}, Localize("confirm_save_file_import"),
+            Callback<>{this, &PlayerDataManager::denyImportSaveDataCB}));
     }
 }
 
@@ -219,7 +228,6 @@ PlayerDataManager::ImportCheck PlayerDataManager::holdImport(ByteView importedDa
     forgetImport();
     try {
         SavePayload payload = SavePayload::decodeExport(importedData);
-        Utils::logInfo("Hashes in import data match, proceeding with import");
         if (payload.isNewerVersion())
             return ImportCheck::NewerVersion;
         if (payload.hasSingleSlot())
@@ -231,7 +239,8 @@ PlayerDataManager::ImportCheck PlayerDataManager::holdImport(ByteView importedDa
         Utils::logInfo(fmt::format("PlayerDataManager.importSaveData - {}", error.what()));
         return ImportCheck::Failed;
     }
-    Utils::logInfo(fmt::format("PlayerDataManager.importSaveData found valid import data at game save version {}", mTempImport->Account.SaveFileVersion));
+    Utils::logInfo(fmt::format("PlayerDataManager.importSaveData found valid import data at game save version {}",
+                               mTempImport->Account.SaveFileVersion));
     mOnImportCB = std::move(onImportCB);
     return ImportCheck::Held;
 }
@@ -247,7 +256,8 @@ void PlayerDataManager::confirmImportSaveDataCB() {
     keepDeviceSettings(imported.Account, mAccountData);
     if (!tryToAdopt(imported)) {
         // A popup, because the confirmation is still open and there can be only one dialog.
-        const auto message = std::make_shared<PopupDataShowTextInfo>(Localize("save_import_failed"), PopupTweenType::GROW);
+        const auto message =
+            std::make_shared<PopupDataShowTextInfo>(Localize("save_import_failed"), PopupTweenType::GROW);
         PopupManager::getInstance().showPopup(make<PopupShowTextInfo>(message), true);
         return;
     }

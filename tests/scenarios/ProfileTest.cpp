@@ -46,6 +46,20 @@ TEST(ProfileScenario, AnImportSaysWhatIsWrongOrAsksFirst) {
     EXPECT_EQ(game.save().Gems, 77);
 }
 
+TEST(ProfileScenario, AnImportThatCannotBeMigratedKeepsTheOldProfile) {
+    GameDriver game;
+    const Bytes before = profile().getExportSaveData();
+    SavePayload file = SavePayload::decodeExport(before);
+    file.Account.SaveFileVersion = 3;
+    file.Slots[2]->EquippedPremiumItems.EquippedCharacterWeapon = 99;
+
+    profile().importSaveData(file.encodeExport(), {});
+    answer(game, "confirm_save_file_import", "button_yes");
+
+    EXPECT_TRUE(game.showsText(Localize("save_import_failed")));
+    EXPECT_EQ(profile().getExportSaveData(), before);
+}
+
 TEST(ProfileScenario, AFullDiskIsReportedInAPopupThatStays) {
     GameDriver game;
     const auto disk = std::make_shared<FaultyDisk>();

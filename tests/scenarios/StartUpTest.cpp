@@ -156,7 +156,7 @@ TEST(StartUp, TheDesktopCanRunOnTheWorkbook) {
 
 TEST(StartUp, TheTextureQualityTakesEffectAtTheNextLaunch) {
     GameDriver game;
-    for (const auto [stored, used] : {std::pair{2, 2}, {9, 3}}) {
+    for (const auto& [stored, used] : {std::pair{2, 2}, {9, 3}}) {
         DesktopSettings::setTextureQuality(stored);
         game.restart();
         EXPECT_EQ(stage().contentScale(), used);

@@ -1,6 +1,7 @@
 #include "game/data/SavePayload.h"
 
 #include "Constants.h"
+#include "Utils.h"
 #include "engine/data/AmfReader.h"
 #include "engine/data/AmfWriter.h"
 #include "engine/data/FieldTable.h"
@@ -17,17 +18,20 @@ constexpr const char* NAME = "The saved profile";
 
 void require(bool condition, const char* fault) {
     if (!condition)
-        throw Error(std::string(NAME) + " is damaged: " + fault);
+        throw Error(fault);
 }
 
 /// A setting out of range is not worth a profile, but must not reach the window or the mixer either.
 void mendSettings(DataAccount& account) {
     const DataAccount defaults;
-    const auto mendVolume = [](double& volume, double fallback) { volume = std::isnan(volume) ? fallback : std::clamp(volume, 0.0, 1.0); };
+    const auto mendVolume = [](double& volume, double fallback) {
+        volume = std::isnan(volume) ? fallback : std::clamp(volume, 0.0, 1.0);
+    };
     mendVolume(account.MusicVolume, defaults.MusicVolume);
     mendVolume(account.SoundVolume, defaults.SoundVolume);
     account.ResolutionMode = std::clamp(account.ResolutionMode, 0, static_cast<int>(ResolutionType::FULLSCREEN));
-    account.WindowedResolutionMode = std::clamp(account.WindowedResolutionMode, 0, static_cast<int>(ResolutionType::WINDOWED_LARGE));
+    account.WindowedResolutionMode =
+        std::clamp(account.WindowedResolutionMode, 0, static_cast<int>(ResolutionType::WINDOWED_LARGE));
 }
 
 DataAccount readAccount(const AmfValue& value) {
@@ -49,8 +53,9 @@ void relink(QuestList& active, const QuestTable& table) {
 
 GameSaves readSlots(const AmfValue& value) {
     require(!value.isNull(), "no game saves found");
-    GameSaves slots = value.array() ? fromAmf<GameSaves>(value, NAME) : GameSaves{fromAmf<std::shared_ptr<GameSave>>(value, NAME)};
-    require(!value.array() || std::ssize(slots) == Constants::NUM_SAVE_SLOTS, "it does not have three slots");
+    GameSaves slots =
+        value.array() ? fromAmf<GameSaves>(value, NAME) : GameSaves{fromAmf<std::shared_ptr<GameSave>>(value, NAME)};
+    require(!value.array() || std::ssize(slots) == Constants::NUM_SAVE_SLOTS, "the game saves are not three slots");
 
     for (const auto& slot : slots) {
         require(slot && std::ranges::count(slots, slot) == 1, "a slot is missing");
@@ -85,8 +90,9 @@ SavePayload SavePayload::decodeExport(ByteView file) {
     AmfReader reader(file, "The export file");
     const AmfValue digest = reader.read();
     const AmfValue payload = reader.read();
-    require(digest.bytes() && payload.bytes(), "it is no export file");
-    require(std::ranges::equal(*digest.bytes(), sha256(*payload.bytes())), "its digest does not match");
+    require(digest.bytes() && payload.bytes(), "not an export file");
+    require(std::ranges::equal(*digest.bytes(), sha256(*payload.bytes())), "the digest does not match");
+    Utils::logInfo("Hashes in import data match, proceeding with import");
     return decode(*payload.bytes());
 }
 
