@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr double ICON_GAP = 4;
-constexpr double DISABLED_CONTENT_ALPHA = 0.55;
+constexpr double DISABLED_CONTENT_ALPHA = 0.6;
 
 void showPicture(Image& image, Texture* picture) {
     image.setTexture(picture);
@@ -242,7 +242,7 @@ void Button::drawContent() {
     if (labelWidth() > 0) {
         mLabel->setScale(mLabelScale * textWidth / labelWidth());
         mLabel->setAlpha(isEnabled() ? 1 : DISABLED_CONTENT_ALPHA);
-        place(*mLabel, left + iconRoom(), middleY);
+        place(*mLabel, left + iconRoom(), middleY + mStyle.labelY * mLabel->scaleY());
     }
 }
 

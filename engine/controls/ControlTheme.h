@@ -39,6 +39,8 @@ struct ButtonStyle {
     double padding = 0;
     /// How far below the middle the icon and label stand, at rest and while pressed.
     double contentY = 0, pressedContentY = 0;
+    /// How much lower still the label stands, for capitals to look centred.
+    double labelY = 0;
     std::string soundName;
 };
 

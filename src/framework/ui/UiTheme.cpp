@@ -74,13 +74,14 @@ UiTheme::UiTheme(AssetManager& assets)
     : Atlas(assets.getTextureAtlas("spritesheet_widgetry_theme")),
       HeadingFont(assets.getFont("basiccomical_outline_heading")),
       DescriptionFont(assets.getFont("basiccomical_no_outline_description")),
-      SmallDescriptionFont(assets.getFont("basiccomical_description_small")),
-      WhiteBitmapFontFormat{DescriptionFont, CREAM}, GreenBitmapFontFormat{DescriptionFont, GREEN},
-      OrangeBitmapFontFormat{DescriptionFont, ORANGE}, RedBitmapFontFormat{DescriptionFont, RED},
-      GoldBitmapFontFormat{DescriptionFont, GOLD}, WhiteBitmapOutlineFontFormat{HeadingFont, CREAM},
-      GreenBitmapOutlineFontFormat{HeadingFont, GREEN}, OrangeBitmapOutlineFontFormat{HeadingFont, ORANGE},
-      RedBitmapOutlineFontFormat{HeadingFont, RED}, GoldBitmapOutlineFontFormat{HeadingFont, GOLD},
-      WhiteBitmapSmallDescriptionFontFormat{SmallDescriptionFont, CREAM},
+      SmallDescriptionFont(assets.getFont("basiccomical_description_small")), WhiteBitmapFontFormat{DescriptionFont,
+                                                                                                    CREAM},
+      GreenBitmapFontFormat{DescriptionFont, GREEN}, OrangeBitmapFontFormat{DescriptionFont, ORANGE},
+      RedBitmapFontFormat{DescriptionFont, RED}, GoldBitmapFontFormat{DescriptionFont, GOLD},
+      WhiteBitmapOutlineFontFormat{HeadingFont, CREAM}, GreenBitmapOutlineFontFormat{HeadingFont, GREEN},
+      OrangeBitmapOutlineFontFormat{HeadingFont, ORANGE}, RedBitmapOutlineFontFormat{HeadingFont, RED},
+      GoldBitmapOutlineFontFormat{HeadingFont, GOLD}, WhiteBitmapSmallDescriptionFontFormat{SmallDescriptionFont,
+                                                                                            CREAM},
       GreenBitmapSmallDescriptionFontFormat{SmallDescriptionFont, GREEN},
       OrangeBitmapSmallDescriptionFontFormat{SmallDescriptionFont, ORANGE},
       SingleDigitTexturesSmallDescriptionFont(digitsOf(*SmallDescriptionFont)),
@@ -183,7 +184,8 @@ ButtonStyle UiTheme::skinnedButton(const std::string& prefix, std::string_view d
     return {.up = Atlas->getTexture(fmt::format("{}_{}", prefix, upSuffix)),
             .hover = Atlas->getTexture(prefix + "_hover"),
             .down = Atlas->getTexture(prefix + "_down"),
-            .disabled = Atlas->getTexture(disabledPicture.empty() ? prefix + "_disabled" : std::string(disabledPicture)),
+            .disabled =
+                Atlas->getTexture(disabledPicture.empty() ? prefix + "_disabled" : std::string(disabledPicture)),
             .label = aligned(WhiteBitmapOutlineFontFormat, Align::Center),
             .padding = BUTTON_PADDING,
             .soundName = "button_click"};
@@ -192,6 +194,7 @@ ButtonStyle UiTheme::skinnedButton(const std::string& prefix, std::string_view d
 ButtonStyle UiTheme::slabButton(const std::string& prefix, std::string_view disabledPicture) const {
     ButtonStyle style = skinnedButton(prefix, disabledPicture);
     style.borders = BUTTON_BORDERS;
+    style.labelY = 1;
     raiseContent(style, LIP);
     return style;
 }
@@ -245,8 +248,9 @@ void UiTheme::addStageButtonStyles() {
                                        {"ButtonStageChallenge", "button_stagechallenge"}}) {
         buttonStyles[name] = skinnedButton(prefix, {}, "enabled");
     }
-    buttonStyles["ButtonStageLocked"] = {
-        .up = Atlas->getTexture("button_stagelocked"), .label = WhiteBitmapOutlineFontFormat, .soundName = "button_click"};
+    buttonStyles["ButtonStageLocked"] = {.up = Atlas->getTexture("button_stagelocked"),
+                                         .label = WhiteBitmapOutlineFontFormat,
+                                         .soundName = "button_click"};
 }
 
 void UiTheme::addToggleStyles() {

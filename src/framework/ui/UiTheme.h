@@ -10,7 +10,7 @@
 namespace runevale {
 
 /// The look of every control, with the frames, fonts and pictures that the screens share. Text is light and belongs on
-/// the frames' dark insides; only the heading font has an outline that lets it stand on pictures.
+/// the frames' dark insides; the heading font and the small font have an outline, and may stand on pictures.
 ///
 /// Label styles: the default, "TitleLabelCenterAligned" and "TitleLabelRightAligned" in the heading font;
 /// "DescriptionLabel", "DescriptionLabelCenterAligned" and "DescriptionLabelRightAligned"; "DescriptionSmallLabel".
@@ -90,7 +90,8 @@ private:
     Skin skin(std::string_view picture, NineSliceImage::Borders borders) const;
     Ref<NineSliceImage> createFrame(std::string_view picture, double border, double width, double height) const;
     /// From the pictures that start with `prefix`, one for each state. A slab also stretches and sinks when pressed.
-    ButtonStyle skinnedButton(const std::string& prefix, std::string_view disabledPicture = {}, std::string_view upSuffix = "up") const;
+    ButtonStyle skinnedButton(const std::string& prefix, std::string_view disabledPicture = {},
+                              std::string_view upSuffix = "up") const;
     ButtonStyle slabButton(const std::string& prefix, std::string_view disabledPicture) const;
 
     void addLabelStyles();

@@ -36,7 +36,7 @@ struct FontStyle {
 constexpr FontStyle FONTS[] = {
     {"basiccomical_outline_heading", 16, 20, 15, 0.25, 1.35, 0.7},
     {"basiccomical_no_outline_description", 13, 15, 11.5, 0.1, 0, 0.05},
-    {"basiccomical_description_small", 10.5, 12, 9.3, 0.08, 0, 0.05},
+    {"basiccomical_description_small", 10.5, 12, 9.3, 0.15, 0.9, 0.25},
 };
 
 const std::u32string CHARACTERS = [] {
