@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+// The driver compiles its shaders in the first frames.
+constexpr int WARM_UP_FRAMES = 10;
 constexpr int NUM_SPRITES = 400;
 constexpr int SPRITE_SIDE = 48;
 constexpr double SPRITE_SWING = 10;
@@ -52,7 +54,9 @@ void frame_floor_sdl(benchmark::State& state) {
         SDL_RenderPresent(window.renderer());
         window.finish();
     };
-    drawFrame();
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        drawFrame();
+    }
     for (auto _ : state) {
         drawFrame();
     }
@@ -73,7 +77,9 @@ void frame_engine(benchmark::State& state) {
         runtime().paint();
         window.finish();
     };
-    drawFrame();
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        drawFrame();
+    }
     const std::size_t before = allocationCount();
     for (auto _ : state) {
         drawFrame();
