@@ -8,6 +8,7 @@
 #include "engine/data/FieldTable.h"
 #include "engine/data/Zlib.h"
 #include "framework/DefDataAuditor.h"
+#include "framework/DefSheets.h"
 #include "framework/Workbook.h"
 
 #include <fmt/format.h>
@@ -17,7 +18,7 @@ namespace runevale {
 namespace {
 
 template <class Def>
-void parseData(const Workbook& workbook, std::string_view sheet, DefTable<Def>& table, int Def::*key = &Def::DefId) {
+void parseData(const Workbook& workbook, std::string_view sheet, DefTable<Def>& table) {
     table.clear();
     for (const Workbook::Row& row : workbook.sheet(sheet)) {
         Def record;
@@ -27,7 +28,7 @@ void parseData(const Workbook& workbook, std::string_view sheet, DefTable<Def>& 
         } catch (const Error& error) {
             throw Error(fmt::format("Game data sheet '{}', row {}: {}", sheet, row.number, error.what()));
         }
-        table[record.*key] = record;
+        table[keyOf(record)] = record;
     }
 }
 
@@ -48,39 +49,9 @@ RECORD_FIELDS(DefDataManager, mEnemyDefs, mMinibossDefs, mBossDefs, mChallengeEn
 
 void DefDataManager::initialize(const XmlDocument& workbook) {
     const Workbook sheets = Workbook::parseXmlDefData(workbook);
-    parseData(sheets, "enemies", mEnemyDefs);
-    parseData(sheets, "minibosses", mMinibossDefs);
-    parseData(sheets, "bosses", mBossDefs);
-    parseData(sheets, "challenge_enemies", mChallengeEnemyDefs);
-    parseData(sheets, "enemy_skill_types", mEnemySkillTypeDefs);
-    parseEnemySkills(sheets, "enemy_skills", mEnemyDefs);
-    parseEnemySkills(sheets, "miniboss_skills", mMinibossDefs);
-    parseEnemySkills(sheets, "boss_skills", mBossDefs);
-    parseEnemySkills(sheets, "challenge_enemy_skills", mChallengeEnemyDefs);
-    parseData(sheets, "enemy_modifiers", mEnemyModifierDefs);
-    parseData(sheets, "achievements", mAchievementDefs);
-    parseData(sheets, "merchant_items", mMerchantItemDefs);
-    parseData(sheets, "spells", mSpellDefs);
-    parseData(sheets, "upgrades", mUpgradeDefs);
-    parseData(sheets, "endless_quests", mEndlessQuestDefs);
-    parseData(sheets, "status_effects", mStatusEffectDefs);
-    parseData(sheets, "story_difficulties", mStoryDifficultyDefs);
-    parseData(sheets, "story_quests", mStoryQuestDefs);
-    parseData(sheets, "treasure_chests", mTreasureChestDefs);
-    parseData(sheets, "treasures", mTreasureDefs);
-    parseData(sheets, "scores", mScoreDefs, &DefScore::GameStatId);
-    parseData(sheets, "crystals", mCrystalDefs);
-    parseData(sheets, "consumables", mConsumableDefs);
-    parseData(sheets, "battle_drops", mBattleDropDefs);
-    parseData(sheets, "bonus_books", mBonusBookDefs);
-    parseData(sheets, "stat_categories", mStatCategoryDefs);
-    parseData(sheets, "upgrade_costs", mUpgradeCostDefs);
-    parseData(sheets, "bonus_book_levels", mBonusBookLevelDefs);
-    parseData(sheets, "special_items", mSpecialDefs);
-    parseData(sheets, "location_bg_tiles", mLocationBgTileDefs);
-    parseData(sheets, "stages", mStageDefs);
-    parseData(sheets, "premium_items", mPremiumItemDefs);
-    parseData(sheets, "characters", mCharacterDefs);
+    forEachSheet(
+        *this, [&](std::string_view sheet, auto& table) { parseData(sheets, sheet, table); },
+        [&](std::string_view sheet, DefTable<DefEnemy>& enemies) { parseEnemySkills(sheets, sheet, enemies); });
 
     for (const DefTable<DefEnemy>* enemies : {&mEnemyDefs, &mMinibossDefs, &mBossDefs, &mChallengeEnemyDefs})
         DefDataAuditor::auditEnemySkills(*enemies);
