@@ -7,13 +7,16 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
+#include <set>
 
 namespace packer {
 namespace {
 
 constexpr double RING_OUT_SECONDS = 4;
+constexpr std::string_view SYNTHESISER = "fluidsynth -niq -g 0.3 -T raw -O float -o synth.dynamic-sample-loading=1 "
+    "-o synth.default-soundfont= -o synth.lock-memory=0 -o player.reset-synth=0";
 
-/// The timing of a standard MIDI file as abc2midi writes it: every event has its status byte.
+/// The timing and channels of a standard MIDI file as abc2midi writes it: every event has its status byte.
 class MidiFile {
 public:
     explicit MidiFile(std::string bytes) : mBytes(std::move(bytes)) {
@@ -37,6 +40,9 @@ public:
         return total;
     }
 
+    /// The channels that play a note before their track has chosen an instrument.
+    const std::set<long>& channelsWithoutProgram() const { return mChannelsWithoutProgram; }
+
     /// The file with one more, empty track that ends later, since the synthesiser stops with the last track.
     std::string withRingOut() const {
         const long end = mLastTick + std::lround(RING_OUT_SECONDS / mSecondsPerBeat.rbegin()->second) * mTicksPerBeat;
@@ -50,7 +56,7 @@ public:
 
 private:
     static constexpr std::size_t TRACK_COUNT_AT = 10;
-    static constexpr int META = 0xff, SYSTEM = 0xf0, TEMPO = 0x51, END_OF_TRACK = 0x2f;
+    static constexpr int NOTE_ON = 0x90, PROGRAM = 0xc0, PRESSURE = 0xd0, META = 0xff, SYSTEM = 0xf0, TEMPO = 0x51, END_OF_TRACK = 0x2f;
 
     long readFixed(long length) {
         long value = 0;
@@ -72,11 +78,17 @@ private:
         mPosition += 4;
         const long length = readFixed(4);
         long tick = 0;
+        std::set<long> programmed;
         for (const std::size_t end = mPosition + length; mPosition < end;) {
             tick += readVariable();
             const long status = readFixed(1);
             const bool isTempo = status == META && readFixed(1) == TEMPO;
-            const bool takesOneByte = (status & 0xe0) == 0xc0;
+            const long kind = status & 0xf0, channel = status & 0x0f;
+            if (kind == PROGRAM)
+                programmed.insert(channel);
+            if (kind == NOTE_ON && !programmed.contains(channel))
+                mChannelsWithoutProgram.insert(channel);
+            const bool takesOneByte = kind == PROGRAM || kind == PRESSURE;
             const long size = status >= SYSTEM ? readVariable() : takesOneByte ? 1 : 2;
             if (isTempo)
                 mSecondsPerBeat[tick] = double(readFixed(size)) / 1e6;
@@ -90,6 +102,7 @@ private:
     std::size_t mPosition = 0;
     long mTicksPerBeat = 0;
     long mLastTick = 0;
+    std::set<long> mChannelsWithoutProgram;
     std::map<long, double> mSecondsPerBeat{{0, 0.5}};
 };
 
@@ -112,10 +125,13 @@ Tune play(const std::string& abc, const Place& place, bool isScore) {
     if (!std::filesystem::exists(bench.path("tune.mid")))
         place.fail("there is no tune: it needs an X: and a K: line");
     const MidiFile midi(bench.read("tune.mid"));
-    bench.run({"fluidsynth", "-niq", "-f", "/dev/null", "-o", "synth.dynamic-sample-loading=1", "-o",
-               "synth.default-soundfont=", "-o", "synth.lock-memory=0", "-g", "0.3", "-r", std::to_string(Waveform::RATE), "-T", "raw", "-O", "float", "-F",
-               bench.path("tune.f32"), SOUND_FONT_FILE, bench.write("long.mid", midi.withRingOut())},
-              place);
+    // Loaded in the usual way, the sound font would first unpack its piano, which takes longer than most tunes.
+    std::string setUp = fmt::format("load {} 0\n", SOUND_FONT_FILE);
+    for (const long channel : midi.channelsWithoutProgram())
+        setUp += fmt::format("prog {} 0\n", channel);
+    std::vector<std::string> command = splitWords(SYNTHESISER);
+    command.insert(command.end(), {"-r", std::to_string(Waveform::RATE), "-f", bench.write("set-up", setUp), "-F", bench.path("tune.f32"), bench.write("long.mid", midi.withRingOut())});
+    bench.run(command, place);
     return {Waveform::fromRaw(bench.read("tune.f32"), 2), midi.seconds()};
 }
 

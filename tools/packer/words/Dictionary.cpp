@@ -59,18 +59,19 @@ std::string Dictionary::entry(const std::string& word) {
     int references = 0;
     for (const Meaning& meaning : meaningsOf(word)) {
         if (meaning.base.empty() || ++references <= MAX_REFERENCES)
-            meanings.push_back(fmt::format("{}@{}", int(meaning.type), textOf(meaning, true)));
+            meanings.push_back(fmt::format("{}@{}", int(meaning.type), textOf(meaning)));
     }
     return engine::join(meanings, "|");
 }
 
-std::string Dictionary::textOf(const Meaning& meaning, bool mayRefer) {
+std::string Dictionary::textOf(const Meaning& meaning) {
     if (meaning.base.empty())
         return meaning.text;
     const Meaning* target = firstMeaning(meaning.base, meaning.baseType);
     const Meanings& listed = meaningsOf(meaning.base);
-    if (mayRefer && mWords.contains(meaning.base) && target->base.empty() &&
-        std::any_of(listed.begin(), listed.end(), [&](const Meaning& other) { return &other == target; }))
+    const auto reached =
+        std::find_if(listed.begin(), listed.end(), [&](auto& other) { return other.type == target->type; });
+    if (mWords.contains(meaning.base) && target->base.empty() && reached != listed.end() && &*reached == target)
         return fmt::format("{} {{{}={}}}", meaning.text, meaning.base, int(meaning.baseType));
     // The game could not follow a reference to it, so the base word's meaning is written out.
     const std::string inner = target->base.empty() ? target->text : target->text + " " + target->base;
@@ -86,6 +87,8 @@ const Dictionary::Meanings& Dictionary::meaningsOf(const std::string& word) {
     Meanings meanings = chosen = ownMeanings(word);
     addIrregularForms(word, meanings);
     addRegularForms(word, meanings);
+    for (Meaning& meaning : meanings)
+        meaning.isInflection = !meaning.base.empty();
     if (meanings.empty())
         addDerivation(word, meanings);
     std::stable_sort(meanings.begin(), meanings.end(), [](auto& a, auto& b) { return a.weight > b.weight; });
@@ -111,17 +114,21 @@ Dictionary::Meanings Dictionary::ownMeanings(const std::string& word) const {
     return meanings;
 }
 
+/// A sense of the word's own wins over its being a form of another: SAWED comes from the tool, not from SEE.
 const Dictionary::Meaning* Dictionary::firstMeaning(const std::string& word, WordType type) {
     if (!mWords.contains(word) && !mWordNet.senses.contains(word))
         return nullptr;
     const Meanings& chosen = meaningsOf(word);
+    const Meaning* built = nullptr;
     for (const Meanings* meanings : {&chosen, &std::as_const(mLeftOut[word])}) {
         for (const Meaning& meaning : *meanings) {
-            if (meaning.type == type)
+            if (meaning.type == type && meaning.base.empty())
                 return &meaning;
+            if (meaning.type == type && !built)
+                built = &meaning;
         }
     }
-    return nullptr;
+    return built;
 }
 
 void Dictionary::addIrregularForms(const std::string& word, Meanings& meanings) {
@@ -130,7 +137,8 @@ void Dictionary::addIrregularForms(const std::string& word, Meanings& meanings) 
         return;
     for (const auto& [type, base] : found->second) {
         if (const Meaning* target = base == word ? nullptr : firstMeaning(base, type))
-            meanings.push_back({type, std::string(irregularText(word, type)), 1 + target->weight * INFLECTION_SHARE, base, type});
+            meanings.push_back(
+                {type, std::string(irregularText(word, type)), 1 + target->weight * INFLECTION_SHARE, base, type});
     }
 }
 
@@ -151,7 +159,8 @@ void Dictionary::addRegularForms(const std::string& word, Meanings& meanings) {
         const auto rulesOut = [&](const Meaning& meaning) {
             if (!meaning.base.empty())
                 return meaning.type == affix.type;
-            return affix.type == ADJECTIVE || (meaning.type == affix.type && affix.suffix != "s" && affix.suffix != "es");
+            return affix.type == ADJECTIVE ||
+                   (meaning.type == affix.type && affix.suffix != "s" && affix.suffix != "es");
         };
         if (!word.ends_with("ss") && std::none_of(meanings.begin(), meanings.end(), rulesOut))
             addBuiltForm(word, affix, meanings);
@@ -175,9 +184,14 @@ void Dictionary::addDerivation(const std::string& word, Meanings& meanings) {
         {"over", "", ADJECTIVE, ADJECTIVE, "too"},
         {"re", "", VERB, VERB, "once more, to"},
         {"mis", "", VERB, VERB, "wrongly or badly, to"},
+        {"", "ise", VERB, VERB, "another spelling for", "ize"},
+        {"", "isation", NOUN, NOUN, "another spelling for", "ization"},
+        {"", "ed", NOUN, VERB, "past form of the verb from"},
+        {"", "ing", NOUN, VERB, "present participle of the verb from"},
+        {"", "s", ADJECTIVE, NOUN, "people or things that are"},
     };
     for (const Affix& affix : DERIVATIONS) {
-        if (meanings.empty())
+        if (meanings.empty() && !(affix.suffix == "s" && word.ends_with("ss")))
             addBuiltForm(word, affix, meanings);
     }
 }
@@ -186,8 +200,7 @@ void Dictionary::addBuiltForm(const std::string& word, const Affix& affix, Meani
     Meaning best{affix.type, std::string(affix.text), 0, "", affix.baseType};
     for (const std::string& stem : stemsOf(word, affix)) {
         const Meaning* target = firstMeaning(stem, affix.baseType);
-        const bool isInflected = target && !target->base.empty() && target->text.ends_with(" of");
-        if (target && !isInflected && 1 + target->weight * INFLECTION_SHARE > best.weight) {
+        if (target && !target->isInflection && 1 + target->weight * INFLECTION_SHARE > best.weight) {
             best.weight = 1 + target->weight * INFLECTION_SHARE;
             best.base = stem;
         }
@@ -211,7 +224,8 @@ std::vector<std::string> Dictionary::stemsOf(const std::string& word, const Affi
     const std::string shorter = stem.substr(0, stem.size() - 1);
     const bool beforeVowel = isVowel(affix.suffix.front()) && affix.suffix != "es";
     // HOPED cannot come from HOP, since that gives HOPPED.
-    if (!beforeVowel || !mWords.contains(stem + "e") || !mWords.contains(stem + stem.back() + std::string(affix.suffix)))
+    if (!beforeVowel || !mWords.contains(stem + "e") ||
+        !mWords.contains(stem + stem.back() + std::string(affix.suffix)))
         stems.push_back(stem);
     if (beforeVowel)
         stems.push_back(stem + "e");

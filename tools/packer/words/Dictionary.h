@@ -26,6 +26,7 @@ private:
         double weight = 0;
         std::string base;
         WordType baseType = WordType::NOUN;
+        bool isInflection = false;
     };
     using Meanings = std::vector<Meaning>;
     struct Affix;
@@ -38,7 +39,7 @@ private:
     void addBuiltForm(const std::string& word, const Affix& affix, Meanings& meanings);
     std::vector<std::string> stemsOf(const std::string& word, const Affix& affix) const;
     const Meaning* firstMeaning(const std::string& word, WordType type);
-    std::string textOf(const Meaning& meaning, bool mayRefer);
+    std::string textOf(const Meaning& meaning);
 
     const WordNet& mWordNet;
     const std::set<std::string>& mWords;

@@ -17,10 +17,30 @@ constexpr std::pair<WordType, const char*> FILE_NAMES[] = {
     {WordType::NOUN, "noun"}, {WordType::VERB, "verb"}, {WordType::ADJECTIVE, "adj"}, {WordType::ADVERB, "adv"}};
 
 /// Pointers to the usage domains "disparagement", "ethnic slur" and "obscenity", and wording that marks the same.
-constexpr std::string_view OFFENSIVE_MARKS[] = {
-    ";u 06717170",     ";u 06718862",    ";u 07124340",  "offensive term", "offensive name", "(offensive",
-    "obscene term",    "obscene word",   "vulgar slang", "vulgar term",    "derogatory term", "derogatory name",
-    "disparaging term", "term of disparagement", "ethnic slur", "slang for sexual", "have sexual intercourse with", "used disparagingly", "Negro", "mentally retarded", "subnormal intelligence"};
+constexpr std::string_view OFFENSIVE_MARKS[] = {";u 06717170",
+                                                ";u 06718862",
+                                                ";u 07124340",
+                                                "offensive term",
+                                                "offensive name",
+                                                "(offensive",
+                                                "obscene term",
+                                                "obscene word",
+                                                "vulgar slang",
+                                                "vulgar term",
+                                                "derogatory term",
+                                                "derogatory name",
+                                                "disparaging term",
+                                                "term of disparagement",
+                                                "ethnic slur",
+                                                "slang for sexual",
+                                                "have sexual intercourse with",
+                                                "used disparagingly",
+                                                "Negro",
+                                                "Gypsy",
+                                                "not necessarily a woman",
+                                                "derogatory reference",
+                                                "mentally retarded",
+                                                "subnormal intelligence"};
 
 /// Longer texts lose their later clauses, to fit the game's panels.
 constexpr std::size_t COMFORTABLE_LENGTH = 90;
@@ -38,7 +58,8 @@ std::string definitionOf(std::string_view gloss) {
             text.resize(text.size() - tail.size());
     }
     std::replace(text.begin(), text.end(), '`', '\'');
-    std::erase_if(text, [](char character) { return std::string_view("#|@{}<>").find(character) != std::string::npos; });
+    std::erase_if(text,
+                  [](char character) { return std::string_view("#|@{}<>").find(character) != std::string::npos; });
     return engine::trim(text);
 }
 
@@ -84,7 +105,8 @@ WordNet::WordNet(const fs::path& folder) {
             const std::vector<std::string> fields = splitWords(line);
             const std::size_t count = std::stoul(fields.at(2));
             for (std::size_t i = 0; i < count; ++i) {
-                const std::string_view rest = std::string_view(data).substr(std::stoul(fields.at(fields.size() - count + i)));
+                const std::string_view rest =
+                    std::string_view(data).substr(std::stoul(fields.at(fields.size() - count + i)));
                 if (const auto text = showableDefinition(rest.substr(0, rest.find('\n')), fields[0]))
                     senses[fields[0]].push_back({type, *text, uses[senseKey(fields[0], type, i + 1)]});
             }

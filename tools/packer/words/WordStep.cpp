@@ -13,20 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view RECIPE = "words 1";
+constexpr std::string_view RECIPE = "words 2";
 const fs::path SCOWL_FOLDER = "/usr/share/dict/scowl";
 const fs::path WORDNET_FOLDER = "/usr/share/wordnet";
 constexpr int SCOWL_SIZE = 80;
 constexpr std::size_t MIN_LENGTH = 3;
 constexpr std::size_t MAX_LENGTH = 15;
 
-const std::set<std::string> SCOWL_LISTS{
-    "english-words",   "american-words",  "british-words",           "british_z-words",        "variant_1-words",
-    "variant_2-words", "variant_3-words", "british_variant_1-words", "british_variant_2-words"};
+const std::set<std::string> SCOWL_LISTS{"english-words",   "american-words",          "british-words",
+                                        "british_z-words", "variant_1-words",         "variant_2-words",
+                                        "variant_3-words", "british_variant_1-words", "british_variant_2-words"};
 
 const std::map<std::string, WordType> TYPE_NAMES{
-    {"noun", WordType::NOUN},       {"verb", WordType::VERB},           {"adj", WordType::ADJECTIVE},
-    {"adv", WordType::ADVERB},      {"pron", WordType::PRONOUN},        {"prep", WordType::PREPOSITION},
+    {"noun", WordType::NOUN},        {"verb", WordType::VERB},           {"adj", WordType::ADJECTIVE},
+    {"adv", WordType::ADVERB},       {"pron", WordType::PRONOUN},        {"prep", WordType::PREPOSITION},
     {"conj", WordType::CONJUNCTION}, {"interj", WordType::INTERJECTION}, {"det", WordType::DETERMINER}};
 
 bool isPlayable(std::string_view word) {
@@ -64,7 +64,8 @@ void readDefinitions(const fs::path& file, Dictionary& dictionary) {
 std::string wordFile(const std::string& text) {
     constexpr char STRING_MARKER = 6;
     const std::size_t length = text.size() << 1 | 1;
-    const std::string header{STRING_MARKER, char(0x80 | length >> 22), char(0x80 | length >> 15), char(0x80 | length >> 8), char(length)};
+    const std::string header{STRING_MARKER, char(0x80 | length >> 22), char(0x80 | length >> 15),
+                             char(0x80 | length >> 8), char(length)};
     return deflate(header + text, Effort::Smallest);
 }
 
