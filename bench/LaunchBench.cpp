@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* MENU_LOADED = "SceneMainMenu - done loading assets";
+
 /// From starting `program` until it writes `line`, and its peak memory by then.
 void launch(benchmark::State& state, const char* program, const char* line) {
     for (auto _ : state) {
@@ -15,6 +17,8 @@ void launch(benchmark::State& state, const char* program, const char* line) {
 }
 
 BENCHMARK_CAPTURE(launch, floor_empty_window, "empty_window", "first frame")->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(launch, desktop_to_menu, "runevale", MENU_LOADED)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(launch, touch_to_menu, "runevale-touch", MENU_LOADED)->UseManualTime()->Iterations(10);
 
 } // namespace
 } // namespace engine

@@ -235,8 +235,10 @@ void Shell::saveBeforeExit() {
         return;
     if (!engineIsStarted())
         Globals::PlayerData->resetGameTimer();
-    if (Globals::GameSceneInstance)
-        Globals::GameSceneInstance->gameOverProcessing();
+    if (SceneGame* battle = Globals::GameSceneInstance) {
+        battle->settleDecidedBattle();
+        battle->gameOverProcessing();
+    }
     Globals::PlayerData->saveGame();
 }
 

@@ -201,8 +201,14 @@ protected:
     /// Links every file of the real pack but the one under test.
     BrokenAsset() {
         const fs::path real = StageDriver::defaultOptions().resourceDirectory;
-        fs::copy(real / "assets", mRoot.path() / "assets",
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::create_directory(mRoot.path() / "assets");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(real / "assets")) {
+            const fs::path link = mRoot.path() / entry.path().lexically_relative(real);
+            if (entry.is_directory())
+                fs::create_directories(link);
+            else
+                fs::create_symlink(entry.path(), link);
+        }
         fs::remove(path());
     }
 

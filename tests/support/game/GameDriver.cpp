@@ -10,7 +10,6 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
-#include "framework/ui/popups/PopupBase.h"
 #include "game/GameSettings.h"
 #include "game/scenes/SceneLoadAssets.h"
 #include "game/scenes/SceneMainMenu.h"

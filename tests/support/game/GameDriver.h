@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "engine/runtime/KeyCode.h"
+#include "framework/ui/popups/PopupBase.h"
 #include "game/StageStarType.h"
 #include "tests/support/engine/StageDriver.h"
 
@@ -11,7 +13,6 @@ class Screen;
 namespace runevale {
 
 class GameSave;
-class PopupBase;
 class Shell;
 
 enum class Edition { Desktop, Touch };

@@ -1,0 +1,95 @@
+#include "Constants.h"
+#include "Globals.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/controls/Screen.h"
+#include "engine/data/Error.h"
+#include "engine/display/Quad.h"
+#include "engine/runtime/KeyCode.h"
+#include "engine/runtime/Storage.h"
+#include "framework/GameEventType.h"
+#include "framework/PlayerDataManager.h"
+#include "framework/ResolutionType.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/PopupManager.h"
+#include "game/scenes/SceneMainMenu.h"
+#include "tests/support/game/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace runevale {
+namespace {
+
+int fullscreenKey() {
+    return Globals::PlayerData->getKeyBinding(KeyBinding::TOGGLE_FULLSCREEN);
+}
+
+TEST(Shell, TheWindowModeFollowsTheKeyAndIsKeptForTheNextLaunch) {
+    GameDriver game;
+    std::string events;
+    globalEvents().addEventListener(GameEventType::GAME_FULLSCREEN, {&game, [&] { events += "F"; }});
+    globalEvents().addEventListener(GameEventType::GAME_WINDOWED, {&game, [&] { events += "W"; }});
+    EXPECT_TRUE(game.host().fullscreen);
+
+    Globals::PlayerData->setResolutionMode(ResolutionType::FULLSCREEN);
+    EXPECT_TRUE(game.host().fullscreen);
+    Globals::PlayerData->setResolutionMode(ResolutionType::WINDOWED_SMALL);
+    game.pressKey(fullscreenKey());
+    game.pressKey(fullscreenKey());
+    Globals::DisableKeys = true;
+    game.pressKey(fullscreenKey());
+    EXPECT_EQ(events, "FWFW");
+
+    game.host().requestedWindowSize = {};
+    game.quitAndRestart();
+    EXPECT_FALSE(game.host().fullscreen);
+    EXPECT_EQ(game.host().requestedWindowSize, (Size{854, 480}));
+}
+
+TEST(Shell, ASmallMonitorStaysInFullScreen) {
+    GameDriver game({.device = DeviceFacts{.screenWidth = 800, .screenHeight = 600}});
+    game.pressKey(fullscreenKey());
+    EXPECT_TRUE(game.host().fullscreen);
+    EXPECT_TRUE(game.logged("Monitor resolution is 800x600"));
+}
+
+TEST(Shell, EscapeIsTheBackKeyOfAnUncoveredMenuScreenAndNeverQuits) {
+    GameDriver game;
+    game.pressKey(KeyCode::ESCAPE);
+    EXPECT_FALSE(runtime().hasQuit());
+
+    int numBacks = 0;
+    game.showScreen(SceneMainMenu::MAIN_OPTIONS);
+    game.screen()->setBackKeyHandler({&game, [&] { ++numBacks; }});
+    game.pressKey(KeyCode::ESCAPE);
+    ModalDialogManager::getInstance().showDialog(make<Quad>(10, 10));
+    game.pressKey(KeyCode::ESCAPE);
+    EXPECT_EQ(numBacks, 1);
+}
+
+TEST(Shell, TheBackgroundSavesAndDoesNotCountAsPlayTime) {
+    GameDriver game{Edition::Touch};
+    game.save().Gems = 77;
+    runtime().setActive(false);
+    EXPECT_FALSE(stage().isStarted());
+    game.advance(60);
+    runtime().setActive(true);
+    game.quitAndRestart();
+
+    EXPECT_EQ(game.save().Gems, 77);
+    EXPECT_LT(game.save().StatsData.readValue(GameStatType::PLAY_TIME), 5);
+}
+
+TEST(Shell, ADiskThatIsFullAtTheFirstLaunchIsReportedOnceThereIsATheme) {
+    struct FullDisk : Storage {
+        using Storage::Storage;
+        void write(const std::string&, ByteView) override { throw Error("No space left"); }
+    };
+    GameDriver game({.configure = [] { runtime().setStorage(std::make_shared<FullDisk>("nowhere")); }});
+    runtime().setActive(false);
+    runtime().setActive(true);
+    EXPECT_TRUE(PopupManager::getInstance().isShowingFatalMessage());
+    EXPECT_TRUE(game.popup());
+}
+
+} // namespace
+} // namespace runevale
