@@ -119,7 +119,7 @@ void MySharedObject::showErrorPopup() {
     Globals::SavesDisabledDueToLowMemory = true;
     if (mErrorPopupShowing || !Globals::Theme)
         return;
-    PopupManager::getInstance().showFatalMessage(Localize("release_build_error_message_low_memory"));
+    PopupManager::getInstance().showFatalMessage(Localize("release_build_error_message_low_memory"), false);
     mErrorPopupShowing = true;
     Globals::ShowingSavesDisabledPopup = true;
 }

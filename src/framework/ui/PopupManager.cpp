@@ -101,10 +101,11 @@ void PopupManager::remove(PopupBase& popup) {
     mLayer.sprite().setVisible(isActivePopup());
 }
 
-void PopupManager::showFatalMessage(const std::string& message) {
+void PopupManager::showFatalMessage(const std::string& message, bool quitButtonOnDesktop) {
     // An error that comes back in every frame must not keep its popup from growing.
     if (std::exchange(mFatalMessage, message) == message)
         return;
+    mFatalMessageHasQuitButton = quitButtonOnDesktop && Constants::IS_DESKTOP;
 
     // Keys would otherwise still reach the screen below.
     runtime().rawKeys().addEventListener(KeyboardEvent::KEY_DOWN,
@@ -120,7 +121,7 @@ void PopupManager::showFatalMessage(const std::string& message) {
 void PopupManager::presentFatalMessage() {
     auto options = std::make_shared<PopupDataShowTextInfo>(mFatalMessage, PopupTweenType::GROW);
     options->AllowClickToContinue = false;
-    options->ShowQuitGameButton = Constants::IS_DESKTOP;
+    options->ShowQuitGameButton = mFatalMessageHasQuitButton;
     present(*make<PopupShowTextInfo>(options), true, {.tweenType = options->TweenType, .growsFromStageCentre = true});
 }
 

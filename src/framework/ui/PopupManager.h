@@ -47,7 +47,7 @@ public:
     PopupBase* activePopup() const { return mActivePopup; }
 
     /// Ends play with a message that nothing dismisses and only another such message replaces.
-    void showFatalMessage(const std::string& message);
+    void showFatalMessage(const std::string& message, bool quitButtonOnDesktop = true);
     /// Whatever runs by itself, as a battle does, must stand still from then on.
     bool isShowingFatalMessage() const { return !mFatalMessage.empty(); }
 
@@ -70,6 +70,7 @@ private:
     std::deque<std::function<Ref<PopupBase>()>> mQueue;
     Callback<> mOnQueueEmptiedCB;
     std::string mFatalMessage;
+    bool mFatalMessageHasQuitButton = false;
     Ref<Quad> mClickShield;
     Callback<> mClickShieldClickCallback;
     bool mClickShieldDismissOnClick = false;
