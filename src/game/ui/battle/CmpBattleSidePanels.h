@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Common.h"
+#include "engine/display/Sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace runevale {
+
+class CmpEnemyInfoPanel;
+
+/// What the desktop layout shows beside the buttons: the recent words and the last one's meaning on the left, and the
+/// enemy on the right.
+class CmpBattleSidePanels : public Sprite {
+public:
+    CmpBattleSidePanels();
+
+    void layOut(double top);
+    /// The ground under the panels stays.
+    void showPanels(bool show) { mPanels->setVisible(show); }
+    /// `recentWords` holds the oldest first.
+    void updateRecentWords(const std::vector<std::string>& recentWords);
+    void updateWordDefinition(const std::string& definition);
+    CmpEnemyInfoPanel& enemyPanel() const { return *mRightPanel; }
+
+private:
+    Ref<Sprite> mPanels;
+    Ref<Label> mRecentWordsLabel;
+    Ref<Label> mWordDefinitionLabel;
+    Ref<CmpEnemyInfoPanel> mRightPanel;
+};
+
+} // namespace runevale

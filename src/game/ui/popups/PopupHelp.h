@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Common.h"
+#include "framework/ui/popups/PopupBase.h"
+#include "game/ui/battle/BattleHold.h"
+#include "game/ui/battle/HelpCategory.h"
+
+namespace runevale {
+
+class CmpGameHud;
+class CmpHelpIcon;
+class SceneGame;
+
+/// Freezes the battle and lays an icon over everything on the screen that has an explanation.
+class PopupHelp : public PopupBase {
+public:
+    PopupHelp(SceneGame* gameScene, std::shared_ptr<PopupDataBase> popupData);
+
+protected:
+    void initialize() override;
+    void onDispose() override;
+
+private:
+    void createCloseButton();
+    void addIconAt(Point corner, HelpCategory category, int helpId = NO_HELP_ID);
+    void addIconOn(const Rect& area, HelpCategory category, int helpId = NO_HELP_ID);
+    void addIconOn(const DisplayObject* element, HelpCategory category, int helpId = NO_HELP_ID);
+    void addHeroIcons();
+    void addObstacleIcons();
+    /// Returns whether its icon stands on the challenge's bar.
+    bool addGoalIcon();
+    void addEnemyProgressIcon(double share);
+    /// Returns whether an encounter has taken the board's place.
+    bool addEncounterIcons();
+    void addControlIcons();
+    void addBoardIcons();
+    void explain(CmpHelpIcon& icon);
+    void keyPressedCB(KeyboardEvent& event);
+    void close();
+
+    SceneGame& mGameScene;
+    CmpGameHud& mGameHud;
+    BattleHold mHold;
+    double mIconSize;
+    WeakRef<Callout> mCallout;
+};
+
+} // namespace runevale
