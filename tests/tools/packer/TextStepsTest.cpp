@@ -44,9 +44,9 @@ TEST_F(Texts, FontsHaveGlyphsOnTheBaselineAndKerning) {
     build(packFonts);
 
     pugi::xml_document font;
-    ASSERT_TRUE(font.load_string(packed("img/1.5x/theme_fonts/basiccomical_description_small.fnt").c_str()));
+    ASSERT_TRUE(font.load_string(packed("img/1.5x/theme_fonts/basiccomical_no_outline_description.fnt").c_str()));
     const auto number = [&](const char* query) { return pugi::xpath_query(query).evaluate_number(font); };
-    EXPECT_EQ(number("//common/@lineHeight"), 18);
+    EXPECT_EQ(number("//common/@lineHeight"), 22.5);
     EXPECT_NEAR(number("//char[@id=72]/@yoffset + //char[@id=72]/@height"), number("//common/@base"), 2);
     EXPECT_LT(number("//kerning[@first=65 and @second=86]/@amount"), 0);
 }
