@@ -1,16 +1,19 @@
 #pragma once
 
-#include "Common.h"
-#include "engine/controls/Control.h"
-
-#include <string>
+#include "game/ui/dialogs/DialogBase.h"
 
 namespace runevale {
 
 /// A modal message with one button, which closes it.
-class DialogMessageWithOkayButton : public Control {
+class DialogMessageWithOkayButton : public DialogBase {
 public:
-    explicit DialogMessageWithOkayButton(const std::string& message);
+    explicit DialogMessageWithOkayButton(std::string message) : mMessage(std::move(message)) {}
+
+protected:
+    void initialize() override;
+
+private:
+    std::string mMessage;
 };
 
 } // namespace runevale

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "Common.h"
-#include "engine/controls/Control.h"
+#include "game/ui/notifications/NotificationBase.h"
 
 namespace runevale {
 
 class DefAchievement;
 
-/// The banner of a completed achievement.
-class NotificationAchievementComplete : public Control {
+/// The banner of a completed achievement. It keeps no slot's record, because the slot may go while the banner waits.
+class NotificationAchievementComplete : public NotificationBase {
 public:
-    explicit NotificationAchievementComplete(const DefAchievement& achievementDef);
+    explicit NotificationAchievementComplete(const DefAchievement& achievementDef) : mAchievementDef(achievementDef) {}
+
+protected:
+    void initialize() override;
+
+private:
+    const DefAchievement& mAchievementDef;
 };
 
 } // namespace runevale

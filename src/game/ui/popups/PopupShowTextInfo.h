@@ -1,14 +1,28 @@
 #pragma once
 
-#include "framework/ui/popups/PopupBase.h"
+#include "game/ui/popups/PopupClickToContinueBase.h"
 #include "game/ui/popups/PopupDataShowTextInfo.h"
 
 namespace runevale {
 
-/// A message in a window.
-class PopupShowTextInfo : public PopupBase {
+/// A message in a window. One that is too long scrolls.
+class PopupShowTextInfo : public PopupClickToContinueBase {
 public:
-    explicit PopupShowTextInfo(std::shared_ptr<PopupDataShowTextInfo> popupData) : PopupBase(std::move(popupData)) {}
+    static constexpr int SIDE_GAP = 25;
+    static constexpr int MAX_HEIGHT_WITHOUT_SCROLLING = 182;
+
+    explicit PopupShowTextInfo(const std::shared_ptr<PopupDataShowTextInfo>& popupData);
+
+protected:
+    void initialize() override;
+
+private:
+    void makeScrollable(Label& message);
+    void scrollerTouchCB(TouchEvent& event);
+    void addQuitButton();
+
+    /// Tells a drag of the text from a tap on it, which continues like a tap anywhere else.
+    bool mTextWasDragged = false;
 };
 
 } // namespace runevale

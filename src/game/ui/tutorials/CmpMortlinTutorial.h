@@ -1,16 +1,22 @@
 #pragma once
 
-#include "Common.h"
-#include "engine/controls/Control.h"
+#include "game/ui/tutorials/CmpTutorialBase.h"
+#include "game/ui/tutorials/MortlinTutorialType.h"
 
 namespace runevale {
 
-enum class MortlinTutorialType : int;
-
-/// A hint from the hero. It calls back once, on its okay button or its disposal, and disposal marks it as seen.
-class CmpMortlinTutorial : public Control {
+/// A hint from the hero, who stands beside it. `ModalDialogManager` shows it.
+class CmpMortlinTutorial : public CmpTutorialBase {
 public:
+    static constexpr int COMPONENT_WIDTH = 300;
+
     CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCloseCB);
+
+    MortlinTutorialType type() const { return static_cast<MortlinTutorialType>(tutorialId()); }
+
+protected:
+    void initialize() override;
+    void onDispose() override;
 };
 
 } // namespace runevale

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Common.h"
+#include "engine/controls/Control.h"
+
+namespace runevale {
+
+/// The content of a tutorial's callout: a hint and an okay button. It calls back once, on that button or on its
+/// disposal, and disposal marks it as seen. The owner closes the callout when it is called back.
+class CmpTutorialBase : public Control {
+public:
+    static constexpr int SIDE_GAP = 10;
+    static constexpr int COMPONENT_HEIGHT = 70;
+
+    int tutorialId() const { return mTutorialId; }
+
+protected:
+    CmpTutorialBase(int tutorialId, Callback<> onCloseCB);
+
+    /// The text keeps `SIDE_GAP` from the right edge. Returns the okay button.
+    Button* build(double width, std::string_view text, double textWidth);
+    void onDispose() override;
+
+private:
+    void close();
+
+    int mTutorialId;
+    Callback<> mOnCloseCB;
+};
+
+} // namespace runevale
