@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "engine/data/Error.h"
+#include "game/GameSettings.h"
 #include "game/location/GameLocation.h"
 #include "game/location/ObstacleBase.h"
 #include "game/scenes/game/SceneGame.h"
@@ -20,7 +21,8 @@ SceneGame& scene() {
 
 bool CurrentBattle::exists() {
     SceneGame* scene = Globals::GameSceneInstance;
-    return scene && scene->gameHud() && scene->gameLocationInstance() && scene->gameLocationInstance()->tileBoardInstance();
+    return scene && scene->gameHud() && scene->gameLocationInstance() &&
+           scene->gameLocationInstance()->tileBoardInstance();
 }
 
 bool CurrentBattle::facingEnemy() {
@@ -40,7 +42,8 @@ TileBoard& CurrentBattle::board() {
 }
 
 int CurrentBattle::difficulty() {
-    return scene().currentDifficulty();
+    SceneGame* scene = Globals::GameSceneInstance;
+    return scene ? scene->currentDifficulty() : Globals::CurrentGameSettings->Difficulty;
 }
 
 } // namespace runevale

@@ -12,12 +12,13 @@ public:
     /// The battle scene exists and has built its location, its board and its HUD.
     static bool exists();
     static bool facingEnemy();
+    /// The settings' difficulty, until the battle moves on to a higher one.
+    static int difficulty();
 
     // Each throws an Error when there is no battle.
     static CmpGameHud& hud();
     static GameLocation& location();
     static TileBoard& board();
-    static int difficulty();
 };
 
 } // namespace runevale

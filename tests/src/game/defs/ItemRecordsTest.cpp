@@ -1,4 +1,5 @@
 #include "Constants.h"
+#include "game/states/StateTreasureChestOpening.h"
 #include "tests/src/GameDataFixture.h"
 
 #include <set>
@@ -34,8 +35,12 @@ TEST_F(Items, AnUpgradeIsPricedByItsTierAndDescribesItsNextPurchase) {
 TEST_F(Items, ExperienceLowersTheBookLevelsPriceInAStraightLine) {
     DefBonusBook& book = data().mBonusBookDefs.at(1);
     DefBonusBookLevel& level = data().mBonusBookLevelDefs.at(2);
-    for (const auto& [xp, required, full, price] :
-         {std::tuple(0, 50, 120, 120), {25, 50, 120, 60}, {49, 50, 120, 2}, {1, 3, 100, 66}, {90, 100, 100, 9}, {1, 0, 100, 0}}) {
+    for (const auto& [xp, required, full, price] : {std::tuple(0, 50, 120, 120),
+                                                    {25, 50, 120, 60},
+                                                    {49, 50, 120, 2},
+                                                    {1, 3, 100, 66},
+                                                    {90, 100, 100, 9},
+                                                    {1, 0, 100, 0}}) {
         level.RequiredXp = required;
         level.UpgradeCostNoIap = full;
         book.bookData().Xp = xp;
@@ -81,8 +86,11 @@ TEST_F(Items, ALockedWeaponNamesTheCharacterThatBringsIt) {
 
 TEST_F(Items, TheMerchantRaisesRepeatPricesAndDiscountsAtLeastAGem) {
     DefMerchantItem& item = data().mMerchantItemDefs.at(1);
-    for (const auto& [base, multiplier, bought, discount, price] :
-         {std::tuple(50.9, 0.5, 2, 0, 100), {100.0, 0.005, 9, 0, 100}, {100.0, 0.01, 1, 0, 101}, {50.0, 0.0, 0, 10, 44}, {5.0, 0.0, 0, 1, 4}}) {
+    for (const auto& [base, multiplier, bought, discount, price] : {std::tuple(50.9, 0.5, 2, 0, 100),
+                                                                    {100.0, 0.005, 9, 0, 100},
+                                                                    {100.0, 0.01, 1, 0, 101},
+                                                                    {50.0, 0.0, 0, 10, 44},
+                                                                    {5.0, 0.0, 0, 1, 4}}) {
         item.BaseCost = base;
         item.RepeatPurchaseMultiplier = multiplier;
         hero().NumMerchantItemsPurchased[1] = bought;
@@ -100,8 +108,12 @@ TEST_F(Items, TheMerchantRaisesRepeatPricesAndDiscountsAtLeastAGem) {
 
 TEST_F(Items, AChestOffersOneTreasureOfEachKindInItsRange) {
     data().mTreasureDefs.clear();
-    for (const auto& [kind, rarity] : {std::pair(DefTreasure::GEMS, 2), {DefTreasure::GEMS, 3}, {DefTreasure::SHIELD, 3}, {DefTreasure::HP_PERCENT, 1},
-                                       {DefTreasure::DAMAGE_INCREASE, 4}, {DefTreasure::CONSUMABLE_HP_POTION, 2}}) {
+    for (const auto& [kind, rarity] : {std::pair(DefTreasure::GEMS, 2),
+                                       {DefTreasure::GEMS, 3},
+                                       {DefTreasure::SHIELD, 3},
+                                       {DefTreasure::HP_PERCENT, 1},
+                                       {DefTreasure::DAMAGE_INCREASE, 4},
+                                       {DefTreasure::CONSUMABLE_HP_POTION, 2}}) {
         const int id = static_cast<int>(data().mTreasureDefs.size()) + 1;
         data().mTreasureDefs[id] = {{}, id, kind, 1, 1, rarity, 50};
     }
@@ -121,6 +133,28 @@ TEST_F(Items, AChestOffersOneTreasureOfEachKindInItsRange) {
     EXPECT_THAT([&] { chest.getTreasures(); }, failsWith("tried to select 3 treasures, but only 2"));
 }
 
+TEST_F(Items, ATreasureGivesWhatItsDescriptionPromised) {
+    setText("treasure_desc_turnbased_1", "[value]/[turns]");
+    for (auto& [id, enemy] : data().mEnemyDefs)
+        enemy.BaseGems = id == 1 ? 37 * 5 : 0;
+    data().finalInit();
+    settings().setEndlessMode(false);
+    hero().initializeCharacter();
+    StateTreasureChestOpening::TREASURE_RANDOM_NUMBER = 0.5;
+
+    const DefTreasure gems{{}, 1, DefTreasure::GEMS, 2, 4};
+    EXPECT_EQ(gems.description(), "110/[turns]");
+    gems.applyItem();
+    EXPECT_EQ(hero().Gems, 110);
+    EXPECT_EQ(settings().GemsEarnedFromTreasure, 110);
+
+    hero().MaxHp = 130;
+    hero().CurHp = 1;
+    DefTreasure{{}, 1, DefTreasure::HP_PERCENT, 25}.applyItem();
+    EXPECT_EQ(hero().CurHp, 1 + 32);
+    EXPECT_EQ((DefTreasure{{}, 1, DefTreasure::SHIELD, 2}.description()), "0/3");
+}
+
 TEST_F(Items, GoalsFillEachMarkerOnceAndSkippingCostsTwoAndAHalfRewards) {
     setText("quest_type_desc_5", "[value] [value] [progress] [remaining]");
     setText("quest_type_desc_single_5", "One");
@@ -132,7 +166,8 @@ TEST_F(Items, GoalsFillEachMarkerOnceAndSkippingCostsTwoAndAHalfRewards) {
     EXPECT_EQ(quest.skipQuestCost(), 62);
     quest.ReferenceGameStatName = "WORDS_PLAID";
     EXPECT_THAT([&] { quest.setGameStat(); }, failsWith("WORDS_PLAID but that is not a valid game stat name"));
-    EXPECT_THAT([] { DefQuest::getIconTextureStatic(GameStatType::ACHIEVEMENT_POINTS); }, failsWith("there is no icon"));
+    EXPECT_THAT([] { DefQuest::getIconTextureStatic(GameStatType::ACHIEVEMENT_POINTS); },
+                failsWith("there is no icon"));
 }
 
 } // namespace
