@@ -220,7 +220,7 @@ void Player::showHpChange(double amount, bool showDamageAnimation, bool isCritic
 
 double Player::spawnCrystalChance() const {
     // The board deals its first letters while the battle is still being built.
-    const bool afterLongWord = CurrentBattle::exists() && CurrentBattle::board().LastWordNumLetters >= CRYSTAL_BONUS_WORD_LENGTH;
+    const bool afterLongWord = CurrentBattle::exists() && CurrentBattle::board().LastWordNumLetters() >= CRYSTAL_BONUS_WORD_LENGTH;
     const int longWordBonus = afterLongWord ? StatBonusCrystalSpawnChanceFiveLetters : 0;
     return (StatBaseCrystalSpawnChance + NextCrystalBonusSpawnChance + longWordBonus) * 0.01;
 }

@@ -13,12 +13,12 @@ namespace {
 using enum ModifierRule::Effect;
 using enum ModifierRule::Values;
 
-template <int WordDetails::*Count>
+template <auto Count>
 bool atLeast(const WordDetails& word, double count, double) {
     return word.*Count >= count;
 }
 
-template <bool WordDetails::*Fact>
+template <auto Fact>
 bool is(const WordDetails& word, double, double) {
     return word.*Fact;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace runevale {
 
 /// What lies under a tile's letter. The first two are plain; the others are an enemy's doing.
@@ -16,5 +18,8 @@ enum class TileBgType : int {
     FLIPPED = 9,
     NUM_TYPES = 10,
 };
+
+/// How gladly a typed letter takes a tile of each background.
+inline constexpr std::array<int, static_cast<std::size_t>(TileBgType::NUM_TYPES)> BG_TYPE_PRIORITIES{4, 5, -10, 1, 2, 0, 0, 3, 3, 3};
 
 } // namespace runevale
