@@ -6,10 +6,8 @@
 
 namespace runevale {
 
-class Animation;
 class CmpGameHud;
 class GameLocation;
-class MultiAnimationClip;
 class Player;
 class ProgressBarHorizontal;
 class SceneGame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common.h"
 #include "LayoutConstants.h"
 #include "game/location/EnemyType.h"
 #include "game/tiles/CrystalTileType.h"

@@ -8,7 +8,6 @@
 
 namespace runevale {
 
-class MultiAnimationClip;
 class TileLooks;
 
 /// What a board tile and its copy in the word row share: a letter on a background, a rarity mark and a turn digit.

@@ -11,8 +11,6 @@
 
 namespace runevale {
 
-class Animation;
-
 /// One animation of a tile set, shared by every tile that shows it.
 struct TileAnimationData {
     Ref<Animation> TileAnimation;

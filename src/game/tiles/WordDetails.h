@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common.h"
 #include "LayoutConstants.h"
 #include "game/tiles/TileBgType.h"
 #include "game/tiles/TileType.h"
