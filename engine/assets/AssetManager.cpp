@@ -47,6 +47,7 @@ struct AssetManager::Load {
     std::deque<AssetFile> files;
     std::vector<AssetFile*> undelivered;
     Callback<void(double)> onProgress;
+    Callback<void(const std::string&)> onFailure;
     std::atomic<std::size_t> nextFile = 0;
     std::vector<std::jthread> workers;
 
@@ -67,7 +68,7 @@ void AssetManager::enqueue(std::string path, AssetOptions options) {
     mQueue.emplace_back(std::move(path), std::move(options));
 }
 
-void AssetManager::loadQueue(Callback<void(double)> onProgress) {
+void AssetManager::loadQueue(Callback<void(double)> onProgress, Callback<void(const std::string&)> onFailure) {
     std::set<std::string> queued;
     std::set<std::string> frameLists;
     for (const auto& [path, options] : mQueue) {
@@ -79,6 +80,7 @@ void AssetManager::loadQueue(Callback<void(double)> onProgress) {
     const RuntimeOptions& settings = runtime().options();
     const auto load = std::make_shared<Load>();
     load->onProgress = std::move(onProgress);
+    load->onFailure = std::move(onFailure);
     for (auto& [path, options] : std::exchange(mQueue, {})) {
         if (!frameLists.contains(path)) {
             const bool hasFrameList = queued.contains(AssetFile::frameListOf(path));
@@ -114,9 +116,13 @@ void AssetManager::deliver(const std::shared_ptr<Load>& load) {
         for (AssetFile* file : done) {
             store(*file);
         }
-    } catch (...) {
+    } catch (const std::exception& error) {
         std::erase(mLoads, load);
-        throw;
+        if (!load->onFailure) {
+            throw;
+        }
+        load->onFailure(error.what());
+        return;
     }
     if (waiting.empty()) {
         std::erase(mLoads, load);

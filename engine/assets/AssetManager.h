@@ -44,8 +44,8 @@ public:
     void enqueue(std::string path, AssetOptions options = {});
     /// Loads what is queued. `onProgress` gets rising ratios in later frames, and 1 exactly once, also for an empty
     /// queue; it may start another load. A file that is missing or damaged ends the load with an uncaught error that
-    /// names it.
-    void loadQueue(Callback<void(double)> onProgress);
+    /// names it, or with a call of `onFailure` if there is one.
+    void loadQueue(Callback<void(double)> onProgress, Callback<void(const std::string& reason)> onFailure = {});
     bool isLoading() const { return !mLoads.empty(); }
 
     /// The `get` functions raise an error naming an asset that is not there; the `find` functions give null.

@@ -219,8 +219,9 @@ void PlayerDataManager::importSaveData(ByteView importedData, Callback<> onImpor
         return showDialog(make<DialogMessageWithOkayButton>(Localize("save_import_newer_version")));
     case ImportCheck::Held:
         return showDialog(make<DialogConfirmChoiceLongMessage>(
-            Callback<>{this, &PlayerDataManager::confirmImportSaveDataCB}, Localize("confirm_save_file_import"),
-            Callback<>{this, &PlayerDataManager::denyImportSaveDataCB}));
+            DialogBase::PressCallback{this, &PlayerDataManager::confirmImportSaveDataCB},
+            Localize("confirm_save_file_import"),
+            DialogBase::PressCallback{this, &PlayerDataManager::denyImportSaveDataCB}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/NotificationManager.h"
 
 #include "Constants.h"
+#include "Globals.h"
 #include "LayoutConstants.h"
 #include "Utils.h"
 #include "engine/core/RunState.h"
@@ -43,6 +44,11 @@ void NotificationManager::queueNotification(DisplayObject* banner, bool showImme
 void NotificationManager::showNotifications() {
     if (mActiveNotification)
         return;
+    // Achievements are checked as the profile loads, just before the theme is built.
+    if (!Globals::Theme && !mNotificationQueue.empty()) {
+        juggler().delayCall({this, &NotificationManager::showNotifications}, 0);
+        return;
+    }
     mRenderLayer->setVisible(!mNotificationQueue.empty());
     if (mNotificationQueue.empty())
         return;

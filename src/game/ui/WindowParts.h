@@ -19,6 +19,8 @@ Ref<Image> addPicture(Sprite& parent, Texture* texture);
 Ref<Image> addThemePicture(Sprite& parent, std::string_view name);
 /// A `wrapWidth` of 0 leaves the lines as they are.
 Ref<Label> addLabel(Sprite& parent, std::string_view text, std::string_view styleName = {}, double wrapWidth = 0);
+/// Wraps a label into a box, in smaller letters if that is what it takes.
+void fitLabel(Label& label, double width, double height);
 /// The cross in the top right corner of a window that has its size, `margin` from both edges.
 Ref<Button> addCloseButton(Control& window, double margin, const Callback<void(Event&)>& onPressed);
 
