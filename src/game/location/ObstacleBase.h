@@ -82,7 +82,7 @@ private:
     static inline bool s_stoppedInitialRun = false;
 
     void setLimits(double maxHp, double maxTime, bool showHpBar);
-    Ref<ProgressBarHorizontal> addBar(double amount, const char* fillColor);
+    Ref<ProgressBarHorizontal> addBar(double amount, std::string_view fillColor);
     void takePictureSize();
     void stopInitialRun();
     int numWordsPlayed() const;
