@@ -1,0 +1,45 @@
+#include "game/states/StatePlayerDeath.h"
+
+#include "Globals.h"
+#include "engine/audio/SoundManager.h"
+#include "framework/PlayerDataManager.h"
+#include "game/CurrentBattle.h"
+#include "game/location/PlayerSprite.h"
+#include "game/scenes/game/SceneGame.h"
+#include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/battle/CmpPlayerHud.h"
+
+namespace runevale {
+namespace {
+
+constexpr double FALL_SECONDS = 1;
+constexpr double MUSIC_SWAP_MILLISECONDS = 250;
+
+void playLosingMusic() {
+    sounds().fadeTo(BattleAssets::BOSS_MUSIC, 0, MUSIC_SWAP_MILLISECONDS);
+    sounds().play(BattleAssets::BOSS_LOSE_MUSIC, 0);
+    sounds().fadeTo(BattleAssets::BOSS_LOSE_MUSIC, Globals::PlayerData->musicVolume(), MUSIC_SWAP_MILLISECONDS);
+}
+
+} // namespace
+
+void StatePlayerDeath::reset() {
+    mTimer.start(FALL_SECONDS);
+}
+
+StateType StatePlayerDeath::enter() {
+    CurrentBattle::scene().lockInput();
+    CurrentBattle::heroSprite().playerLowOnHealthFlash(false);
+    CurrentBattle::heroSprite().playAnimation(PlayerAnimationType::DEATH);
+    if (BattleAssets::isBossBattle() && BattleAssets::musicIsOn())
+        playLosingMusic();
+    CurrentBattle::hud().enableControls(false);
+    CurrentBattle::hud().playerHud()->clearDamagePreview();
+    return StateType::NO_CHANGE;
+}
+
+StateType StatePlayerDeath::update(double elapsed) {
+    return mTimer.passes(elapsed) ? StateType::GAME_OVER : StateType::NO_CHANGE;
+}
+
+} // namespace runevale

@@ -1,0 +1,18 @@
+#include "game/states/StateShopkeeper.h"
+
+#include "Utils.h"
+#include "game/CurrentBattle.h"
+#include "game/tiles/TileBoard.h"
+#include "game/ui/battle/CmpGameHud.h"
+
+namespace runevale {
+
+StateType StateShopkeeper::enter() {
+    CurrentBattle::hud().pauseStatusEffectMgr(true);
+    CurrentBattle::board().onCurrentWordLetterClicked(0);
+    CurrentBattle::board().darkenTiles(true, true);
+    Utils::logInfo("Found a shopkeeper");
+    return StateType::NO_CHANGE;
+}
+
+} // namespace runevale
