@@ -9,15 +9,11 @@
 
 namespace runevale {
 
-namespace {
-
-SceneGame& scene() {
-    if (!CurrentBattle::exists())
+SceneGame& CurrentBattle::scene() {
+    if (!exists())
         throw Error("Something that needs a battle was used outside one");
     return *Globals::GameSceneInstance;
 }
-
-} // namespace
 
 bool CurrentBattle::exists() {
     SceneGame* scene = Globals::GameSceneInstance;
@@ -27,6 +23,10 @@ bool CurrentBattle::exists() {
 
 bool CurrentBattle::facingEnemy() {
     return Globals::CurObstacle && Globals::CurObstacle->isEnemyType();
+}
+
+bool CurrentBattle::facing(ObstacleType type) {
+    return Globals::CurObstacle && Globals::CurObstacle->curObstacleType() == type;
 }
 
 CmpGameHud& CurrentBattle::hud() {
@@ -39,6 +39,16 @@ GameLocation& CurrentBattle::location() {
 
 TileBoard& CurrentBattle::board() {
     return *location().tileBoardInstance();
+}
+
+PlayerSprite& CurrentBattle::heroSprite() {
+    return *location().playerSpriteInstance();
+}
+
+ObstacleBase& CurrentBattle::obstacle() {
+    if (!Globals::CurObstacle)
+        throw Error("Something that needs an obstacle was used where there is none");
+    return *Globals::CurObstacle;
 }
 
 int CurrentBattle::difficulty() {

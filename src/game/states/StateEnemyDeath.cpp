@@ -32,7 +32,7 @@ StateType StateEnemyDeath::enter() {
         CurrentBattle::board().darkenTiles(true);
 
     const int kills = CurrentBattle::location().obstacleManagerInstance()->enemiesKilledCurrentDifficulty();
-    if (settings.StageDef && kills >= settings.StageDef->timelineData().NumEnemies)
+    if (settings.GameMode == GameModeType::STORY && kills >= settings.StageDef->timelineData().NumEnemies)
         signalStageCleared(settings.StarType);
     return StateType::SPELLING_WORD;
 }

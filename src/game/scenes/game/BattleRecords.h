@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "game/GameModeType.h"
+#include "game/GameStatType.h"
 
 namespace runevale {
 
@@ -15,6 +16,10 @@ public:
     /// Counts the playing time of the mode, and notes which menu its player goes back to.
     static void recordPlayTime(GameModeType mode, int playingSeconds);
     static void logTotals(const DataStats& stats, int playingSeconds, int battleSeconds, int bookXp);
+
+    static void reportScore(int score, std::string_view leaderboard);
+    /// Reports the slot's running total of a statistic.
+    static void reportTotal(GameStatType stat, std::string_view leaderboard);
 };
 
 } // namespace runevale

@@ -58,7 +58,7 @@ public:
     int currentDifficulty() const { return mDifficulty; }
     bool disposed() const { return isDisposed(); }
 
-    // The state machine.
+    /// Does nothing once the battle has been decided.
     void changeState(StateType newState);
     StateType currentStateId() const;
     IState* currentState() const;
@@ -139,12 +139,13 @@ private:
     void reveal();
 
     void onEnterFrame(FrameEvent& event);
-    bool updateRealtimeLoss(double elapsed);
+    void updateRealtimeLoss(double elapsed);
     void updateTimeRemaining(double elapsed);
     bool lastBlowIsUnderWay() const;
     void updateLocation(double elapsed);
     void touchHandler(TouchEvent& event);
 
+    bool isDecided() const { return mGameOver || currentStateId() == StateType::GAME_OVER; }
     void setKeepAwake(bool keepAwake);
     bool mayOpenPopup() const;
     void pauseForPopup();
