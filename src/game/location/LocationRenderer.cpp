@@ -46,7 +46,7 @@ void LocationRenderer::update(double elapsed) {
 
     mLayer->moveBy(mTileWidth, 0);
     mTiles.front()->setTexture(nextTexture());
-    std::ranges::rotate(mTiles, mTiles.begin() + 1);
+    std::rotate(mTiles.begin(), mTiles.begin() + 1, mTiles.end());
     for (std::size_t index = 0; index < mTiles.size(); ++index)
         mTiles[index]->setX(static_cast<double>(index) * mTileWidth);
 }

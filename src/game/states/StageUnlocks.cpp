@@ -13,7 +13,7 @@
 namespace runevale {
 namespace {
 
-constexpr int NOT_GIVEN = -1;
+constexpr int NOT_GIVEN = PopupDataReward::NONE;
 
 template <auto table, auto tierColumn>
 int countItemsOfTier(int tier) {

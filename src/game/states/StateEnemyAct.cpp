@@ -48,7 +48,7 @@ StateType endTurn() {
     CmpGameHud& hud = CurrentBattle::hud();
     hud.hideEnemySkillNamePanel();
     if (!Globals::CurrentGameSettings->RealTime)
-        hud.statusEffectMgr()->updateTurnBased(static_cast<int>(StatusEffectType::SHIELD));
+        hud.statusEffectMgr()->updateTurnBased(StatusEffectType::SHIELD);
     enemy().selectSkill();
 
     if (heroIsDead())

@@ -74,7 +74,7 @@ void strike(ObstacleBase& obstacle) {
 bool addCrystalTurns(StatusEffectType effect, int turnsPerCrystal, double crystals) {
     if (crystals <= 0)
         return false;
-    CurrentBattle::hud().statusEffectMgr()->addStatusEffect(static_cast<int>(effect), toInt(turnsPerCrystal * crystals));
+    CurrentBattle::hud().statusEffectMgr()->addStatusEffect(effect, toInt(turnsPerCrystal * crystals));
     return true;
 }
 
@@ -147,7 +147,7 @@ void StatePlayerAttack::executePlayerAction() {
 
     if (!isRealTime()) {
         for (const StatusEffectType effect : {StatusEffectType::DAMAGE_INCREASE, StatusEffectType::STEAL_HEALTH_BONUS})
-            CurrentBattle::hud().statusEffectMgr()->updateTurnBased(static_cast<int>(effect));
+            CurrentBattle::hud().statusEffectMgr()->updateTurnBased(effect);
         if (word().TotalDamageToPlayer > 0)
             mNextState = StateType::PLAYER_TAKE_WORD_DAMAGE;
     }

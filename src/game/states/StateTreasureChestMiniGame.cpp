@@ -282,9 +282,9 @@ void StateTreasureChestMiniGame::runOutOfGuesses() {
 
     mHaveReceivedExtraGuesses = true;
     mShowingMoreGuessesDialog = true;
-    const auto offer = make<DialogConfirmChoice>(Callback<>{&mVisit, [this] { watchVideoYesCB(); }},
+    const auto offer = make<DialogConfirmChoice>(DialogBase::PressCallback{&mVisit, [this] { watchVideoYesCB(); }},
                                                  Localize("watch_video_for_chances", {{"[chances]", WATCH_VIDEO_BONUS_GUESSES}}),
-                                                 Callback<>{&mVisit, [this] { watchVideoNoCB(); }});
+                                                 DialogBase::PressCallback{&mVisit, [this] { watchVideoNoCB(); }});
     ModalDialogManager::getInstance().showDialog(offer, true, PopupTweenType::GROW);
 }
 

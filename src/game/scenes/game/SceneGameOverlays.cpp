@@ -21,7 +21,6 @@ namespace {
 
 /// Too faint to see, but it keeps touches from the battle.
 constexpr double HELP_OVERLAY_ALPHA = 0.01;
-constexpr int ENEMY_INFO_WIDTH = 190;
 constexpr int ENEMY_INFO_MARGIN = 30;
 constexpr double ENCOUNTER_PANEL_GAP = 8;
 
@@ -73,7 +72,7 @@ void SceneGame::showEnemyInfoCallout(ObstacleBase* obstacle, bool playerTriggere
 
 DisplayObject* SceneGame::enemyCalloutOrigin(ObstacleBase& obstacle, CalloutSide side) {
     const double right = obstacle.x() + obstacle.width();
-    const int overflow = toInt(right) + ENEMY_INFO_WIDTH + ENEMY_INFO_MARGIN - Constants::STAGE_WIDTH;
+    const int overflow = toInt(right) + CmpEnemyInfo::TOTAL_WIDTH + ENEMY_INFO_MARGIN - Constants::STAGE_WIDTH;
     if (side != CalloutSide::Right || overflow <= 0)
         return &obstacle;
 
