@@ -6,6 +6,8 @@
 #include "game/StageStarType.h"
 #include "tests/support/engine/StageDriver.h"
 
+#include <map>
+
 namespace engine {
 class Screen;
 }
@@ -67,6 +69,39 @@ public:
     void showScreen(const std::string& name);
     /// Goes straight into a story battle, and waits until it has loaded.
     void startStage(int stageDefId, StageStarType star = {});
+    /// Replaces what the hero meets in a stage, for this run: `setTimeline(1, "E1,$,G")`.
+    void setTimeline(int stageDefId, const std::string& timeline);
+
+    // The running battle.
+    SceneGame& battle() const;
+    TileBoard& board() const;
+    Player& hero() const;
+    StateType state() const;
+    /// A statistic of the slot in play.
+    int stat(GameStatType type) const;
+    /// What the hero has lost to enemies' skills since the last word was submitted.
+    double lastEnemyDamage() const { return mLastEnemyDamage; }
+
+    /// Gives the tiles these letters, row by row and ignoring blanks, and each listed letter a background.
+    void setBoard(std::string_view letters, const std::map<char, TileBgType>& backgrounds = {});
+    /// The hero stands before an enemy or a gem sack, and the board waits for a word.
+    bool isPlayersTurn() const;
+    /// Closes hints and enemy callouts until it is.
+    void waitForTurn();
+    void waitForState(StateType wanted);
+    /// Taps a tile for each letter.
+    void spellWord(std::string_view word);
+    void submitWord();
+    /// Waits for the turn, spells and submits the word, and waits until the obstacle has answered.
+    void playWord(std::string_view word);
+    /// The word of the board whose letters weigh most; empty when there is none.
+    std::string bestWord() const;
+    /// Taps a tile of the chest's guessing game.
+    void guessLetter(char letter);
+    /// Plays on as a good player does, through hints, chests, merchants and popups, until `condition` holds.
+    void playUntil(const std::function<bool()>& condition, double maxSeconds = 900);
+    bool showsResults() const;
+    void playToResults();
 
     /// The active popup and the dialog that shows, if they are of the given class.
     template <class T = PopupBase>
@@ -87,8 +122,12 @@ private:
     void launch();
     DisplayObject* activePopup() const;
     DisplayObject* activeDialog() const;
+    /// Returns whether a hint or an enemy's callout was in the way.
+    bool closeInterruption();
+    void makeMove();
 
     GameOptions mOptions;
+    double mLastEnemyDamage = 0;
 };
 
 } // namespace runevale
