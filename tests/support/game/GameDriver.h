@@ -15,7 +15,13 @@ class Screen;
 namespace runevale {
 
 class GameSave;
+class Player;
+class SceneGame;
 class Shell;
+class TileBoard;
+enum class GameStatType : int;
+enum class StateType : int;
+enum class TileBgType : int;
 
 enum class Edition { Desktop, Touch };
 
