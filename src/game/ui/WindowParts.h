@@ -3,6 +3,7 @@
 #include "Common.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+#include "game/ui/Pictures.h"
 
 #include <string_view>
 
@@ -11,11 +12,14 @@ namespace runevale {
 // The pieces that dialogs, popups and banners are put together from. Only the buttons take touches, and every position
 // is cut to a whole point.
 
-Texture* themeTexture(std::string_view name);
-
 /// Puts a frame beneath everything else in `window`, which takes its size.
 void addWindowFrame(Control& window, NineSliceImage* frame);
-Ref<Image> addPicture(Sprite& parent, Texture* texture);
+inline Texture* themeTexture(std::string_view name) {
+    return themePicture(name);
+}
+inline Ref<Image> addPicture(Sprite& parent, Texture* texture) {
+    return addDecoration(parent, texture);
+}
 Ref<Image> addThemePicture(Sprite& parent, std::string_view name);
 /// A `wrapWidth` of 0 leaves the lines as they are.
 Ref<Label> addLabel(Sprite& parent, std::string_view text, std::string_view styleName = {}, double wrapWidth = 0);

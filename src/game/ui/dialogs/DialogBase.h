@@ -21,7 +21,7 @@ protected:
     /// One centred line at the top.
     void addHeadline(std::string_view text, std::string_view styleName = {});
     /// Wrapped, in the middle of the room above the buttons.
-    Ref<Label> addMessageAboveButtons(std::string_view text, std::string_view styleName);
+    void addMessageAboveButtons(std::string_view text, std::string_view styleName);
 
     double textWidth() const { return ownWidth() - 2 * SIDE_GAP; }
     double buttonTop() const;

@@ -23,6 +23,7 @@ public:
 
 protected:
     void initialize() override;
+    void onDispose() override;
 
 private:
     /// Returns the area of the shelf that the book stands on.

@@ -40,6 +40,9 @@ private:
     void drawBackground();
     void drawDescription();
     void drawRightColumn();
+    double rightColumnX() const;
+    /// For the first part of a line that is centred in the column.
+    void placeInRightColumn(DisplayObject& part, double lineWidth) const;
     void skipClickedCB();
     void skipAnsweredCB(bool confirmed, int cost);
 

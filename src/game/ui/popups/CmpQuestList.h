@@ -35,12 +35,17 @@ public:
     /// Completes the panel at once, for when no further frame will come.
     void forceDraw();
 
+    // How a slot is replaced: it leaves to the right, and its successor comes from `offStageLeftX`.
+    static double offStageLeftX();
+    static Tween& slideOut(CmpQuest& slot);
+    static Tween& slideIn(CmpQuest& slot);
+
 protected:
     void initialize() override;
     void draw() override;
 
 private:
-    void addCountLine(double top);
+    void addCountLine(double centerY);
     Ref<CmpQuest> addSlot(int slotIndex, std::shared_ptr<DataQuest> questData);
     void purchaseClickedCB(int slotIndex, std::shared_ptr<DataQuest> questData);
     void slideInSuccessor(int slotIndex);

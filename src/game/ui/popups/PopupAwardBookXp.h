@@ -5,6 +5,7 @@
 namespace runevale {
 
 class CmpAwardXpBook;
+struct DataBonusBook;
 
 /// Shows the equipped books gaining the battle's experience, and grants it when they have finished.
 class PopupAwardBookXp : public PopupClickToContinueBase {
@@ -18,7 +19,7 @@ protected:
     void initialize() override;
 
 private:
-    void addPanels(int xpPerBook, double top);
+    void addPanels(const std::vector<DataBonusBook*>& books, int xpPerBook, double top);
     void animationsFinishedCB();
 
     double mBookXpEarned;

@@ -21,10 +21,10 @@ protected:
 private:
     void loadPicture();
     void showPicture();
-    void clickShieldTouchedCB();
+    void showMissingPage();
+    void allowClose();
 
     std::string mPictureName;
-    bool mAllowClose = false;
 };
 
 } // namespace runevale

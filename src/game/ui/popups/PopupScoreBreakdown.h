@@ -5,6 +5,8 @@
 
 namespace runevale {
 
+class StatsGroup;
+
 /// The score of the battle just played, with a row for each statistic that earned points.
 class PopupScoreBreakdown : public PopupBase {
 public:
@@ -19,6 +21,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// Returns the height that they take.
+    double addRows(const StatsGroup& group);
     void closeClickedCB(Event& event);
 
     Ref<FocusManager> mFocusManager;

@@ -1,0 +1,79 @@
+#include "game/ui/popups/PopupShowTextInfo.h"
+
+#include "Constants.h"
+#include "Globals.h"
+#include "LayoutConstants.h"
+#include "Localize.h"
+#include "Shell.h"
+#include "engine/controls/Label.h"
+#include "engine/controls/ScrollContainer.h"
+#include "engine/data/Numbers.h"
+#include "engine/display/InputEvents.h"
+#include "framework/ui/UiTheme.h"
+#include "game/ui/WindowParts.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
+
+#include <algorithm>
+
+namespace runevale {
+
+namespace {
+
+constexpr int CENTERED_TEXT_EXTRA_WIDTH = 40;
+constexpr int SCROLL_BAR_ROOM = 10;
+constexpr int QUIT_BUTTON_WIDTH = 150;
+
+} // namespace
+
+PopupShowTextInfo::PopupShowTextInfo(const std::shared_ptr<PopupDataShowTextInfo>& popupData)
+    : PopupClickToContinueBase(popupData, popupData->AllowClickToContinue) {
+    if (popupData->AllowClickToContinue)
+        addEventListener(CLICK_SHIELD_TOUCHED, {this, &PopupShowTextInfo::dismiss});
+}
+
+void PopupShowTextInfo::initialize() {
+    const auto& options = popupData<PopupDataShowTextInfo>();
+    const Ref<Label> message = addLabel(*this, options.Message, "DescriptionLabel");
+    double width = LayoutConstants::QUEST_WIDTH;
+    if (options.CenterText)
+        width = message->width() + 2 * SIDE_GAP + CENTERED_TEXT_EXTRA_WIDTH;
+    else
+        message->wrapTo(width - 2 * SIDE_GAP);
+    const double fullHeight = message->height() + 2 * SIDE_GAP;
+    const double height = std::min<double>(fullHeight, MAX_HEIGHT_WITHOUT_SCROLLING);
+    addWindowFrame(*this, Globals::Theme->createScale9ImageWindowFrame3(width, height));
+    centerAcross(*message, *this, SIDE_GAP);
+
+    PopupClickToContinueBase::initialize();
+    if (fullHeight > height)
+        makeScrollable(*message);
+    if (options.ShowQuitGameButton)
+        addQuitButton();
+}
+
+void PopupShowTextInfo::makeScrollable(Label& message) {
+    const Ref<ScrollContainer> scroller = add<ScrollContainer>();
+    scroller->setPosition(SIDE_GAP, SIDE_GAP);
+    scroller->setSize(message.width() + SCROLL_BAR_ROOM, ownHeight() - 2 * SIDE_GAP);
+    scroller->setSnapToPixels(true);
+    UiTheme::setScrollProperties(*scroller);
+    scroller->addChild(&message);
+    message.setPosition(0, 0);
+    scroller->addEventListener(ScrollContainer::SCROLL_START, {this, [this] { mTextWasDragged = true; }});
+    scroller->addEventListener(TouchEvent::TOUCH, {this, &PopupShowTextInfo::scrollerTouchCB});
+}
+
+void PopupShowTextInfo::scrollerTouchCB(TouchEvent& event) {
+    if (event.getTouch(this, TouchPhase::Began))
+        mTextWasDragged = static_cast<ScrollContainer*>(event.currentTarget)->isScrolling();
+    else if (event.getTouch(this, TouchPhase::Ended) && !mTextWasDragged)
+        requestContinue();
+}
+
+void PopupShowTextInfo::addQuitButton() {
+    const CmpMenuButton::ClickCallback quitCB{this, [] { Constants::MAIN_CLASS->quitApp(); }};
+    const Ref<Button> quit = add<CmpMainButtonWithLabel>(Localize("button_quit"), quitCB, QUIT_BUTTON_WIDTH);
+    centerAcross(*quit, *this, ownHeight() + FOOTER_GAP);
+}
+
+} // namespace runevale
