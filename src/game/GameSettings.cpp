@@ -55,7 +55,8 @@ void GameSettings::setArenaMode() {
 }
 
 void GameSettings::resetOnRetry() {
-    FinishedStage = ChallengeRestrictedValueExceeded = NewHighScore = NewBestTime = ExpertModeJustUnlocked = false;
+    FinishedStage = StarJustEarned = ChallengeRestrictedValueExceeded = NewHighScore = NewBestTime =
+        ExpertModeJustUnlocked = false;
     StageChallengeRemainingValue = StoryGemsEarnedFromStar = GemsEarnedFromTreasure = Score = 0;
     refillChallengeAllowance();
     if (GameMode == GameModeType::STORY)

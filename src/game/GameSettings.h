@@ -40,6 +40,8 @@ public:
     int StageChallengeRemainingValue = 0;
     bool ChallengeRestrictedValueExceeded = false;
     bool FinishedStage = false;
+    /// This attempt won a star that the stage did not have before.
+    bool StarJustEarned = false;
     int StoryGemsEarnedFromStar = 0;
     int GemsEarnedFromTreasure = 0;
     int Score = 0;

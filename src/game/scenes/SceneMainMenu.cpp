@@ -113,7 +113,7 @@ void bringUpGame() {
 }
 
 const char* takeFirstScreen() {
-    if (Constants::hasModeSelect() && std::exchange(Globals::GoToModeSelectScreen, false))
+    if (Constants::hasModeSelect() && Globals::GoToModeSelectScreen)
         return SceneMainMenu::MAIN_SELECT_MODE;
     return std::exchange(Globals::GoToAreaMapScreen, false) ? SceneMainMenu::PLAY_STORY_MAP : SceneMainMenu::MAIN_MENU;
 }

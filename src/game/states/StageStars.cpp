@@ -32,7 +32,8 @@ PlayerDataManager& profile() {
 
 } // namespace
 
-StageStars::StageStars(GameSettings& settings) : mSettings(settings), mStage(*settings.StageDef), mProgress(mStage.stageData()) {}
+StageStars::StageStars(GameSettings& settings)
+    : mSettings(settings), mStage(*settings.StageDef), mProgress(mStage.stageData()) {}
 
 void StageStars::recordFinish(int score, int seconds) {
     const StageStarType star = mSettings.StarType;
@@ -76,19 +77,25 @@ void StageStars::recordScore(int score) {
     mSettings.Score = score;
     if (score <= mProgress.HighScore)
         return;
-    Utils::logInfo(fmt::format("StateGameOver - player played stage def ID {} and beat previous high score of {} with a new score of {}", mStage.DefId, mProgress.HighScore, score));
+    Utils::logInfo(fmt::format(
+        "StateGameOver - player played stage def ID {} and beat previous high score of {} with a new score of {}",
+        mStage.DefId, mProgress.HighScore, score));
     mSettings.NewHighScore = true;
     mProgress.HighScore = score;
 
     const int total = profile().ActiveGameSave->getTotalScoreForDifficulty(mStage.StoryDifficultyDefId);
     Utils::logInfo(fmt::format("Reporting total difficulty score of [{} points] to GameCenter", total));
-    Globals::GameCenterMgr->reportScoreForCategory(total, Globals::GameData->getStoryDifficultyDef(mStage.StoryDifficultyDefId).gameCenterLeaderboardNameHighScore());
+    Globals::GameCenterMgr->reportScoreForCategory(
+        total,
+        Globals::GameData->getStoryDifficultyDef(mStage.StoryDifficultyDefId).gameCenterLeaderboardNameHighScore());
 }
 
 void StageStars::recordTime(int seconds) {
     if (seconds >= mProgress.BestTimeS)
         return;
-    Utils::logInfo(fmt::format("StateGameOver - player played stage def ID {} for time-limit star and beat previous best time of {} seconds with a new best time of {} seconds", mStage.DefId, mProgress.BestTimeS, seconds));
+    Utils::logInfo(fmt::format("StateGameOver - player played stage def ID {} for time-limit star and beat previous "
+                               "best time of {} seconds with a new best time of {} seconds",
+                               mStage.DefId, mProgress.BestTimeS, seconds));
     mSettings.NewBestTime = true;
     mProgress.BestTimeS = seconds;
 }
@@ -97,32 +104,41 @@ void StageStars::earnStar(int seconds) {
     const StageStarType star = mSettings.StarType;
     // A star that has been earned is worth nothing, so its gems are read first.
     mSettings.StoryGemsEarnedFromStar = mStage.getGemsRewarded(star);
+    mSettings.StarJustEarned = !mProgress.starEarned(star);
     mProgress.setStarEarned(star);
     const GameStatType counter = star == PLATINUM ? GameStatType::PLATINUM_STARS_EARNED : GameStatType::STARS_EARNED;
     profile().modifyStat(counter, 1);
 
     if (star == TIME_LIMIT) {
-        Utils::logInfo(fmt::format("StageGameOver - player earned the time-limit star for a time of {} seconds, needed to beat time of {} seconds", seconds, mStage.actualTimeLimitS()));
+        Utils::logInfo(fmt::format("StageGameOver - player earned the time-limit star for a time of {} seconds, needed "
+                                   "to beat time of {} seconds",
+                                   seconds, mStage.actualTimeLimitS()));
     } else {
-        const char* name = star == FINISH_STAGE ? "'finish stage' star for beating" : star == CHALLENGE ? "challenge star for" : "platinum star for";
-        Utils::logInfo(fmt::format("StageGameOver - player earned the {} stage {} in difficulty {}", name, mStage.StageNumber, mStage.StoryDifficultyDefId));
+        const char* name = star == FINISH_STAGE ? "'finish stage' star for beating"
+                           : star == CHALLENGE  ? "challenge star for"
+                                                : "platinum star for";
+        Utils::logInfo(fmt::format("StageGameOver - player earned the {} stage {} in difficulty {}", name,
+                                   mStage.StageNumber, mStage.StoryDifficultyDefId));
     }
     if (star == FINISH_STAGE)
         openWhatFollows();
-    BattleRecords::reportTotal(counter, star == PLATINUM ? GameCenterLeaderboardType::TOTAL_CRYSTAL_STARS_EARNED : GameCenterLeaderboardType::TOTAL_STARS_EARNED);
+    BattleRecords::reportTotal(counter, star == PLATINUM ? GameCenterLeaderboardType::TOTAL_CRYSTAL_STARS_EARNED
+                                                         : GameCenterLeaderboardType::TOTAL_STARS_EARNED);
 }
 
 void StageStars::openWhatFollows() {
     if (mStage.DefId == STAGE_TO_SHOW_PREMIUM_SHOP) {
         profile().ActiveGameSave->setFlag(FlagType::FAR_ENOUGH_TO_SHOW_PREMIUM_SHOP);
     } else if (mStage.DefId == Constants::STAGE_TO_UNLOCK_EXPERT_MODE && !profile().expertModeAllowed()) {
-        Utils::logInfo(fmt::format("StateGameOver - player just finished stage {} star 1, so unlocking expert mode!", mStage.DefId));
+        Utils::logInfo(fmt::format("StateGameOver - player just finished stage {} star 1, so unlocking expert mode!",
+                                   mStage.DefId));
         profile().unlockExpertMode();
         mSettings.ExpertModeJustUnlocked = true;
     }
     for (const int id : mStage.stageDefIdsUnlocked()) {
         Globals::GameData->getStageDef(id).stageData().IsUnlocked = true;
-        Utils::logInfo(fmt::format("StateGameOver - player finished stage def ID {} and has unlocked stage def ID {}", mStage.DefId, id));
+        Utils::logInfo(fmt::format("StateGameOver - player finished stage def ID {} and has unlocked stage def ID {}",
+                                   mStage.DefId, id));
     }
 }
 

@@ -3,15 +3,13 @@
 #include "Globals.h"
 #include "LayoutConstants.h"
 #include "Localize.h"
-#include "Utils.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "game/GameSettings.h"
-#include "game/Player.h"
-#include "game/data/DataStage.h"
 #include "game/defs/DefStage.h"
+#include "game/ui/StarDisplay.h"
 #include "game/ui/WindowParts.h"
 
 #include <fmt/format.h>
@@ -24,25 +22,6 @@ constexpr double WIDTH_SHARE = 0.9;
 constexpr int HEIGHT = 210;
 constexpr int REWARD_GAP = 5;
 constexpr int REWARD_SPACING = 3;
-constexpr const char* NO_RECORD = "---";
-
-std::string describeStar(const DefStage& stage, StageStarType star) {
-    const std::string token = fmt::format("stage_details_star_{}", static_cast<int>(star));
-    const DataStage& progress = stage.stageData();
-    switch (star) {
-    case StageStarType::TIME_LIMIT: {
-        const int limit = stage.TimeLimitS + Player::fromActiveSlot().StatTimeLimitBonusSeconds;
-        const bool hasBestTime = progress.BestTimeS > 0 && progress.BestTimeS < DataStage::NO_BEST_TIME;
-        return Localize(token,
-                        {{"[value]", Utils::formatTimeMinutesAndSeconds(limit)},
-                         {"[time]", hasBestTime ? Utils::formatTimeMinutesAndSeconds(progress.BestTimeS) : NO_RECORD}});
-    }
-    case StageStarType::CHALLENGE: return Localize(token, {{"[details]", stage.challengeDetails()}});
-    case StageStarType::PLATINUM: return Localize(token, {{"[details]", stage.platinumDesc()}});
-    default:
-        return Localize(token, {{"[score]", progress.HighScore > 0 ? std::to_string(progress.HighScore) : NO_RECORD}});
-    }
-}
 
 Ref<Sprite> addRewardLine(Sprite& parent, int gems) {
     const Ref<Sprite> line = parent.add<Sprite>();
