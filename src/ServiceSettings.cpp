@@ -21,6 +21,7 @@ const LaunchValues launchValues{
     ServiceSettings::ADVERTS_ANDROID,
     ServiceSettings::RATE_PROMPT_STORE_ID,
     ServiceSettings::ANDROID_LEADERBOARD_IDS,
+    ServiceSettings::SUPPORTERS,
 };
 
 } // namespace

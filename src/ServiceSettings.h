@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include "SupporterInfo.h"
+
 #include <map>
 #include <string>
+#include <vector>
 
 namespace runevale {
 
@@ -36,6 +39,9 @@ public:
 
     /// The store's id of each leaderboard, by leaderboard name.
     static inline std::map<std::string, std::string, std::less<>> ANDROID_LEADERBOARD_IDS;
+
+    /// The rows of the supporters screen, in any order.
+    static inline std::vector<SupporterInfo> SUPPORTERS;
 
     /// Gives every setting its launch value again.
     static void reset();

@@ -7,6 +7,7 @@
 #include "framework/DesktopSettings.h"
 #include "framework/GameRoot.h"
 #include "framework/PlayerDataManager.h"
+#include "framework/ResolutionType.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int STAGE_WIDTH = 640;
 constexpr int STAGE_HEIGHT = 360;
-/// By `ResolutionType`.
-constexpr std::array WINDOW_SIZES{Size{854, 480}, Size{1280, 720}, Size{1600, 900}};
 
 bool menuScreenIsInFront() {
     return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible() &&

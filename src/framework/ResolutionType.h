@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
+#include <array>
+
 namespace runevale {
 
 /// The desktop window modes. The values are stored in the save.
@@ -10,5 +14,8 @@ enum class ResolutionType : int {
     FULLSCREEN = 3,
     NUM_TYPES = 4,
 };
+
+/// The size of the window in each windowed mode.
+inline constexpr std::array<engine::Size, 3> WINDOW_SIZES{{{854, 480}, {1280, 720}, {1920, 1080}}};
 
 } // namespace runevale
