@@ -11,6 +11,7 @@
 #include "game/ui/WindowParts.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace runevale {
@@ -58,7 +59,8 @@ void ItemRendererAchievement::layOut() {
     const double bottom = mIcon->y() + mIcon->height();
     mTitleLabel->setPosition(textX, mIcon->y());
     mItemDescriptionLabel->wrapTo(std::trunc(barX - textX));
-    mItemDescriptionLabel->setPosition(textX, bottom - mItemDescriptionLabel->height());
+    mItemDescriptionLabel->setPosition(
+        textX, std::max(bottom - mItemDescriptionLabel->height(), mTitleLabel->bounds().bottom()));
     mProgressBar->setPosition(barX, bottom + 1 - mProgressBar->height());
 }
 

@@ -1,0 +1,147 @@
+#include "Constants.h"
+#include "Localize.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/controls/RadioButton.h"
+#include "engine/controls/Slider.h"
+#include "framework/ResolutionType.h"
+#include "shells/desktop/DesktopShell.h"
+#include "tests/scenarios/MenuFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace runevale {
+namespace {
+
+void openOptions(GameDriver& game) {
+    enterSlot(game);
+    clickNamed(game, "main_button_icon_options");
+}
+
+void slide(GameDriver& game, const char* name, double distance) {
+    const Point thumb = GameDriver::centerOf(&game.find<Slider>([&](Slider& s) { return s.name() == name; })->thumb());
+    game.drag(thumb, {thumb.x + distance, thumb.y});
+}
+
+RadioButton& radio(GameDriver& game, const char* token) {
+    return *game.find<RadioButton>([&](RadioButton& button) { return button.label() == Localize(token); });
+}
+
+void rebind(GameDriver& game, KeyBinding action, std::initializer_list<int> keys) {
+    clickNamed(game, "keyBinding" + std::to_string(static_cast<int>(action)));
+    for (const int key : keys)
+        game.pressKey(key);
+}
+
+TEST(Options, VolumesApplyAtOnceAndLast) {
+    GameDriver game{Edition::Touch};
+    openOptions(game);
+    slide(game, "sound_effects", 55);
+    slide(game, "sound_music", -80);
+    EXPECT_EQ(Globals::CurSong->volume(), 0);
+    goBack(game);
+    EXPECT_FALSE(sounds().findPlaying("music_menu"));
+
+    game.restart();
+    EXPECT_EQ(Globals::PlayerData->soundVolume(), 1);
+    EXPECT_FALSE(Globals::PlayerData->musicOn());
+    openOptions(game);
+    slide(game, "sound_music", 30);
+    ASSERT_TRUE(sounds().findPlaying("music_menu"));
+    EXPECT_GT(Globals::CurSong->volume(), 0.2);
+}
+
+TEST(Options, TheWindowModeLastsAndFollowsTheFullscreenKey) {
+    GameDriver game;
+    openOptions(game);
+    clickToken(game, "resolution_0");
+    EXPECT_FALSE(game.host().fullscreen);
+    EXPECT_EQ(game.host().requestedWindowSize.width, 854);
+    EXPECT_TRUE(radio(game, "resolution_0").isSelected());
+
+    game.pressKey(KeyCode::F11);
+    EXPECT_TRUE(radio(game, "resolution_3").isSelected());
+    game.pressKey(KeyCode::F11);
+    EXPECT_TRUE(radio(game, "resolution_0").isSelected());
+
+    clickToken(game, "resolution_2");
+    goBack(game);
+    game.host().requestedWindowSize = {};
+    game.restart();
+    EXPECT_EQ(game.host().requestedWindowSize.width, 1920);
+}
+
+TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
+    GameDriver game;
+    game.host().monitor = {1366, 768};
+    openOptions(game);
+    EXPECT_TRUE(radio(game, "resolution_1").isEnabled());
+    EXPECT_FALSE(radio(game, "resolution_2").isEnabled());
+    goBack(game);
+    game.host().monitor = {800, 600};
+    clickNamed(game, "main_button_icon_options");
+    EXPECT_FALSE(game.showsText(Localize("resolution_3")));
+}
+
+TEST(Options, PictureQualityTakesEffectAtTheNextStart) {
+    GameDriver game;
+    openOptions(game);
+    for (const auto& [choice, needsRestart] :
+         {std::pair{"texture_quality_4", true}, {"texture_quality_3", false}, {"texture_quality_2", true}}) {
+        clickToken(game, choice);
+        EXPECT_EQ(game.showsText(Localize("texture_quality_changed")), needsRestart) << choice;
+    }
+    game.restart();
+    EXPECT_EQ(stage().contentScale(), 2);
+}
+
+TEST(Options, StatisticsCanBeRefused) {
+    GameDriver game{{.configure = [] { Constants::SHOW_ANALYTICS_TOGGLE = true; }}};
+    openOptions(game);
+    clickToken(game, "button_allow_analytics");
+    EXPECT_FALSE(Globals::PlayerData->allowAnalytics() || Constants::LOG_ANALYTICS);
+}
+
+TEST(Options, TheBrowsersFullscreenButtonSwitchesOncePerPress) {
+    struct BrowserShell : DesktopShell {
+        bool allowFullscreen() const override { return true; }
+    };
+    GameDriver game{{.configure = [] { Constants::IS_WEB_BUILD = true; }, .createShell = [] { return make<BrowserShell>(); }}};
+    ASSERT_TRUE(game.host().fullscreen);
+    game.press(GameDriver::centerOf(game.findByText("Go Windowed")));
+    game.release({5, 5});
+    game.tap(Point{5, 5});
+    EXPECT_FALSE(game.host().fullscreen);
+    EXPECT_TRUE(game.findByText("Go Fullscreen"));
+}
+
+TEST(KeyBindings, ATakenKeyIsSwappedAndOnlySaveKeepsIt) {
+    GameDriver game;
+    openOptions(game);
+    const std::vector<int> defaults = game.save().KeyBindings;
+    clickToken(game, "button_key_bindings");
+    rebind(game, KeyBinding::ATTACK, {'Q', KeyCode::CONTROL});
+    rebind(game, KeyBinding::TOGGLE_HELP, {KeyCode::ESCAPE, KeyCode::HOME, KeyCode::F11});
+    EXPECT_TRUE(game.host().fullscreen);
+    EXPECT_EQ(game.save().KeyBindings, defaults);
+    clickToken(game, "button_key_binding_save");
+
+    std::vector<int> swapped = defaults;
+    std::swap(swapped[2], swapped[3]);
+    game.restart();
+    EXPECT_EQ(game.save().KeyBindings, swapped);
+
+    openOptions(game);
+    for (const auto& [button, expected] :
+         {std::pair{"button_key_binding_cancel", swapped}, {"button_key_binding_save", defaults}}) {
+        clickToken(game, "button_key_bindings");
+        rebind(game, KeyBinding::ATTACK, {});
+        clickToken(game, "button_key_binding_defaults");
+        game.pressKey(KeyCode::HOME);
+        clickToken(game, button);
+        EXPECT_EQ(game.save().KeyBindings, expected);
+        EXPECT_FALSE(game.popup() || Globals::DisableKeys);
+    }
+}
+
+} // namespace
+} // namespace runevale

@@ -1,0 +1,184 @@
+#include "Constants.h"
+#include "Localize.h"
+#include "ServiceSettings.h"
+#include "engine/controls/List.h"
+#include "framework/DefDataManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/UiTheme.h"
+#include "game/ui/listItemRenderers/ItemRendererAchievement.h"
+#include "game/ui/listItemRenderers/ItemRendererSupporter.h"
+#include "tests/scenarios/MenuFixture.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace runevale {
+namespace {
+
+constexpr const char* SLOTS_ICON = "main_button_icon_save_select";
+
+TEST(TitleScreen, AFirstStartLeadsThroughTheSlotsToTheMainButtons) {
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        GameDriver game{edition};
+        EXPECT_FALSE(game.reachablePoint(game.findByName(SLOTS_ICON)));
+        clickToken(game, "button_start");
+        EXPECT_FALSE(game.showsText("Export Saves"));
+        clickNamed(game, "saveSlot1");
+        EXPECT_EQ(game.save().SaveSlotIndex, 1);
+        EXPECT_TRUE(ModalDialogManager::getInstance().tutorial());
+
+        game.save().Gems = 4321;
+        game.save().StoryDifficultyData.at(1).StageData.at(1).StarFinishedStageEarned = true;
+        game.quitAndRestart();
+        clickToken(game, "button_start");
+        EXPECT_TRUE(game.findByText("#2") && game.findByText("4321") && game.findByText("1/120"));
+        EXPECT_FALSE(game.findByText("#1"));
+    }
+}
+
+TEST(TitleScreen, TheLeavingWindowIgnoresASecondTap) {
+    GameDriver game;
+    Globals::PlayerData->unlockExpertMode();
+    clickToken(game, "button_start");
+    game.tap(game.findByText(Localize("new_game"))->localToGlobal({10, 10}));
+    game.advance(0.6);
+    ASSERT_TRUE(game.findByName("saveSlot2"));
+
+    game.tapToken("button_play_expert");
+    game.tap(GameDriver::centerOf(game.findByText("Normal")));
+    game.advance(1);
+    EXPECT_TRUE(game.save().ExpertMode);
+    EXPECT_TRUE(game.showsText(Localize("expert_mode_details")));
+    EXPECT_FALSE(ModalDialogManager::getInstance().tutorial());
+}
+
+TEST(TitleScreen, DeletingASlotAsksFirstAndLasts) {
+    GameDriver game;
+    enterSlot(game);
+    game.save().Gems = 900;
+    clickNamed(game, SLOTS_ICON);
+    clickNamed(game, "deleteSlot0");
+    clickToken(game, "button_notnow");
+    EXPECT_TRUE(game.findByText("900") && game.findByText("Export Saves"));
+
+    clickNamed(game, "deleteSlot0");
+    clickToken(game, "button_yes");
+    EXPECT_FALSE(game.findByText("900") || game.findByText("Export Saves"));
+    game.restart();
+    EXPECT_FALSE(game.save().hasBeenUsed());
+}
+
+TEST(TitleScreen, AnExportedProfileComesBackByImport) {
+    GameDriver game;
+    enterSlot(game, 2);
+    game.save().Gems = 555;
+    clickNamed(game, SLOTS_ICON);
+    game.press(GameDriver::centerOf(game.findByText("Export Saves")));
+    game.release({5, 5});
+    ASSERT_EQ(game.host().fileRequests.size(), 1u);
+    EXPECT_EQ(game.host().fileRequests[0].name, "runevale_export.rvd");
+    const Bytes file = game.host().fileRequests[0].bytes;
+    game.answerFileDialog({.status = FileResult::Status::Done});
+
+    clickNamed(game, "deleteSlot2");
+    clickToken(game, "button_yes");
+    clickToken(game, "button_save_import");
+    EXPECT_FALSE(game.reachablePoint(game.findByName("saveSlot0")));
+    game.answerFileDialog({.status = FileResult::Status::Done, .bytes = file});
+    game.advance(0.6);
+    clickToken(game, "button_yes");
+    EXPECT_TRUE(game.findByText("555") && game.findByText("Export Saves"));
+    game.restart();
+    EXPECT_EQ(Globals::PlayerData->GetGameSave(2)->Gems, 555);
+}
+
+TEST(TitleScreen, AFailedExportOrImportIsReportedAndACancelledOneIsNot) {
+    GameDriver game;
+    enterSlot(game);
+    clickNamed(game, SLOTS_ICON);
+    for (const auto& [button, message] : {std::pair{"button_save_export", "save_export_unwritable"},
+                                          std::pair{"button_save_import", "save_import_unreadable"}}) {
+        clickToken(game, button);
+        game.answerFileDialog({.status = FileResult::Status::Cancelled});
+        EXPECT_FALSE(game.dialog());
+        clickToken(game, button);
+        game.answerFileDialog({.status = FileResult::Status::Failed, .error = "Permission denied"});
+        game.advance(0.6);
+        EXPECT_TRUE(game.showsText(Localize(message)));
+        clickToken(game, "button_okay");
+    }
+}
+
+TEST(TitleScreen, QuitEndsTheProgramAndLinksOpenTheirPages) {
+    {
+        GameDriver game;
+        enterSlot(game);
+        game.tapToken("button_quit");
+        EXPECT_TRUE(runtime().hasQuit());
+    }
+    GameDriver game{{.edition = Edition::Touch, .configure = [] {
+                         ServiceSettings::MORE_GAMES_URL_GOOGLE_PLAY = "https://example.org/games";
+                         ServiceSettings::COMPANY_SITE_URL = "https://example.org/";
+                     }}};
+    enterSlot(game);
+    clickToken(game, "button_more_games");
+    clickNamed(game, "main_button_icon_facebook");
+    clickNamed(game, "main_button_icon_companysite");
+    EXPECT_EQ(game.host().openedUrls, (std::vector<std::string>{"https://example.org/games", "https://example.org/"}));
+}
+
+TEST(ListScreens, StatisticsShowTheSlotAndLeaveTheFontAsItWas) {
+    GameDriver game;
+    const double lineHeight = Globals::Theme->DescriptionFont->lineHeight();
+    enterSlot(game);
+    clickToken(game, "button_stats");
+    EXPECT_FALSE(game.showsText(Localize("stats_category_title_longest_words")));
+    EXPECT_FALSE(game.showsText("<"));
+    goBack(game);
+
+    game.save().wordPlayed("LANTERN", 7, 31, 44);
+    clickToken(game, "button_stats");
+    for (const char* text : {"LANTERN", "7 letters", "31 damage", "44 damage"})
+        EXPECT_TRUE(game.findByText(text)) << text;
+    goBack(game);
+    EXPECT_EQ(Globals::Theme->DescriptionFont->lineHeight(), lineHeight);
+    EXPECT_FALSE(game.showsText("START"));
+}
+
+TEST(ListScreens, AchievementsShowCappedProgressAndScroll) {
+    GameDriver game;
+    enterSlot(game);
+    const DefAchievement& first = Globals::GameData->getAchievementDefs().begin()->second;
+    Globals::PlayerData->modifyStat(first.gameStat(), first.RequiredValue + 5);
+    clickToken(game, "button_achievements");
+
+    const auto rows = game.findAll<ItemRendererAchievement>();
+    ASSERT_EQ(rows.size(), Globals::GameData->getAchievementDefs().size());
+    EXPECT_EQ(game.showingTexts(rows[0]).back(), fmt::format("{0}/{0}", first.RequiredValue));
+    EXPECT_TRUE(game.findByPicture("achievement_complete"));
+    game.wheel({320, 200}, -2);
+    game.advance(1);
+    EXPECT_EQ(game.find<List>()->scrollPosition(), 100);
+}
+
+TEST(ListScreens, SupportersAreRankedAndTheirLinksOpenOnTouch) {
+    GameDriver game{{.configure = [] {
+        Constants::SHOW_SUPPORTERS = true;
+        ServiceSettings::TWITTER_PROFILE_URL_PREFIX = "https://example.org/";
+        ServiceSettings::SUPPORTERS = {{.Date = "2023/12/31", .Name = "Early", .DonationAmount = 50},
+                                       {.Date = "2024/01/01", .DonationAmount = 50},
+                                       {.Date = "2020/05/05", .Name = "Wren", .DonationAmount = 100, .TwitterHandle = "@wren"}};
+    }}};
+    enterSlot(game);
+    clickToken(game, "button_supporters");
+
+    std::vector<std::string> names;
+    for (ItemRendererSupporter* row : game.findAll<ItemRendererSupporter>())
+        names.push_back(game.showingTexts(row).front());
+    EXPECT_EQ(names, (std::vector<std::string>{"Wren", "Anonymous", "Early"}));
+    game.press(GameDriver::centerOf(game.findByText("@wren")));
+    EXPECT_EQ(game.host().openedUrls, std::vector<std::string>{"https://example.org/wren"});
+}
+
+} // namespace
+} // namespace runevale
