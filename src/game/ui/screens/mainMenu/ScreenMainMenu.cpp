@@ -43,6 +43,8 @@ constexpr int BUTTON_HEIGHT_MOBILE = 35;
 constexpr int BUTTON_HEIGHT_WITH_SUPPORTERS = 34;
 constexpr int BUTTON_HEIGHT = 40;
 constexpr int ICON_SIZE = 40;
+constexpr int ICON_MARGIN = ScreenMainMenu::BUTTON_EDGE_GAP + ICON_SIZE;
+constexpr double GREEN_LABEL_SCALE = 1.5;
 constexpr int SMALL_GAP = 5;
 constexpr double NEWER_SAVE_OVERLAY_ALPHA = 0.9;
 
@@ -53,6 +55,12 @@ const RunReset resetVisits{[] { NUM_TIMES_VISITED_THIS_SCREEN = 0; }};
 Tween& animate(DisplayObject& target) {
     juggler().removeTweens(&target);
     return juggler().tween(target, ScreenMainMenu::TWEEN_TIME_SECONDS).ease(Ease::Out);
+}
+
+Ref<Button> addGreenButton(Sprite& parent, const char* token, const Callback<void(Event&)>& action) {
+    Ref<Button> button = parent.add<CmpGreenButtonWithLabel>(Localize(token), action, BUTTON_WIDTH, GREEN_BUTTON_HEIGHT);
+    button->setLabelScale(GREEN_LABEL_SCALE);
+    return button;
 }
 
 const std::string& moreGamesUrl() {
@@ -119,8 +127,7 @@ void ScreenMainMenu::initialize() {
 
     addScenery();
     mTitle = addPicture(*this, menuPicture("game_title"));
-    mStartButton = add<CmpGreenButtonWithLabel>(Localize("button_start"), Action{this, &ScreenMainMenu::startClickedCB},
-                                                BUTTON_WIDTH, GREEN_BUTTON_HEIGHT);
+    mStartButton = addGreenButton(*this, "button_start", {this, &ScreenMainMenu::startClickedCB});
     mButtonGroup = add<Sprite>();
     addMainColumn();
     addIconColumns();
@@ -133,13 +140,21 @@ void ScreenMainMenu::addScenery() {
     centerAcross(*valley, *this, ownHeight() - valley->height());
 
     // Each group of figures stands between the main column and an icon column, and shrinks where that is narrow.
-    const double room = (ownWidth() - BUTTON_WIDTH) / 2 - ICON_SIZE - BUTTON_EDGE_GAP;
-    for (const auto& [picture, side] : {std::pair{"title_heroes", -1}, std::pair{"title_creatures", 1}}) {
-        const Ref<Image> figures = addPicture(*this, menuPicture(picture));
-        figures->setPivot(figures->width() / 2, figures->height());
+    const double room = (ownWidth() - BUTTON_WIDTH) / 2 - ICON_MARGIN;
+    const auto addFigures = [&](const char* picture, double left) {
+        const Ref<Sprite> place = add<Sprite>();
+        const Ref<Image> figures = addPicture(*place, menuPicture(picture));
         figures->setScale(std::min(1.0, room / figures->width()));
-        figures->setPosition((ownWidth() + side * (BUTTON_WIDTH + room)) / 2, ownHeight() - BUTTON_EDGE_GAP);
-    }
+        figures->setPosition(left + (room - figures->width()) / 2, ownHeight() - BUTTON_EDGE_GAP - figures->height());
+        return place;
+    };
+    mHeroes = addFigures("title_heroes", ICON_MARGIN);
+    mCreatures = addFigures("title_creatures", ownWidth() - ICON_MARGIN - room);
+}
+
+void ScreenMainMenu::moveFiguresOutwards(double distance) {
+    animate(*mHeroes).x(-distance);
+    animate(*mCreatures).x(distance);
 }
 
 void ScreenMainMenu::addMainColumn() {
@@ -152,8 +167,7 @@ void ScreenMainMenu::addMainColumn() {
         mMainColumn.push_back(mButtonGroup->add<CmpMainButtonWithLabel>(Localize(token), action, BUTTON_WIDTH, height));
     };
 
-    mMainColumn.push_back(mButtonGroup->add<CmpGreenButtonWithLabel>(
-        Localize("button_play"), sends(SHOW_MAIN_SELECT_MODE), BUTTON_WIDTH, GREEN_BUTTON_HEIGHT));
+    mMainColumn.push_back(addGreenButton(*mButtonGroup, "button_play", sends(SHOW_MAIN_SELECT_MODE)));
     addButton("button_stats", sends(SHOW_MAIN_PLAYER_STATS));
     if (Constants::ALLOW_ACHIEVEMENTS)
         addButton("button_achievements", sends(SHOW_MAIN_ACHIEVEMENTS));
@@ -256,6 +270,7 @@ void ScreenMainMenu::slideSaveWindowIn() {
     mSaveWindow->setVisible(true);
     mSaveWindow->setTouchable(true);
     animate(*mSaveWindow).y(saveWindowRestY()).onComplete({mSaveWindow, &CmpSaveFileSelect::addClickHandlers});
+    moveFiguresOutwards(ICON_MARGIN);
 }
 
 void ScreenMainMenu::saveFileSelectedCB(int slotIndex) {
@@ -266,6 +281,7 @@ void ScreenMainMenu::saveFileSelectedCB(int slotIndex) {
     takeSlotIntoPlay(slotIndex);
     animate(*mSaveWindow).y(ownHeight()).onComplete({this, &ScreenMainMenu::saveWindowGoneCB});
     animate(*mButtonGroup).alpha(1);
+    moveFiguresOutwards(0);
 }
 
 void ScreenMainMenu::saveWindowGoneCB() {

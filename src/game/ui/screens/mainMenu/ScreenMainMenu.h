@@ -36,6 +36,7 @@ private:
     Action sends(const char* event);
     Action opens(const std::string& url);
     void addScenery();
+    void moveFiguresOutwards(double distance);
     void addMainColumn();
     void addIconColumns();
     Ref<CmpMainButtonWithIcon> addIcon(const std::string& picture, const Action& action, double x, int placeFromBottom);
@@ -51,6 +52,8 @@ private:
     void leaderboardClickedCB();
 
     State mState = State::STATE_SHOW_START_BUTTON;
+    Ref<Sprite> mHeroes;
+    Ref<Sprite> mCreatures;
     Ref<Image> mTitle;
     Ref<Control> mStartButton;
     Ref<Sprite> mButtonGroup;
