@@ -1,13 +1,16 @@
 #include "Constants.h"
 #include "Localize.h"
+#include "MySharedObject.h"
 #include "ServiceSettings.h"
 #include "engine/controls/List.h"
 #include "framework/DefDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/UiTheme.h"
+#include "game/data/SavePayload.h"
 #include "game/ui/listItemRenderers/ItemRendererAchievement.h"
 #include "game/ui/listItemRenderers/ItemRendererSupporter.h"
 #include "tests/scenarios/MenuFixture.h"
+#include "tests/support/game/FakeServices.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -125,6 +128,35 @@ TEST(TitleScreen, QuitEndsTheProgramAndLinksOpenTheirPages) {
     clickNamed(game, "main_button_icon_facebook");
     clickNamed(game, "main_button_icon_companysite");
     EXPECT_EQ(game.host().openedUrls, (std::vector<std::string>{"https://example.org/games", "https://example.org/"}));
+}
+
+TEST(TitleScreen, TheLeaderboardIconRestsWhileItsViewIsOpen) {
+    FakeServices fakes;
+    GameDriver game{{.edition = Edition::Touch, .device = iosDevice(), .configure = [&] { fakes.install(); }}};
+    enterSlot(game);
+    clickNamed(game, "main_button_icon_leaderboards");
+    clickNamed(game, "main_button_icon_leaderboards");
+    EXPECT_EQ(fakes.leaderboards->openedBoards.size(), 1u);
+    fakes.leaderboards->report({LeaderboardReport::Type::LeaderboardViewClosed});
+    clickNamed(game, "main_button_icon_leaderboards");
+    EXPECT_EQ(fakes.leaderboards->openedBoards.size(), 2u);
+}
+
+TEST(TitleScreen, AProfileFromALaterReleaseCannotBePlayed) {
+    GameDriver game;
+    SavePayload profile = SavePayload::decodeExport(Globals::PlayerData->getExportSaveData());
+    ++profile.Account.SaveFileVersion;
+    MySharedObject file(Constants::GAME_SAVES_DATA_NAME, [](const AmfObject&) { return MySharedObject::Health::Sound; });
+    file.Data.set("GameSaves", profile.encode());
+    file.flush();
+    game.restart();
+    game.advance(1);
+    game.tap(Point{5, 5});
+    game.advance(1);
+    EXPECT_TRUE(game.popup());
+    EXPECT_FALSE(game.reachablePoint(game.findByText("START")));
+    game.tapToken("button_quit");
+    EXPECT_TRUE(runtime().hasQuit());
 }
 
 TEST(ListScreens, StatisticsShowTheSlotAndLeaveTheFontAsItWas) {

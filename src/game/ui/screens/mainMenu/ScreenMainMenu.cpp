@@ -152,9 +152,12 @@ void ScreenMainMenu::addScenery() {
     mCreatures = addFigures("title_creatures", ownWidth() - ICON_MARGIN - room);
 }
 
-void ScreenMainMenu::moveFiguresOutwards(double distance) {
+void ScreenMainMenu::makeRoomForSaveWindow(bool windowShows) {
+    const double distance = windowShows ? ICON_MARGIN : 0;
+    // The window's export and import buttons stand where the creatures do.
+    const bool creaturesCovered = windowShows && (Constants::ALLOW_DATA_EXPORT || Constants::ALLOW_DATA_IMPORT);
     animate(*mHeroes).x(-distance);
-    animate(*mCreatures).x(distance);
+    animate(*mCreatures).x(distance).alpha(creaturesCovered ? 0 : 1);
 }
 
 void ScreenMainMenu::addMainColumn() {
@@ -270,7 +273,7 @@ void ScreenMainMenu::slideSaveWindowIn() {
     mSaveWindow->setVisible(true);
     mSaveWindow->setTouchable(true);
     animate(*mSaveWindow).y(saveWindowRestY()).onComplete({mSaveWindow, &CmpSaveFileSelect::addClickHandlers});
-    moveFiguresOutwards(ICON_MARGIN);
+    makeRoomForSaveWindow(true);
 }
 
 void ScreenMainMenu::saveFileSelectedCB(int slotIndex) {
@@ -281,7 +284,7 @@ void ScreenMainMenu::saveFileSelectedCB(int slotIndex) {
     takeSlotIntoPlay(slotIndex);
     animate(*mSaveWindow).y(ownHeight()).onComplete({this, &ScreenMainMenu::saveWindowGoneCB});
     animate(*mButtonGroup).alpha(1);
-    moveFiguresOutwards(0);
+    makeRoomForSaveWindow(false);
 }
 
 void ScreenMainMenu::saveWindowGoneCB() {

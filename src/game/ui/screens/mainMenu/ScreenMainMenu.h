@@ -36,7 +36,7 @@ private:
     Action sends(const char* event);
     Action opens(const std::string& url);
     void addScenery();
-    void moveFiguresOutwards(double distance);
+    void makeRoomForSaveWindow(bool windowShows);
     void addMainColumn();
     void addIconColumns();
     Ref<CmpMainButtonWithIcon> addIcon(const std::string& picture, const Action& action, double x, int placeFromBottom);
