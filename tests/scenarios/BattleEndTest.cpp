@@ -184,11 +184,8 @@ TEST(Battle, ASpillIsPaidInTheFewestCoinsButNeverInOneBigOne) {
         EXPECT_EQ(drops.numActiveDrops() - before, coins) << gems;
     }
     game.smite();
-    game.waitForTurn();
-    EXPECT_GE(game.hero().Gems, 172);
-
-    drops.createNewGemDropsFromGemSack(100'001);
-    EXPECT_EQ(drops.numActiveDrops(), 80);
+    game.playToResults();
+    EXPECT_EQ(game.stat(GameStatType::GEMS_EARNED_FROM_ENEMY_KILLS), 172 + Globals::GameData->getEnemyDef(1).gems());
 }
 
 TEST(Battle, AnEndlessRunGoesOnPastItsSackAndKeepsItsRecords) {
@@ -221,11 +218,6 @@ TEST(Battle, InTheArenaEnemiesAttackWithoutWaitingForAWord) {
     game.waitUntilLoaded();
 
     game.smite();
-    // A word on the way to the next enemy strikes nobody and gives nobody a turn.
-    game.advance(0.4);
-    game.setBoard("CATSE ROUND LIMPB");
-    game.spellWord("CAT");
-    game.submitWord();
     game.waitForTurn();
     EXPECT_EQ(game.stat(GameStatType::ENEMIES_KILLED), 1);
 

@@ -172,7 +172,7 @@ TEST(Merchant, SellsAtRisingPricesUntilSoldOut) {
     game.hero().CurHp = game.hero().MaxHp - soup.StatValue - 1;
     game.waitFor("the wares", [&] { return game.find<CmpMerchant>(); });
     game.hero().Gems = 1000;
-    game.tap(game.findByPicture("merchant_shop_icon_1"));
+    game.tap(game.findByPicture("merchant_shop_icon_1")->parent());
     const int firstPrice = soup.cost();
     game.tapToken("button_buy");
     const int secondPrice = soup.cost();
