@@ -120,6 +120,22 @@ TEST(Leaving, ClosingTheWindowWhileTheNextBattleLoadsPaysNothingTwice) {
     EXPECT_EQ(game.save().Gems, gems);
 }
 
+TEST(Leaving, BookExperienceIsGrantedOnceWhetherOrNotItsPopupHasRun) {
+    for (const bool waitForPopup : {true, false}) {
+        BattleGame game;
+        GameSave& save = game.save();
+        save.unlockBonusBookSlot();
+        save.BonusBookData.at(1).Level = 1;
+        save.equipBonusBookInSlot(1, 0);
+        playInto(game, GAME_OVER);
+        const double earned = game.battle().bookXpEarned();
+        if (waitForPopup)
+            game.playToResults();
+        game.quitAndRestart();
+        EXPECT_EQ(game.stat(GameStatType::BOOK_XP_EARNED), earned);
+    }
+}
+
 TEST(Leaving, ARetriedBattleDoesNotCountItsWalkIn) {
     BattleGame game;
     game.walk("E1,G", StageStarType::TIME_LIMIT);

@@ -95,12 +95,14 @@ void explainFailure(StageStarType star, const SceneGame& scene) {
     }
 }
 
-void queueQuestsAndBooks(const GameSettings& settings, const SceneGame& scene) {
+void queueQuestsAndBooks(const GameSettings& settings, SceneGame& scene) {
     PopupManager& popups = PopupManager::getInstance();
     if (settings.HasQuests && activeSave().numActiveQuestsCurrentlyCompleted() > 0)
         popups.enqueue<PopupQuestCompletion>(std::make_shared<PopupDataBase>(SLIDE_IN), true);
-    if (Globals::PlayerData->numBooksEquipped() > 0 && scene.bookXpEarned() > MIN_BOOK_XP_TO_AWARD)
+    if (Globals::PlayerData->numBooksEquipped() > 0 && scene.bookXpEarned() > MIN_BOOK_XP_TO_AWARD) {
         popups.enqueue<PopupAwardBookXp>(std::make_shared<PopupDataBase>(SLIDE_IN), true);
+        scene.setBookXpOwed(true);
+    }
 }
 
 void leaveStoryBattle(const GameSettings& settings, const SceneGame& scene) {

@@ -108,6 +108,8 @@ public:
     void incrementNumTurns() { ++mNumTurns; }
     void copyStatsToStatsBeforeGemSack() { StatsBeforeGemSack = Stats; }
     double bookXpEarned() const { return mBookXpEarned; }
+    /// From the queueing of the popup that grants it until that has done so. What is still owed is granted on leaving.
+    void setBookXpOwed(bool owed) { mBookXpOwed = owed; }
     int gemsEarnedGemSack() const;
     bool unlockNextDifficulty() const { return mUnlockNextDifficulty; }
     bool showSecondBossPopup() const { return mShowSecondBossPopup; }
@@ -187,6 +189,7 @@ private:
     bool mShowSecondBossPopup = false;
     bool mGameOver = false;
     bool mAwardsGiven = false;
+    bool mBookXpOwed = false;
     bool mProcessed = false;
 };
 

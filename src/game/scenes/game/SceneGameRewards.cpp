@@ -106,6 +106,8 @@ void SceneGame::gameOverProcessing() {
     giveEndOfBattleRewards();
 
     PlayerDataManager& profile = *Globals::PlayerData;
+    if (mBookXpOwed)
+        profile.awardBookXp(mBookXpEarned);
     BattleRecords::recordPlayTime(mGameMode, actualPlayTimeSeconds());
     profile.modifyStatIfLarger(GameStatType::MOST_ENEMIES_KILLED_ONE_GAME, Stats.readValue(GameStatType::ENEMIES_KILLED));
     profile.modifyStatIfLarger(GameStatType::MOST_OBSTACLES_PASSED_ONE_GAME, Stats.readValue(GameStatType::OBSTACLES_PASSED));

@@ -73,6 +73,8 @@ void PopupAwardBookXp::animationsFinishedCB() {
     for (CmpAwardXpBook* panel : mPanels)
         panel->finishAnimation();
     Globals::PlayerData->awardBookXp(mBookXpEarned);
+    if (Globals::GameSceneInstance)
+        Globals::GameSceneInstance->setBookXpOwed(false);
 
     ModalDialogManager& dialogs = ModalDialogManager::getInstance();
     dialogs.showMortlinTutorial(MortlinTutorialType::BOOK_XP_REWARD, mPanels.front());
