@@ -30,6 +30,7 @@ public:
     void updateHp(const ObstacleEnemy& enemy);
 
 private:
+    void appendBox(NineSliceImage* box);
     void addFigures(const ObstacleEnemy& enemy);
     Ref<Label> addFigure(std::string_view picture, const std::string& text, Point position);
     void addModifier(const std::string& text);

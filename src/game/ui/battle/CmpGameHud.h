@@ -5,7 +5,6 @@
 #include "engine/core/Callback.h"
 
 #include <string>
-#include <vector>
 
 namespace runevale {
 
@@ -112,13 +111,15 @@ protected:
     void onDispose() override;
 
 private:
+    using HpSetter = void (ValueModifiedNotifier::*)(double);
+
     void createButtons();
     void createEnemyProgress();
-    void layOutButtons();
-    void layOutEnemyProgress();
-    void layOutSkulls();
+    void createSkulls();
+    void layOutButtons(const Rect& board);
     void placePreviousBestMarker();
-    void updatePotions(bool controlsEnabled);
+    void showHpModified(double hpDelta, HpSetter setHeal, HpSetter setDamage);
+    ValueModifiedNotifier& queueNextNotifier();
 
     Ref<Sprite> mTileBoardTouchableLayer;
     Ref<Sprite> mCustomBottomBgLayer;

@@ -52,6 +52,7 @@ private:
     Ref<Image> addIcon(std::string_view picture);
     void createHpBar();
     void createCounters();
+    void layOutCounter(Image& icon, Label& label, double right, double width);
     void createScore(bool hasEnemyProgressBar);
     void createClock(const DefStage& stageDef);
     void createChallenge(const DefStage& stageDef, bool withBar);

@@ -18,7 +18,7 @@ public:
 
 protected:
     void initialize() override;
-    void onDispose() override;
+    void onDispose() override { closeCallout(); }
 
 private:
     void createCloseButton();
@@ -30,11 +30,13 @@ private:
     /// Returns whether its icon stands on the challenge's bar.
     bool addGoalIcon();
     void addEnemyProgressIcon(double share);
+    void addStatusEffectIcons();
     /// Returns whether an encounter has taken the board's place.
     bool addEncounterIcons();
     void addControlIcons();
     void addBoardIcons();
     void explain(CmpHelpIcon& icon);
+    void closeCallout();
     void keyPressedCB(KeyboardEvent& event);
     void close();
 
