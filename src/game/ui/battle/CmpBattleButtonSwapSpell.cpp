@@ -8,6 +8,7 @@
 #include "game/GameSettings.h"
 #include "game/location/GameLocation.h"
 #include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/Pictures.h"
 
 #include <algorithm>
 
@@ -22,14 +23,14 @@ constexpr double FIRST_SWAP_COOLDOWN_SECONDS = 0.1;
 
 CmpBattleButtonSwapSpell::CmpBattleButtonSwapSpell(int spellDefId) : mRealTime(Globals::CurrentGameSettings->RealTime) {
     setName("swap");
-    const Texture* face = CmpGameHud::battleTexture("button_swap_enabled");
+    const Texture* face = battlePicture("button_swap_enabled");
     setSize(face->width(), face->height());
 
     mSpellButton = add<Button>("SwapSpellButton");
     mSpellButton->SoundName = "swap_letters";
     mSpellButton->addEventListener(Event::TRIGGERED, {this, &CmpBattleButtonSwapSpell::useSpell});
 
-    mCooldownOverlay = add<Image>(CmpGameHud::battleTexture("button_swap_overlay"));
+    mCooldownOverlay = add<Image>(battlePicture("button_swap_overlay"));
     mCooldownOverlay->setTouchable(false);
     mCooldownOverlay->setPosition(OVERLAY_INSET, OVERLAY_INSET);
     mCooldownOverlay->setScale((ownWidth() - 2 * OVERLAY_INSET - 1) / mCooldownOverlay->width());

@@ -8,7 +8,7 @@
 #include "engine/display/NineSliceImage.h"
 #include "framework/ui/UiTheme.h"
 #include "game/ui/battle/CmpEnemyInfoPanel.h"
-#include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/Pictures.h"
 
 #include <algorithm>
 
@@ -41,9 +41,9 @@ void cutToHeight(Label& label, double maxHeight) {
 
 CmpBattleSidePanels::CmpBattleSidePanels() {
     setTouchable(false);
-    const Ref<Image> dirtLeft = add<Image>(CmpGameHud::battleTexture("dirt_left"));
+    const Ref<Image> dirtLeft = add<Image>(battlePicture("dirt_left"));
     dirtLeft->setY(Constants::STAGE_HEIGHT - dirtLeft->height());
-    const Ref<Image> dirtRight = add<Image>(CmpGameHud::battleTexture("dirt_right"));
+    const Ref<Image> dirtRight = add<Image>(battlePicture("dirt_right"));
     dirtRight->setPosition(Constants::STAGE_WIDTH - dirtRight->width(), Constants::STAGE_HEIGHT - dirtRight->height());
 
     mPanels = add<Sprite>();

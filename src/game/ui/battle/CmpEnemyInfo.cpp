@@ -29,9 +29,7 @@ CmpEnemyInfo::CmpEnemyInfo(ObstacleBase* obstacle, bool /*playerTriggered*/)
 }
 
 void CmpEnemyInfo::stageTouchCB(TouchEvent& event) {
-    // The touch that opened the callout is still on its way up to the stage when the listener is added.
-    const Touch* touch = event.getTouch(&stage(), TouchPhase::Began);
-    if (touch && !isInvalid())
+    if (event.getTouch(&stage(), TouchPhase::Began))
         closeCallout();
 }
 

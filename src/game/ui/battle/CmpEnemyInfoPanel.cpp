@@ -8,7 +8,7 @@
 #include "framework/ui/UiTheme.h"
 #include "game/location/ObstacleEnemy.h"
 #include "game/ui/battle/CmpEnemyFacts.h"
-#include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/Pictures.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ constexpr int PADDING_Y = 6;
 CmpEnemyInfoPanel::CmpEnemyInfoPanel() {
     setTouchable(false);
     const double scale = LayoutConstants::DESKTOP_SCALE;
-    setSize(COMPONENT_WIDTH, CmpGameHud::battleTexture("tile_hole_left")->height() * scale);
+    setSize(COMPONENT_WIDTH, battlePicture("tile_hole_left")->height() * scale);
     addChild(Globals::Theme->createScale9DesktopBattleDetailsBg(ownWidth(), ownHeight()));
     mContent = add<CmpEnemyFacts>(CmpEnemyFacts::Style{.width = toInt(COMPONENT_WIDTH / scale),
                                                        .margin = toInt(TEXT_MARGIN / scale),

@@ -4,13 +4,11 @@
 #include "Globals.h"
 #include "LayoutConstants.h"
 #include "Utils.h"
-#include "engine/assets/AssetManager.h"
 #include "engine/controls/Button.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextureAtlas.h"
 #include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/UiTheme.h"
@@ -31,6 +29,7 @@
 #include "game/ui/battle/ValueModifiedNotifier.h"
 #include "game/ui/battle/ValueModifiedNotifiersManager.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
+#include "game/ui/Pictures.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +60,7 @@ int stripBottom() {
 }
 
 void addBottomBg(Sprite& layer) {
-    Texture* texture = CmpGameHud::battleTexture("bottom_bg");
+    Texture* texture = battlePicture("bottom_bg");
     const int count = toInt(Constants::STAGE_WIDTH / texture->width()) + 1;
     for (int i = 0; i < count; ++i) {
         const Ref<Image> image = layer.add<Image>(texture);
@@ -105,10 +104,6 @@ int equippedSpellId() {
 }
 
 } // namespace
-
-Texture* CmpGameHud::battleTexture(std::string_view name) {
-    return Globals::AssetManagerInstance->getTextureAtlas(ATLAS_NAME)->getTexture(name);
-}
 
 CmpGameHud::CmpGameHud(Sprite* tileBoardTouchableLayer, Sprite* customBottomBgLayer, Sprite* pauseHelpTouchableLayer)
     : mTileBoardTouchableLayer(tileBoardTouchableLayer), mCustomBottomBgLayer(customBottomBgLayer),
@@ -178,7 +173,7 @@ void CmpGameHud::createSkulls() {
     const int count = numTimelineEnemies();
     const Rect bar = mEnemyProgressBar->bounds();
     for (int i = 0; i < count; ++i) {
-        const Ref<Image> skull = mEnemySkullImages->add<Image>(Globals::Theme->Atlas->getTexture("enemy_progress_skull"));
+        const Ref<Image> skull = mEnemySkullImages->add<Image>(themePicture("enemy_progress_skull"));
         const int step = (ENEMY_BAR_WIDTH - SKULL_ROW_MARGIN) / count;
         skull->setPosition(bar.x + i * step, bar.center().y - skull->height() / 2);
     }

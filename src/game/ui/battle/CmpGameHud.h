@@ -28,10 +28,6 @@ class ValueModifiedNotifiersManager;
 /// buttons on the scene's touchable layers. Its content is built as it is added to the stage.
 class CmpGameHud : public Control {
 public:
-    static constexpr const char* ATLAS_NAME = "spritesheet_battle";
-    /// A picture of the battle's own atlas.
-    static Texture* battleTexture(std::string_view name);
-
     CmpGameHud(Sprite* tileBoardTouchableLayer, Sprite* customBottomBgLayer, Sprite* pauseHelpTouchableLayer);
 
     /// Must come before the first layout, which needs the board.

@@ -2,12 +2,12 @@
 
 #include "PlaySound.h"
 #include "engine/data/Numbers.h"
-#include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/Pictures.h"
 
 namespace runevale {
 
 CmpHelpIcon::CmpHelpIcon(Callback<void(CmpHelpIcon&)> onPressCB)
-    : PictureButton(CmpGameHud::battleTexture(PICTURE)), mOnPressCB(std::move(onPressCB)) {
+    : PictureButton(battlePicture(PICTURE)), mOnPressCB(std::move(onPressCB)) {
     addEventListener(Event::TRIGGERED, {this, &CmpHelpIcon::triggeredCB});
 }
 

@@ -5,7 +5,6 @@
 #include "Utils.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/NineSliceImage.h"
-#include "engine/display/TextureAtlas.h"
 #include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/UiTheme.h"
@@ -15,8 +14,8 @@
 #include "game/location/ObstacleEnemy.h"
 #include "game/scenes/game/SceneGame.h"
 #include "game/ui/battle/CmpCountingLabel.h"
-#include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
+#include "game/ui/Pictures.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -73,7 +72,7 @@ void placeInRow(DisplayObject& object, double x, double middleY) {
 /// A dark ground that keeps a read-out legible over any scenery.
 Ref<NineSliceImage> createPlate(double x, double width, double middleY) {
     constexpr double CAP = PLATE_HEIGHT / 2.0;
-    Ref<NineSliceImage> plate = make<NineSliceImage>(CmpGameHud::battleTexture("hud_plate"),
+    Ref<NineSliceImage> plate = make<NineSliceImage>(battlePicture("hud_plate"),
                                                      NineSliceImage::Borders{CAP, 0, CAP, 0}, width, PLATE_HEIGHT);
     placeInRow(*plate, x, middleY);
     return plate;
@@ -103,7 +102,7 @@ CmpPlayerHud::CmpPlayerHud(bool hasEnemyProgressBar) {
 }
 
 Ref<Image> CmpPlayerHud::addIcon(std::string_view picture) {
-    return add<Image>(Globals::Theme->Atlas->getTexture(picture));
+    return add<Image>(themePicture(picture));
 }
 
 void CmpPlayerHud::createHpBar() {

@@ -7,7 +7,7 @@
 #include "game/CurrentBattle.h"
 #include "game/scenes/game/SceneGame.h"
 #include "game/tiles/TileBoard.h"
-#include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/Pictures.h"
 
 namespace runevale {
 
@@ -17,7 +17,7 @@ constexpr int DEFINITION_WIDTH = 200;
 
 } // namespace
 
-CmpWordDefinitionButton::CmpWordDefinitionButton() : PictureButton(CmpGameHud::battleTexture("word_definition")) {
+CmpWordDefinitionButton::CmpWordDefinitionButton() : PictureButton(battlePicture("word_definition")) {
     setName("wordDefinition");
     setVisible(false);
     addEventListener(Event::TRIGGERED, {this, &CmpWordDefinitionButton::triggeredCB});

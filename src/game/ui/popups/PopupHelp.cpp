@@ -36,6 +36,7 @@
 #include "game/ui/battle/CmpStatusEffectIcon.h"
 #include "game/ui/battle/StatusEffectManager.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
+#include "game/ui/Pictures.h"
 
 namespace runevale {
 
@@ -100,7 +101,7 @@ Ref<DisplayObject> createExplanation(const CmpHelpIcon& icon) {
 
 PopupHelp::PopupHelp(SceneGame* gameScene, std::shared_ptr<PopupDataBase> popupData)
     : PopupBase(std::move(popupData)), mGameScene(*gameScene), mGameHud(*gameScene->gameHud()),
-      mIconSize(CmpGameHud::battleTexture(CmpHelpIcon::PICTURE)->width()) {}
+      mIconSize(battlePicture(CmpHelpIcon::PICTURE)->width()) {}
 
 void PopupHelp::initialize() {
     setSize(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT);

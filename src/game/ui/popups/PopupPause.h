@@ -20,8 +20,7 @@ protected:
 private:
     void createBackground();
     void createButtons();
-    void createFullscreenToggle();
-    void confirm(const char* questionToken, void (PopupPause::*action)());
+    void confirm(const char* questionToken, Event& press, void (PopupPause::*action)());
     void quit();
     void retry();
     void resume();
