@@ -19,6 +19,7 @@
 #include "game/defs/DefConsumable.h"
 #include "game/defs/DefSpell.h"
 #include "game/defs/DefStage.h"
+#include "game/defs/DefStatusEffect.h"
 #include "game/location/GameLocation.h"
 #include "game/location/ObstacleBase.h"
 #include "game/location/PlayerSprite.h"

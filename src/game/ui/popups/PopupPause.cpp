@@ -1,6 +1,5 @@
 #include "game/ui/popups/PopupPause.h"
 
-#include ""
 #include "Constants.h"
 #include "Globals.h"
 #include "Localize.h"
@@ -24,6 +23,7 @@
 #include "game/ui/popups/CmpQuestList.h"
 #include "game/ui/widgets/CmpMainButtonWithLabel.h"
 #include "game/ui/widgets/CmpResolutionChoice.h"
+#include "game/ui/widgets/CmpToggleWindowedFullscreenButton.h"
 
 namespace runevale {
 
