@@ -56,6 +56,11 @@ void centerAcross(DisplayObject& child, const Control& parent, double y) {
     child.setPosition(toInt((parent.ownWidth() - child.width()) / 2), toInt(y));
 }
 
+void centerOn(DisplayObject& object, const DisplayObject& sibling) {
+    object.setPosition(sibling.x() + centeredIn(sibling.width(), object.width()),
+                       sibling.y() + centeredIn(sibling.height(), object.height()));
+}
+
 void centerDown(DisplayObject& child, const Control& parent, double x) {
     child.setPosition(toInt(x), toInt((parent.ownHeight() - child.height()) / 2));
 }

@@ -30,6 +30,8 @@ Ref<Button> addCloseButton(Control& window, double margin, const Callback<void(E
 
 /// Centres `child` across its `parent`, with its top at `y`.
 void centerAcross(DisplayObject& child, const Control& parent, double y);
+/// Lays `object` over the middle of `sibling`.
+void centerOn(DisplayObject& object, const DisplayObject& sibling);
 /// Centres `child` between the top and the bottom of its `parent`, with its left edge at `x`.
 void centerDown(DisplayObject& child, const Control& parent, double x);
 

@@ -19,8 +19,8 @@ constexpr int ICON_MARGIN = 23;
 
 void NotificationQuestComplete::initialize() {
     const Ref<Sprite> icon = make<Sprite>();
-    addThemePicture(*icon, "quest_bg");
-    addDecoration(*icon, mQuestData->questDef().getIconTexture());
+    const Ref<Image> background = addThemePicture(*icon, "quest_bg");
+    centerOn(*addDecoration(*icon, mQuestData->questDef().getIconTexture()), *background);
     build(icon, ICON_MARGIN, mQuestData->getDescriptionShort())->setTextFormat(Globals::Theme->GreenBitmapFontFormat);
     playSound("notifier_quest_complete");
 }

@@ -58,7 +58,6 @@ void CmpQuest::initialize() {
     mIconFrame = addThemePicture(*this, "quest_bg");
     centerDown(*mIconFrame, *this, INSET);
     mIcon = addThemePicture(*this, "quest_type_0");
-    mIcon->setPosition(mIconFrame->x(), mIconFrame->y());
     mCheckmark = addThemePicture(*this, "quest_complete");
     centerDown(*mCheckmark, *this, rightColumnX() - mCheckmark->width());
     mCaption = addLabel(*this, {}, "DescriptionLabel");
@@ -87,6 +86,7 @@ void CmpQuest::draw() {
     if (hasQuest) {
         mIcon->setTexture(questDef()->getIconTexture());
         mIcon->readjustSize();
+        centerOn(*mIcon, *mIconFrame);
         mProgressBar->reset(mQuestData->CurrentValue, questDef()->RequiredValue, false);
         drawRightColumn();
     }
