@@ -47,7 +47,7 @@ void PopupPause::initialize() {
     createButtons();
     if (Constants::IS_DESKTOP)
         add<CmpResolutionChoice>()->setX(RESOLUTION_CHOICE_X);
-    if (Constants::IS_WEB_BUILD && Constants::MAIN_CLASS->allowFullscreen())
+    if (CmpToggleWindowedFullscreenButton::isOffered())
         centerAcross(*add<CmpToggleWindowedFullscreenButton>(TOGGLE_WIDTH, TOGGLE_HEIGHT), *this,
                      TOGGLE_OVERLAP - TOGGLE_HEIGHT);
     if (Constants::ALLOW_KEYBOARD)
