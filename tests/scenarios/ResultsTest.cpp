@@ -1,0 +1,129 @@
+#include "engine/runtime/KeyCode.h"
+#include "game/ui/dialogs/DialogConfirmPlayStar.h"
+#include "game/ui/dialogs/DialogWaitingForSomething.h"
+#include "game/ui/popups/PopupScoreBreakdown.h"
+#include "game/ui/screens/gameOver/BattleResults.h"
+#include "tests/scenarios/MapFixture.h"
+#include "tests/support/game/FakeServices.h"
+
+namespace runevale {
+namespace {
+
+using Star = StageStarType;
+
+TEST(Results, AStarIsCelebratedWhenItIsWonWhateverTheCountersSay) {
+    MapGame game;
+    game.award(1);
+    // What a finish after the time limit leaves behind.
+    game.stageDef(1).stageData().NumTimesCompletedStar2 = 1;
+
+    for (const bool isNew : {true, false}) {
+        game.win(1, Star::TIME_LIMIT);
+        game.soundsPlayed().clear();
+        game.advance(1);
+        EXPECT_EQ(game.showsToken("star_earned"), isNew);
+        EXPECT_EQ(std::ranges::count(game.soundsPlayed(), "reward_star_earned"), isNew ? 1 : 0);
+    }
+}
+
+TEST(Results, NextIsOfferedOnlyForAStarThatIsOpen) {
+    struct Case {
+        Star star;
+        bool finished;
+        /// Of the next stage; -1 while it is locked.
+        int stars;
+        bool offered;
+    };
+    constexpr Case CASES[] = {
+        {Star::FINISH_STAGE, true, -1, true}, {Star::FINISH_STAGE, false, -1, false}, {Star::FINISH_STAGE, false, 0, true},
+        {Star::CHALLENGE, true, 0, false},    {Star::CHALLENGE, false, 1, true},      {Star::PLATINUM, true, 2, false},
+        {Star::PLATINUM, false, 3, true},
+    };
+    MapGame game;
+    for (const Case& test : CASES) {
+        game.stageDef(2).stageData() = {.StageDefId = 2, .IsUnlocked = test.stars >= 0};
+        game.award(2, test.stars);
+        game.settings().setStoryMode(game.stageDef(1), test.star);
+        game.settings().FinishedStage = test.finished;
+        EXPECT_EQ(nextStageIsOnOffer(), test.offered) << "case " << &test - CASES;
+    }
+    game.settings().setStoryMode(game.stageDef(40), Star::FINISH_STAGE);
+    game.settings().FinishedStage = true;
+    EXPECT_FALSE(nextStageIsOnOffer());
+}
+
+TEST(Results, EachWayOnStartsItsBattle) {
+    MapGame game{Edition::Touch};
+    game.win(1);
+    game.choose("results_star_3");
+    EXPECT_TRUE(game.showsToken("stage_star_locked_platinum_results"));
+    game.choose("results_star_1");
+    ASSERT_TRUE(game.dialog<DialogConfirmPlayStar>());
+    game.chooseToken("button_no");
+    game.choose("results_star_1");
+    game.tapToken("button_yes");
+    game.waitUntilLoaded();
+    EXPECT_EQ(game.settings().stageAtStar(Star::TIME_LIMIT), &game.stageDef(1));
+
+    game.fall();
+    game.playToResults();
+    game.pressKey(KeyCode::BACK);
+    game.tapToken("button_retry");
+    game.waitUntilLoaded();
+    EXPECT_EQ(game.settings().stageAtStar(Star::TIME_LIMIT), &game.stageDef(1));
+
+    game.win(1);
+    game.tapToken("button_next_stage");
+    game.waitUntilLoaded();
+    EXPECT_EQ(game.settings().stageAtStar(Star::FINISH_STAGE), &game.stageDef(2));
+}
+
+TEST(Results, KeysWorkTheButtonsButNotUnderAPopup) {
+    MapGame game;
+    game.win(1);
+    game.advance(1);
+    game.pressKey(KeyCode::ENTER);
+    game.advance(1);
+    ASSERT_TRUE(game.popup<PopupScoreBreakdown>());
+    game.choose("close");
+
+    game.pressKey(KeyCode::RIGHT);
+    game.chooseToken("button_quests");
+    game.pressKey(KeyCode::ENTER);
+    game.advance(1);
+    ASSERT_TRUE(game.showsResults());
+}
+
+TEST(Results, TheBestWordPictureEndsItsWaitWhateverHappensToTheFile) {
+    MapGame game;
+    game.win(1);
+    using Status = FileResult::Status;
+    for (const Status status : {Status::Done, Status::Cancelled, Status::Failed}) {
+        game.tapToken("button_save_best_word_image");
+        ASSERT_TRUE(game.dialog<DialogWaitingForSomething>());
+        game.answerFileDialog({.status = status});
+        EXPECT_FALSE(game.dialog());
+    }
+}
+
+TEST(Results, OnePlatformViewOpensAtATimeAndFinishesCountTowardsTheRatePrompt) {
+    const FakeServices fakes;
+    MapGame game{GameOptions{.edition = Edition::Touch, .device = iosDevice(), .configure = [&] { fakes.install(); }}};
+    game.win(1);
+    game.advance(1);
+    EXPECT_EQ(fakes.ratePrompt->numEvents, 1);
+
+    game.choose("main_button_icon_leaderboards");
+    game.choose("main_button_icon_results_tweet");
+    EXPECT_EQ(fakes.leaderboards->openedBoards.size(), 1U);
+    EXPECT_TRUE(fakes.share->messages.empty());
+
+    fakes.leaderboards->report({LeaderboardReport::Type::LeaderboardViewClosed});
+    game.choose("main_button_icon_results_tweet");
+    EXPECT_EQ(fakes.share->messages.size(), 1U);
+    fakes.share->report({ShareReport::Type::Cancelled});
+    EXPECT_FALSE(game.dialog());
+}
+
+} // namespace
+} // namespace runevale
