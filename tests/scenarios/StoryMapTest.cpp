@@ -155,7 +155,7 @@ TEST(StoryMap, ComicsOpenOnlyOnceEarned) {
 }
 
 TEST(StoryMap, HeaderPopupsRefreshTheHeaderAndOutliveTheScreen) {
-    MapGame game{GameOptions{.edition = Edition::Touch, .device = androidDevice(960, 540)}};
+    MapGame game{GameOptions{.edition = Edition::Touch, .device = iosDevice(960, 640)}};
     game.save().UpgradesStoreLocked = false;
     game.openMap();
     const DisplayObject* map = game.screen();
