@@ -52,6 +52,22 @@ TEST(Results, NextIsOfferedOnlyForAStarThatIsOpen) {
     EXPECT_FALSE(nextStageIsOnOffer());
 }
 
+TEST(Results, EachNewStarBringsTheNextHintThatIsDue) {
+    using Tutorial = MortlinTutorialType;
+    MapGame game;
+    game.finishUpTo(3);
+    game.save().UpgradesStoreLocked = false;
+    game.forget(Tutorial::RESULTS_STARS_CLICK);
+    game.forget(Tutorial::STORE_BUTTON);
+
+    for (const auto& [stageId, hint] : {std::pair{3, Tutorial::RESULTS_STARS_CLICK}, {2, Tutorial::STORE_BUTTON}}) {
+        game.win(stageId, Star::TIME_LIMIT);
+        game.advance(1);
+        ASSERT_EQ(game.tutorial(), hint);
+        game.closeTutorial();
+    }
+}
+
 TEST(Results, EachWayOnStartsItsBattle) {
     MapGame game{Edition::Touch};
     game.win(1);

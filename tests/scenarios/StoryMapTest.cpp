@@ -6,6 +6,7 @@
 #include "game/ui/popups/PopupComic.h"
 #include "game/ui/popups/PopupShop.h"
 #include "game/ui/popups/PopupStoryQuestList.h"
+#include "game/ui/screens/CmpBuyGemsButton.h"
 #include "game/ui/screens/mainMenu/play/CmpComicSelector.h"
 #include "game/ui/screens/mainMenu/play/CmpStageButton.h"
 #include "game/ui/screens/mainMenu/play/CmpStageDetails.h"
@@ -162,18 +163,39 @@ TEST(StoryMap, HeaderPopupsRefreshTheHeaderAndOutliveTheScreen) {
 
     game.chooseToken("button_quests");
     EXPECT_TRUE(map->visible());
-    game.tap(game.find<Button>([](Button& button) { return button.name() == "close"; }, game.popup<PopupStoryQuestList>()));
+    ASSERT_TRUE(game.popup<PopupStoryQuestList>());
+    game.choose("close");
     game.chooseToken("button_store");
     EXPECT_FALSE(map->visible());
     game.save().Gems = 4321;
-    game.choose("close");
+    game.choose("shop_close");
     EXPECT_TRUE(game.findByText("4321"));
 
     game.chooseToken("button_store");
     game.pressKey(KeyCode::BACK);
     EXPECT_EQ(game.screenName(), SceneMainMenu::MAIN_MENU);
-    game.tap(game.find<Button>([](Button& button) { return button.name() == "close"; }, game.popup<PopupShop>()));
+    ASSERT_TRUE(game.popup<PopupShop>());
+    game.choose("shop_close");
     EXPECT_FALSE(game.popup());
+}
+
+TEST(StoryMap, APlayerWithoutUpgradesIsRemindedOfTheShopOnceTheMapHasSettled) {
+    MapGame game;
+    game.finishUpTo(6);
+    game.save().UpgradesStoreLocked = false;
+    game.forget(Tutorial::REMEMBER_TO_BUY_UPGRADES);
+
+    Globals::JustCameFromBattle = true;
+    game.openMap();
+    game.choose("back");
+    game.advance(1);
+    EXPECT_FALSE(game.tutorial());
+
+    Globals::JustCameFromBattle = true;
+    game.openMap();
+    EXPECT_FALSE(game.tutorial());
+    game.advance(1);
+    EXPECT_EQ(game.tutorial(), Tutorial::REMEMBER_TO_BUY_UPGRADES);
 }
 
 TEST(ModeSelect, AModeIsBoughtPlayedAndReturnedTo) {
@@ -193,6 +215,7 @@ TEST(ModeSelect, AModeIsBoughtPlayedAndReturnedTo) {
     game.advance(0.6);
     game.chooseToken("button_yes");
     EXPECT_EQ(game.save().Gems, 0);
+    EXPECT_NEAR(std::stoi(game.showingTexts(game.find<CmpBuyGemsButton>()).at(0)), 4000, 500) << "counting down";
     pressOnPage("button_play");
     game.waitUntilLoaded();
     game.fall();
