@@ -3,8 +3,6 @@
 #include "Common.h"
 #include "engine/controls/Control.h"
 
-#include <vector>
-
 namespace runevale {
 
 class DefPremiumItem;

@@ -30,21 +30,19 @@ public:
 
 protected:
     void initialize() override;
-    void draw() override;
     void onDispose() override;
 
 private:
     void addTabs();
     void addTab(ShopType type, CmpShopBase* tab);
-    void addGemCounter();
-    void addShopkeeper();
-    void showActiveTab();
-    void poseHero();
+    /// Returns its bottom edge.
+    double addGemCounter();
+    void addShopkeeper(double y);
+    void showSelectedTab();
     void showShopkeeperTutorial();
     void showGems(double gems);
 
     void tabChangedCB();
-    void enterFrameCB(FrameEvent& event);
     void tutorialClosedCB();
     void closeClickedCB();
 
@@ -54,7 +52,6 @@ private:
     Ref<Image> mSelectedTabArrow;
     Ref<Label> mGemsLabel;
     Owner mGemCounterOwner;
-    Ref<Image> mShopkeeperBg;
     Ref<Image> mShopkeeper;
     Ref<MortlinShopkeeperRig> mHero;
     Ref<Callout> mTutorialCallout;
