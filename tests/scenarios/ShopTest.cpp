@@ -1,0 +1,176 @@
+#include "engine/controls/Label.h"
+#include "engine/data/Png.h"
+#include "game/ui/screens/mainMenu/shop/CmpShopBase.h"
+#include "game/ui/screens/mainMenu/shop/ShopDetailsBase.h"
+#include "tests/scenarios/ShopFixture.h"
+#include "tests/support/game/FakeServices.h"
+
+namespace runevale {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int RICH = 50000;
+
+TEST(Shop, PurchasesAreSavedOnClosingAndShowInTheNextBattle) {
+    ShopGame game(RICH);
+    const int hpBefore = Player::fromActiveSlot().MaxHp;
+    game.openShop();
+    game.click("button_buy");
+    game.openTab(ShopType::SPECIAL);
+    game.click("button_buy");
+    EXPECT_TRUE(game.offers("special_item_purchased"));
+    game.openTab(ShopType::POTIONS);
+    while (game.offers("button_buy"))
+        game.click("button_buy");
+    game.advance(1);
+    const int gems = game.save().Gems;
+    EXPECT_EQ(dynamic_cast<Label&>(*game.findByName("shop_gems")).text(), std::to_string(gems));
+    game.clickNamed("shop_close");
+
+    game.restart();
+    EXPECT_EQ(game.save().Gems, gems);
+    EXPECT_EQ(game.stat(GameStatType::GEMS_SPENT), RICH - gems);
+    EXPECT_TRUE(Globals::PlayerData->hasMaxNumberOfPotions(1));
+    game.startStage(1);
+    EXPECT_GT(game.hero().MaxHp, hpBefore);
+    EXPECT_EQ(game.hero().StatPreviewDamageToEnemy, 1);
+}
+
+TEST(Shop, TwoTapsInOneFrameCannotOverspend) {
+    ShopGame game(0, {.edition = Edition::Touch});
+    game.save().Gems = Globals::GameData->getUpgradeDef(1).cost(0);
+    game.openShop();
+    const Point buy = game.centerOf(game.findByText(Localize("button_buy")));
+    for (const int finger : {1, 2}) {
+        game.post(PointerInput::Action::Down, buy, finger);
+        game.post(PointerInput::Action::Up, buy, finger);
+    }
+    game.step(3);
+    game.tap(buy);
+    EXPECT_EQ(game.save().Gems, 0);
+    EXPECT_EQ(game.save().UpgradeData.at(1).NumPurchased, 1);
+}
+
+TEST(Shop, BooksEquipThemselvesSwapAndGainConfirmedLevels) {
+    ShopGame game(RICH);
+    game.openShop();
+    game.openTab(ShopType::BOOKS);
+    game.click("button_buy");
+    game.select(2);
+    game.click("button_buy");
+    game.click("button_equip");
+    game.clickNamed("book_slot_1");
+    EXPECT_TRUE(game.offers("bonus_book_swap"));
+    game.tap(game.centerOf(game.findByName("shop_close")));
+    EXPECT_FALSE(game.offers("bonus_book_swap"));
+    EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(1, -1, -1));
+
+    game.click("button_equip");
+    game.clickNamed("book_slot_0");
+    EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(2, -1, -1));
+
+    game.click("button_upgrade");
+    game.click("button_notnow");
+    EXPECT_EQ(game.save().BonusBookData.at(2).Level, 0);
+    while (game.offers("button_upgrade")) {
+        game.click("button_upgrade");
+        game.click("button_yes");
+    }
+    EXPECT_EQ(game.stat(GameStatType::NUM_BOOKS_REACHED_LEVEL_5), 1);
+    game.click("button_unequip");
+    EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(-1, -1, -1));
+}
+
+TEST(Shop, PremiumItemsAreEquippedOnlyOnceUnlocked) {
+    ShopGame game(RICH, {.configure = [] { Constants::SHOW_STORE_TAB_MUSIC = true; }});
+    game.openShop();
+    const std::pair<ShopType, int> choices[] = {{ShopType::CHARACTER, 2}, {ShopType::TILESETS, 14}, {ShopType::MUSIC, 18}, {ShopType::WEAPONS, 5}};
+    for (const auto& [tab, id] : choices) {
+        game.openTab(tab);
+        game.select(id);
+        EXPECT_FALSE(game.offers("button_equip")) << id;
+        game.save().PremiumItemData.at(id).IsUnlocked = true;
+        game.openTab(ShopType::UPGRADES);
+        game.openTab(tab);
+        game.select(id);
+        game.click("button_equip");
+        EXPECT_TRUE(game.save().PremiumItemData.at(id).IsEquipped) << id;
+    }
+    EXPECT_FALSE(Globals::PlayerData->isNewPremiumItems(PremiumItemTypeName::CHARACTER));
+    game.click("button_upgrade");
+    game.click("button_yes");
+    EXPECT_EQ(game.save().PremiumItemData.at(5).CurrentLevel, 1);
+
+    game.openTab(ShopType::CHARACTER);
+    game.click("button_details");
+    game.clickNamed("sheet_previous");
+    EXPECT_TRUE(game.offers("premium_item_name_3"));
+    game.clickNamed("sheet_close");
+    EXPECT_EQ(game.dialog(), nullptr);
+}
+
+TEST(Shop, AKeeperIntroducesHisTabOnce) {
+    ShopGame game(0);
+    game.save().TutorialsViewed.erase(static_cast<int>(ShopkeeperTutorialType::UPGRADES));
+    game.openShop();
+    EXPECT_FALSE(game.reachablePoint(game.findByName("shop_close")));
+    game.click("button_okay");
+    game.clickNamed("shop_close");
+    game.openShop();
+    EXPECT_FALSE(game.offers("shopkeeper_tutorial_2"));
+}
+
+TEST(Shop, AVideoPaysOnceAndAMissingOneSaysSo) {
+    FakeServices fakes;
+    ShopGame game(0, {.edition = Edition::Touch, .configure = [&] { fakes.install(); }});
+    game.openShop();
+    fakes.adverts->hasAdverts = false;
+    game.click("button_watch_video");
+    fakes.adverts->finishVideo();
+    game.advance(1.5);
+    EXPECT_EQ(game.save().Gems, 50);
+    EXPECT_EQ(dynamic_cast<Label&>(*game.findByName("shop_gems")).text(), "50");
+    game.click("button_okay");
+    game.click("button_watch_video");
+    EXPECT_TRUE(game.offers("dialog_no_videos"));
+}
+
+TEST(Shop, EveryDescriptionFitsItsPanel) {
+    ShopGame game(0, {.configure = [] { Constants::SHOW_STORE_TAB_MUSIC = true; }});
+    // The last level but one has the largest numbers that come with a line about the next.
+    for (auto& [id, book] : game.save().BonusBookData)
+        book.Level = Constants::MAX_BONUS_BOOK_LEVEL - 1;
+    for (auto& [id, item] : game.save().PremiumItemData) {
+        item.IsUnlocked = true;
+        item.CurrentLevel = std::max(0, item.premiumItemDef().MaxLevel - 1);
+    }
+    game.openShop();
+    for (int tab = 0; tab <= static_cast<int>(ShopType::MUSIC); ++tab) {
+        game.openTab(static_cast<ShopType>(tab));
+        for (int id = 1; id <= std::ssize(game.save().PremiumItemData); ++id) {
+            game.find<CmpShopBase>()->selectIcon(id);
+            game.step();
+            const auto& text = dynamic_cast<Label&>(*game.findByName("shop_description"));
+            EXPECT_LE(text.bounds().bottom(), ShopDetailsBase::PANEL_HEIGHT) << text.text();
+        }
+    }
+}
+
+TEST(BestWordPicture, IsSavedWithoutAGapInItsBackground) {
+    BattleGame game;
+    game.walk("E1,G");
+    game.dealAndPlay("SOUND");
+    game.playToResults();
+    game.advance(3);
+    game.tapToken("button_save_best_word_image");
+    const Bitmap picture = decodePng(game.host().fileRequests.at(0).bytes, "picture");
+    ASSERT_GT(picture.width, picture.height);
+    std::size_t seeThrough = 0;
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
+        seeThrough += picture.pixels[alpha] < 128;
+    EXPECT_EQ(seeThrough, 0U);
+}
+
+} // namespace
+} // namespace runevale
