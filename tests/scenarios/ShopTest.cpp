@@ -85,7 +85,8 @@ TEST(Shop, BooksEquipThemselvesSwapAndGainConfirmedLevels) {
 TEST(Shop, PremiumItemsAreEquippedOnlyOnceUnlocked) {
     ShopGame game(RICH, {.configure = [] { Constants::SHOW_STORE_TAB_MUSIC = true; }});
     game.openShop();
-    const std::pair<ShopType, int> choices[] = {{ShopType::CHARACTER, 2}, {ShopType::TILESETS, 14}, {ShopType::MUSIC, 18}, {ShopType::WEAPONS, 5}};
+    const std::pair<ShopType, int> choices[] = {
+        {ShopType::CHARACTER, 2}, {ShopType::TILESETS, 14}, {ShopType::MUSIC, 18}, {ShopType::WEAPONS, 5}};
     for (const auto& [tab, id] : choices) {
         game.openTab(tab);
         game.select(id);
@@ -115,7 +116,7 @@ TEST(Shop, AKeeperIntroducesHisTabOnce) {
     game.save().TutorialsViewed.erase(static_cast<int>(ShopkeeperTutorialType::UPGRADES));
     game.openShop();
     EXPECT_FALSE(game.reachablePoint(game.findByName("shop_close")));
-    game.click("button_okay");
+    game.click("button_mortlin_tutorial_okay");
     game.clickNamed("shop_close");
     game.openShop();
     EXPECT_FALSE(game.offers("shopkeeper_tutorial_2"));

@@ -31,7 +31,7 @@ constexpr Size NAME_PLATE{100, 25};
 constexpr double NAME_INSET = 3;
 constexpr Size STATS_PANEL{280, 115};
 constexpr double STATS_PANEL_Y = EDGE_GAP + NAME_PLATE.height + 5;
-constexpr Point HERO_INSET{36, 7};
+constexpr Point HERO_INSET{54, 7};
 constexpr Point HP_ICON{162, 57};
 constexpr double HP_BAR_GAP = 4;
 constexpr double COLUMN_WIDTH = 100;
@@ -66,7 +66,10 @@ StatsGroup statsOf(const Player& hero) {
 
 } // namespace
 
-DialogCharacterDetails::DialogCharacterDetails(const DefPremiumItem& premiumItemDef, bool allowSwitchCharacters, Callback<> onClosedCB) : mPremiumItemDef(&premiumItemDef), mAllowSwitchCharacters(allowSwitchCharacters), mOnClosedCB(std::move(onClosedCB)) {}
+DialogCharacterDetails::DialogCharacterDetails(const DefPremiumItem& premiumItemDef, bool allowSwitchCharacters,
+                                               Callback<> onClosedCB)
+    : mPremiumItemDef(&premiumItemDef), mAllowSwitchCharacters(allowSwitchCharacters),
+      mOnClosedCB(std::move(onClosedCB)) {}
 
 void DialogCharacterDetails::initialize() {
     const double width = LayoutConstants::QUEST_WIDTH - (mAllowSwitchCharacters ? 0 : 2 * SWITCH_BUTTON.width);
@@ -84,7 +87,8 @@ void DialogCharacterDetails::initialize() {
     closeButton->setName("sheet_close");
     closeButton->SoundName = "menu_close";
     closeButton->setSize(CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE);
-    closeButton->setPosition(width - CLOSE_BUTTON_SIZE - (mAllowSwitchCharacters ? CLOSE_BUTTON_SIDE_GAP : EDGE_GAP), CLOSE_BUTTON_Y);
+    closeButton->setPosition(width - CLOSE_BUTTON_SIZE - (mAllowSwitchCharacters ? CLOSE_BUTTON_SIDE_GAP : EDGE_GAP),
+                             CLOSE_BUTTON_Y);
     closeButton->addEventListener(Event::TRIGGERED, {this, &DialogCharacterDetails::closeClickedCB});
 
     addChild(mHero);
@@ -122,7 +126,8 @@ void DialogCharacterDetails::addSwitchButton(int step) {
     button->setName(isNext ? "sheet_next" : "sheet_previous");
     button->setSize(SWITCH_BUTTON.width, SWITCH_BUTTON.height);
     button->setIcon(themeTexture(isNext ? "button_hide_icon_shown" : "button_hide_icon_hidden"));
-    centerDown(*button, *this, isNext ? ownWidth() - SWITCH_BUTTON_SIDE_GAP - SWITCH_BUTTON.width : SWITCH_BUTTON_SIDE_GAP);
+    centerDown(*button, *this,
+               isNext ? ownWidth() - SWITCH_BUTTON_SIDE_GAP - SWITCH_BUTTON.width : SWITCH_BUTTON_SIDE_GAP);
     button->addEventListener(Event::TRIGGERED, {this, [this, step] { switchCharacter(step); }});
 }
 
@@ -143,7 +148,8 @@ void DialogCharacterDetails::showCharacter() {
 void DialogCharacterDetails::showHitPoints(const Player& hero) {
     const int width = toInt(SHORTEST_HP_BAR + (LONGEST_HP_BAR - SHORTEST_HP_BAR) * hero.MaxHp / HIGHEST_POSSIBLE_HP);
     mHpBar.disposeAndReset();
-    mHpBar = add<ProgressBarHorizontal>(hero.CurHp, hero.MaxHp, ProgressBarSize::LARGE, ProgressBarFillColor::RED, width, true, Globals::Theme->Atlas);
+    mHpBar = add<ProgressBarHorizontal>(hero.CurHp, hero.MaxHp, ProgressBarSize::LARGE, ProgressBarFillColor::RED,
+                                        width, true, Globals::Theme->Atlas);
     mHpBar->setPosition(mHpIcon->bounds().right() + HP_BAR_GAP, mHpIcon->y());
 }
 
