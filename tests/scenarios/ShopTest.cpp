@@ -173,5 +173,35 @@ TEST(BestWordPicture, IsSavedWithoutAGapInItsBackground) {
     EXPECT_EQ(seeThrough, 0U);
 }
 
+TEST(BestWordPicture, GoesToTheShareSheetWithItsText) {
+    FakeServices fakes;
+    BattleGame game({.edition = Edition::Touch, .device = iosDevice(), .configure = [&] { fakes.install(); }});
+    game.walk("E1,G");
+    game.smite();
+    game.playToResults();
+    game.advance(3);
+    game.tap(game.findByName("main_button_icon_results_tweet"));
+    EXPECT_THAT(fakes.share->messages, ElementsAre(testing::HasSubstr("SOUND")));
+    EXPECT_GT(fakes.share->picture.width, 0);
+    fakes.share->report({ShareReport::Type::Cancelled});
+    game.step();
+    EXPECT_EQ(game.dialog(), nullptr);
+}
+
+TEST(CharacterSheet, ShowsFullHealthInBattleAndOffersNoOtherCharacter) {
+    BattleGame game(Edition::Touch);
+    game.walk("E1,G");
+    game.waitForTurn();
+    game.hero().CurHp = 7;
+    game.tap(game.centerOf(game.findByPicture("icon_character_head_1")));
+    game.advance(1);
+    ASSERT_NE(game.dialog(), nullptr);
+    const std::string health = std::to_string(game.hero().MaxHp);
+    EXPECT_THAT(game.showingTexts(game.dialog()), testing::Contains(health + "/" + health));
+    EXPECT_EQ(game.findByName("sheet_next"), nullptr);
+    game.tap(game.findByName("sheet_close"));
+    EXPECT_EQ(game.dialog(), nullptr);
+}
+
 } // namespace
 } // namespace runevale

@@ -8,8 +8,12 @@
 
 namespace runevale {
 
-CmpStoreItemIconBook::CmpStoreItemIconBook(const DefBonusBook& def) : CmpStoreItemIconBase(make<ShopItemBook>(def), def.getBgTexture()), mDef(def), mLevelBadge(addBookLevelBadge(*this)), mXpBar(addBar(1)), mEquippedMark(addEquippedMark()) {
-    mLevelBadge->setPosition(CARD_CORNER.x, CARD_CORNER.y);
+CmpStoreItemIconBook::CmpStoreItemIconBook(const DefBonusBook& def)
+    : CmpStoreItemIconBase(make<ShopItemBook>(def), def.getBgTexture()), mDef(def),
+      mLevelBadge(addBookLevelBadge(*this)), mXpBar(addBar(1)), mEquippedMark(addEquippedMark()) {
+    // Low enough to stay clear of the NEW label.
+    constexpr double BADGE_DROP = 7;
+    mLevelBadge->setPosition(CARD_CORNER.x, CARD_CORNER.y + BADGE_DROP);
 }
 
 void CmpStoreItemIconBook::update() {
