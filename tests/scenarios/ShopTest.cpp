@@ -137,6 +137,38 @@ TEST(Shop, AVideoPaysOnceAndAMissingOneSaysSo) {
     EXPECT_TRUE(game.offers("dialog_no_videos"));
 }
 
+TEST(Shop, DraggingTheGridSelectsNothingAndReopeningReturnsToItsTop) {
+    ShopGame game(0, {.edition = Edition::Touch});
+    game.openShop();
+    game.openTab(ShopType::BOOKS);
+    const Point start = game.centerOf(game.findByName("shop_item_5"));
+    game.drag(start, {start.x, start.y - 120});
+    game.advance(2);
+    EXPECT_TRUE(game.offers("bonus_book_name_1"));
+    EXPECT_FALSE(game.reachablePoint(game.findByName("shop_item_1")));
+    game.openTab(ShopType::UPGRADES);
+    game.openTab(ShopType::BOOKS);
+    EXPECT_TRUE(game.reachablePoint(game.findByName("shop_item_1")));
+}
+
+TEST(Shop, OpensOverTheResultsAndChargesAnExpertHisOwnPrices) {
+    ShopGame game(RICH);
+    game.save().ExpertMode = true;
+    game.walk("E1,G");
+    game.smite();
+    game.playToResults();
+    game.advance(5);
+    const int gems = game.save().Gems;
+    game.openShop();
+    game.openTab(ShopType::WEAPONS);
+    game.click("button_equip");
+    game.openTab(ShopType::POTIONS);
+    game.click("button_buy");
+    game.clickNamed("shop_close");
+    EXPECT_EQ(gems - game.save().Gems, Globals::GameData->getConsumableDef(1).CostExpert);
+    EXPECT_TRUE(game.showsResults());
+}
+
 TEST(Shop, EveryDescriptionFitsItsPanel) {
     ShopGame game(0, {.configure = [] { Constants::SHOW_STORE_TAB_MUSIC = true; }});
     // The last level but one has the largest numbers that come with a line about the next.
