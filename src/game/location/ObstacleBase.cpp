@@ -1,5 +1,6 @@
 #include "game/location/ObstacleBase.h"
 
+#include "Constants.h"
 #include "Globals.h"
 #include "LayoutConstants.h"
 #include "engine/assets/AssetManager.h"
@@ -20,9 +21,17 @@ constexpr double GROUND_INSET = 7;
 constexpr int BAR_WIDTH = 50;
 constexpr double GAP_BELOW_BARS = 5;
 constexpr double GAP_BETWEEN_BARS = 2;
+constexpr double HUD_READ_OUTS_BOTTOM = 47;
 /// How far before the battle's first obstacle the hero stops running.
 constexpr double BRAKING_DISTANCE = 40;
 constexpr double WEAPON_SOUND_DELAY_SECONDS = 1.25;
+
+/// Under the clock or the challenge; in the desktop layout the word is spelled above the obstacle, so under that.
+double highestClearY() {
+    if (Constants::isDesktopOrWeb())
+        return LayoutConstants::WORD_BEING_SPELLED_MIDDLE_Y + LayoutConstants::TILE_SIZE / 2.0 + GAP_BETWEEN_BARS;
+    return HUD_READ_OUTS_BOTTOM;
+}
 
 TextureAtlas* obstacleAtlas() {
     return Globals::AssetManagerInstance->getTextureAtlas(ObstacleBase::ATLAS_NAME);
@@ -77,7 +86,11 @@ void ObstacleBase::draw() {
     setY(toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - GROUND_INSET -
                ownHeight()));
 
-    double bottom = -GAP_BELOW_BARS;
+    // On a tall figure the bars come down over its head, where nothing of the HUD hides them.
+    double barsHeight = 0;
+    for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()})
+        barsHeight += bar ? bar->height() + GAP_BETWEEN_BARS : 0;
+    double bottom = std::max(-GAP_BELOW_BARS, highestClearY() + barsHeight - y());
     for (ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()}) {
         if (bar) {
             bar->setPosition(toInt(mTextureWidth / 2.0 - bar->width() / 2), toInt(bottom - bar->height()));

@@ -41,7 +41,8 @@ void SceneGame::showHelpOverlay() {
     if (!mayOpenPopup())
         return;
     pauseForPopup();
-    PopupManager::getInstance().showPopup(make<PopupHelp>(this, std::make_shared<PopupDataBase>(PopupTweenType::GROW)), true, HELP_OVERLAY_ALPHA, nullptr, 0, true);
+    PopupManager::getInstance().showPopup(make<PopupHelp>(this, std::make_shared<PopupDataBase>(PopupTweenType::GROW)),
+                                          true, HELP_OVERLAY_ALPHA, nullptr, 0, true);
 }
 
 bool SceneGame::mayOpenPopup() const {
@@ -66,7 +67,9 @@ bool SceneGame::checkAndShowEnemyInfoCallout(ObstacleBase* obstacle, CalloutSide
 void SceneGame::showEnemyInfoCallout(ObstacleBase* obstacle, bool playerTriggered, CalloutSide calloutDirection) {
     const CalloutSide side = calloutDirection == CalloutSide::Any ? CalloutSide::Right : calloutDirection;
     closeEnemyInfoCallout();
-    mEnemyInfoCallout = Callout::show(make<CmpEnemyInfo>(obstacle, playerTriggered), enemyCalloutOrigin(*obstacle, side), {.side = side, .closesOnOutsideTouch = false});
+    mEnemyInfoCallout =
+        Callout::show(make<CmpEnemyInfo>(obstacle, playerTriggered), enemyCalloutOrigin(*obstacle, side),
+                      {.side = side, .modal = true, .closesOnOutsideTouch = false});
     pauseForCallout(true);
 }
 
@@ -137,8 +140,9 @@ void SceneGame::endEncounter(InGameRenderLayer layer) {
 void SceneGame::showEncounterPanel(DisplayObject* panel) {
     getLayer(InGameRenderLayer::LAYER_MERCHANT_TREASURE)->addChild(panel);
     panel->setScale(LayoutConstants::DESKTOP_SCALE);
-    panel->setPosition(toInt((Constants::STAGE_WIDTH - panel->width()) * 0.5),
-                       toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT + ENCOUNTER_PANEL_GAP));
+    panel->setPosition(
+        toInt((Constants::STAGE_WIDTH - panel->width()) * 0.5),
+        toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT + ENCOUNTER_PANEL_GAP));
 }
 
 } // namespace runevale

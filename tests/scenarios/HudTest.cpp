@@ -1,0 +1,238 @@
+#include "engine/controls/Callout.h"
+#include "engine/runtime/KeyCode.h"
+#include "framework/states/StateType.h"
+#include "game/location/GameLocation.h"
+#include "game/location/ObstacleBase.h"
+#include "game/tiles/TileBoard.h"
+#include "game/ui/battle/CmpBattleButtonConsumable.h"
+#include "game/ui/battle/CmpBattleButtonSwapSpell.h"
+#include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/battle/CmpHelpIcon.h"
+#include "game/ui/battle/CmpPlayerHud.h"
+#include "game/ui/battle/CmpStatusEffectIcon.h"
+#include "game/ui/battle/StatusEffectManager.h"
+#include "game/ui/battle/ValueModifiedNotifiersManager.h"
+#include "tests/scenarios/BattleFixture.h"
+
+namespace runevale {
+namespace {
+
+using namespace testing;
+
+class HudGame : public BattleGame {
+public:
+    using BattleGame::BattleGame;
+
+    static CmpGameHud& hud() { return CurrentBattle::hud(); }
+
+    /// The player's first turn, with one potion of each kind.
+    void meetEnemy(StageStarType star = StageStarType::FINISH_STAGE) {
+        save().ConsumableStoreLocked = false;
+        for (auto& [id, potion] : save().ConsumableData)
+            potion.NumOwned = 1;
+        walk("E1,E1,G", star);
+        waitForTurn();
+        setBoard("CATSE ROUND LIMPB");
+    }
+    void enterArena() {
+        settings().setArenaMode();
+        Globals::startGame();
+        waitUntilLoaded();
+    }
+    bool isExplaining() const { return find<Callout>() != nullptr; }
+};
+
+TEST(Hud, AStageIsPlayedByKeyboardAloneThroughItsHints) {
+    GameDriver game{Edition::Desktop};
+    game.startStage(1);
+    game.waitFor(
+        "the results",
+        [&] {
+            if (game.isPlayersTurn() && game.board().SelectedTiles().empty())
+                game.type(game.bestWord());
+            game.pressKey(KeyCode::ENTER);
+            if (game.isPlayersTurn())
+                game.pressKey(KeyCode::BACKSPACE);
+            return game.showsResults();
+        },
+        200);
+    EXPECT_TRUE(BattleGame::settings().FinishedStage);
+}
+
+TEST(Hud, EachToggleKeyOpensWithOnePressAndClosesWithTheNext) {
+    HudGame game;
+    game.meetEnemy();
+    game.type("CAT");
+    for (const int key : {KeyCode::ESCAPE, KeyCode::F1, KeyCode::TAB, KeyCode::SPACE}) {
+        SCOPED_TRACE(KeyCode::nameOf(key));
+        game.pressKey(key);
+        game.advance(0.5);
+        EXPECT_TRUE(game.battle().Paused);
+        game.pressKey(key);
+        EXPECT_TRUE(game.isPlayersTurn());
+        EXPECT_FALSE(game.popup() || game.isExplaining() || game.hud().statusEffectMgr()->paused());
+    }
+
+    game.pressKey(KeyCode::SPACE);
+    game.pressKey(KeyCode::ENTER);
+    EXPECT_EQ(game.state(), StateType::PLAYER_ATTACK) << "the attack key closes the definition and attacks";
+    game.waitForTurn();
+    EXPECT_TRUE(game.showsText("Cat: "));
+}
+
+TEST(Hud, EscapeLeavesTheMerchantWithoutPausing) {
+    HudGame game;
+    game.walk("M,E1,G");
+    game.waitForState(StateType::MERCHANT);
+    game.advance(1);
+    game.tap(game.hud().pauseButton());
+    game.tapToken("button_resume");
+    EXPECT_TRUE(game.hud().statusEffectMgr()->paused()) << "the merchant had stopped the effects";
+
+    game.pressKey(KeyCode::ESCAPE);
+    EXPECT_FALSE(game.popup());
+    game.waitForTurn();
+}
+
+TEST(Hud, TheTouchThatClosesTheEnemyCalloutDoesNothingElse) {
+    HudGame game{Edition::Touch};
+    game.meetEnemy();
+    game.tap(game.centerOf(Globals::CurObstacle));
+    ASSERT_TRUE(game.battle().enemyInfoCalloutShowing());
+
+    game.tap(game.centerOf(game.hud().swapSpell()));
+    EXPECT_TRUE(game.isPlayersTurn());
+    EXPECT_EQ(game.stat(GameStatType::NUM_SPELLS_USED), 0);
+}
+
+TEST(Hud, PotionsAndTheSwapAreOfferedOnlyWhenTheyWouldAct) {
+    HudGame game;
+    game.meetEnemy();
+    const CmpGameHud& hud = game.hud();
+    game.type("12");
+    EXPECT_EQ(game.stat(GameStatType::POTIONS_USED), 0);
+    game.type("C");
+    EXPECT_FALSE(hud.swapSpell()->isEnabled());
+    game.pressKey(KeyCode::BACKSPACE);
+
+    game.setBoard("CATSE ROUND LIMPB", {{'B', TileBgType::STONE}});
+    game.pressKey(KeyCode::CONTROL);
+    game.waitForState(StateType::ENEMY_ACT);
+    game.waitForTurn();
+    game.hero().modifyCurHp(-1);
+    game.tap(hud.purifyPotionButton());
+    game.tap(hud.healthPotionButton());
+    EXPECT_EQ(game.board().numBadTiles(), 0);
+    EXPECT_EQ(game.hero().CurHp, game.hero().MaxHp);
+
+    game.hero().modifyCurHp(-1);
+    EXPECT_FALSE(hud.healthPotionButton()->isEnabled()) << "none is left";
+}
+
+TEST(Hud, TheArenasSwapIsIgnoredOnTheWayAndThenCoolsDown) {
+    HudGame game;
+    game.enterArena();
+    CmpBattleButtonSwapSpell& swap = *game.hud().swapSpell();
+    game.hud().update(1);
+    game.tap(&swap);
+    game.smite();
+    game.waitFor("the walk", [] { return CurrentBattle::location().PlayerWalking; });
+    game.tap(&swap);
+    EXPECT_EQ(game.stat(GameStatType::NUM_SPELLS_USED), 0);
+
+    game.waitForTurn();
+    game.tap(&swap);
+    EXPECT_EQ(game.stat(GameStatType::NUM_SPELLS_USED), 1);
+    EXPECT_FALSE(swap.isEnabled());
+    game.hud().update(Globals::GameData->getSpellDef(DefSpell::SWAP_SPELL_ID).actualCooldownS());
+    EXPECT_TRUE(swap.isEnabled());
+}
+
+TEST(Hud, EffectTurnsAddUpToNineAndTheColumnClosesItsGaps) {
+    using enum StatusEffectType;
+    HudGame game;
+    game.meetEnemy();
+    StatusEffectManager& effects = *game.hud().statusEffectMgr();
+    for (const auto& [type, turns] : {std::pair{SHIELD, 8}, {DAMAGE_INCREASE, 1}, {STEAL_HEALTH_BONUS, 2}, {SHIELD, 3}})
+        effects.addStatusEffect(type, turns);
+    const double secondPlace = effects.activeStatusIcons().at(1)->y();
+
+    game.dealAndPlay("CAT");
+
+    ASSERT_EQ(effects.activeStatusIcons().size(), 2u);
+    EXPECT_EQ(effects.activeStatusIcons()[0]->currentValue(), 8);
+    EXPECT_EQ(effects.activeStatusIcons()[1]->y(), secondPlace);
+    EXPECT_EQ(game.hero().StatStatusEffectDamageIncreaseActive, 0);
+    EXPECT_EQ(game.stat(GameStatType::DAMAGE_BONUS_USED), 1);
+}
+
+TEST(Hud, AnEffectsFadeWaitsOutAPauseAndEndsWithARenewal) {
+    HudGame game;
+    game.enterArena();
+    game.waitForTurn();
+    StatusEffectManager& effects = *game.hud().statusEffectMgr();
+    effects.addStatusEffect(StatusEffectType::SHIELD, 1);
+    const CmpStatusEffectIcon& icon = *effects.activeStatusIcons().front();
+    effects.updateRealTime(icon.statusEffectDef().duration() - 3);
+    game.advance(1);
+
+    game.tap(game.hud().pauseButton());
+    const double alpha = icon.alpha();
+    game.advance(3);
+    EXPECT_THAT(icon.alpha(), AllOf(Eq(alpha), Lt(1)));
+
+    game.tapToken("button_resume");
+    effects.addStatusEffect(StatusEffectType::SHIELD, 1);
+    game.advance(1);
+    EXPECT_EQ(icon.alpha(), 1);
+}
+
+TEST(Hud, MoreNumbersThanThePoolHoldsReplaceTheOldest) {
+    HudGame game;
+    game.meetEnemy();
+    ValueModifiedNotifiersManager* numbers = game.hud().valueModifiedNotifiersManager();
+    for (int amount = 1; amount <= 10; ++amount)
+        game.hud().showPlayerHpModified(amount <= 2 ? amount : -amount - 0.8);
+    game.advance(0.6);
+    EXPECT_THAT(game.showingTexts(numbers), ElementsAre("3", "4", "5", "6", "7", "8", "9", "10"));
+    game.advance(1);
+    EXPECT_THAT(game.showingTexts(numbers), IsEmpty());
+}
+
+TEST(Hud, ASmallGainEndsARunningGemCountOnTheNewTotal) {
+    HudGame game;
+    game.meetEnemy();
+    game.hero().awardGems(150);
+    game.advance(0.3);
+    EXPECT_THAT(game.showingTexts(game.hud().playerHud()), Not(Contains("150")));
+    game.hero().awardGems(5);
+    game.advance(1);
+    EXPECT_THAT(game.showingTexts(game.hud().playerHud()), Contains("155"));
+}
+
+TEST(Hud, EveryHelpIconOfEachStarCanBePressedAndHasItsText) {
+    using enum StageStarType;
+    for (const StageStarType star : {FINISH_STAGE, TIME_LIMIT, CHALLENGE, PLATINUM}) {
+        HudGame game{Edition::Touch};
+        game.meetEnemy(star);
+        game.setBoard("CATSE ROUND LIMPB", {{'U', TileBgType::STONE}});
+        game.hud().statusEffectMgr()->addStatusEffect(StatusEffectType::SHIELD, 2);
+        game.spellWord("CA");
+        game.tap(game.hud().helpButton());
+        game.advance(0.5);
+
+        const std::vector<CmpHelpIcon*> icons = game.findAll<CmpHelpIcon>();
+        EXPECT_EQ(icons.size(), 15u) << "the stone in the centre takes the board's icon";
+        for (const CmpHelpIcon* icon : icons) {
+            game.tap(icon);
+            ASSERT_EQ(game.findAll<Callout>().size(), 1u);
+            EXPECT_THAT(game.showingTexts(game.find<Callout>()), Each(Not(ContainsRegex("[<[]"))));
+            game.find<Callout>()->close();
+        }
+        game.tapToken("button_exit_help");
+        EXPECT_TRUE(game.isPlayersTurn());
+    }
+}
+
+} // namespace
+} // namespace runevale
