@@ -50,11 +50,11 @@ double ChildProcess::waitForLine(std::string_view text) {
     throw Error(fmt::format("The program ended without saying \"{}\"", text));
 }
 
-double ChildProcess::peakMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", mProcess));
+double ChildProcess::megabytesOf(pid_t process, std::string_view figure) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
     double kilobytes = 0;
     for (std::string word; status >> word;) {
-        if (word == "VmHWM:") {
+        if (word == figure) {
             status >> kilobytes;
         }
     }

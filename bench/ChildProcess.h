@@ -17,7 +17,10 @@ public:
 
     /// Reads its error output up to a line that holds `text`, and returns the seconds since it was started.
     double waitForLine(std::string_view text);
-    double peakMegabytes() const;
+    double peakMegabytes() const { return megabytesOf(mProcess, "VmHWM:"); }
+
+    /// One of the memory figures in the kernel's status of a process.
+    static double megabytesOf(pid_t process, std::string_view figure);
 
 private:
     TemporaryDirectory mDataHome;

@@ -19,6 +19,7 @@ void launch(benchmark::State& state, const char* program, const char* line) {
 BENCHMARK_CAPTURE(launch, floor_empty_window, "empty_window", "first frame")->UseManualTime()->Iterations(10);
 BENCHMARK_CAPTURE(launch, desktop_to_menu, "runevale", MENU_LOADED)->UseManualTime()->Iterations(10);
 BENCHMARK_CAPTURE(launch, touch_to_menu, "runevale-touch", MENU_LOADED)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(launch, one_battle, "one_battle", "battle over")->UseManualTime()->Iterations(1);
 
 } // namespace
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundData.h"
 #include "engine/data/Files.h"
-#include "engine/data/Png.h"
+#include "engine/data/PngReader.h"
 #include "engine/display/TexturePage.h"
 
 namespace engine {
@@ -38,14 +38,19 @@ std::string AssetFile::frameListOf(const std::string& picturePath) {
     return withoutEnding(picturePath) + "_data.xml";
 }
 
-void AssetFile::load(bool lazily) {
+void AssetFile::load(bool lazily, const std::stop_token& worker) {
     const auto readDocument = [this](const std::string& name) {
         document.emplace(ByteView(readFile(root / name)), name);
     };
     const auto readPage = [&](const std::string& name) {
         Bytes png = readFile(root / name);
-        page = lazily ? std::make_shared<TexturePage>(std::move(png), name)
-                      : std::make_shared<TexturePage>(decodePng(png, name));
+        PngReader reader(png, name);
+        page = std::make_shared<TexturePage>(reader.width(), reader.height());
+        if (lazily) {
+            return page->decodeLater(std::move(png), name);
+        }
+        hasPage = true;
+        page->decode(reader, worker);
     };
     try {
         switch (kind) {

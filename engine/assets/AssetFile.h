@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 
 namespace engine {
 
@@ -21,7 +22,7 @@ struct AssetFile {
     static std::string frameListOf(const std::string& picturePath);
 
     /// Reads and decodes, on any thread, and then sets `isDone`. A failure is left in `error`.
-    void load(bool lazily);
+    void load(bool lazily, const std::stop_token& worker);
 
     std::filesystem::path root;
     std::string path;
@@ -29,6 +30,8 @@ struct AssetFile {
     Kind kind;
 
     std::atomic<bool> isDone = false;
+    /// From then on the rows of `page` can be uploaded as they arrive.
+    std::atomic<bool> hasPage = false;
     std::string error;
     std::shared_ptr<TexturePage> page;
     std::optional<XmlDocument> document;

@@ -19,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MAX_WORKERS = 6;
+constexpr auto UPLOAD_TIME_A_FRAME = std::chrono::milliseconds(14);
+constexpr auto UPLOAD_POLL_TIME = std::chrono::microseconds(500);
 
 template <class T>
 const T* lookUp(const std::map<std::string, T, std::less<>>& table, std::string_view name) {
@@ -51,11 +53,27 @@ struct AssetManager::Load {
     std::atomic<std::size_t> nextFile = 0;
     std::vector<std::jthread> workers;
 
-    ~Load() { nextFile = files.size(); }
+    void work(bool lazily, const std::stop_token& worker = {}) {
+        for (std::size_t index = nextFile++; index < files.size() && !worker.stop_requested(); index = nextFile++) {
+            files[index].load(lazily, worker);
+        }
+    }
 
-    void work(bool lazily) {
-        for (std::size_t index = nextFile++; index < files.size(); index = nextFile++) {
-            files[index].load(lazily);
+    /// Keeps pace with the workers for most of a frame, since they wait for it.
+    void uploadPictures() {
+        const auto deadline = std::chrono::steady_clock::now() + UPLOAD_TIME_A_FRAME;
+        for (;;) {
+            bool decoding = false;
+            for (AssetFile& file : files) {
+                if (file.hasPage) {
+                    decoding |= !file.isDone;
+                    file.page->uploadNewRows();
+                }
+            }
+            if (!decoding || std::chrono::steady_clock::now() >= deadline) {
+                return;
+            }
+            std::this_thread::sleep_for(UPLOAD_POLL_TIME);
         }
     }
 };
@@ -93,7 +111,8 @@ void AssetManager::loadQueue(Callback<void(double)> onProgress, Callback<void(co
     } else {
         const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
         while (load->workers.size() < std::min({MAX_WORKERS, cores, load->files.size()})) {
-            load->workers.emplace_back(&Load::work, load.get(), settings.lazyDecoding);
+            load->workers.emplace_back([shared = load.get(), lazily = settings.lazyDecoding](
+                                           const std::stop_token& worker) { shared->work(lazily, worker); });
         }
     }
     mLoads.push_back(load);
@@ -108,13 +127,14 @@ void AssetManager::deliverAll() {
 
 void AssetManager::deliver(const std::shared_ptr<Load>& load) {
     std::vector<AssetFile*>& waiting = load->undelivered;
-    const auto firstDone =
-        std::stable_partition(waiting.begin(), waiting.end(), [](AssetFile* file) { return !file->isDone; });
-    const std::vector<AssetFile*> done(firstDone, waiting.end());
-    waiting.erase(firstDone, waiting.end());
+    const std::size_t waitingBefore = waiting.size();
     try {
-        for (AssetFile* file : done) {
-            store(*file);
+        load->uploadPictures();
+        for (AssetFile* file : std::vector(waiting)) {
+            if (file->isDone) {
+                store(*file);
+                std::erase(waiting, file);
+            }
         }
     } catch (const std::exception& error) {
         std::erase(mLoads, load);
@@ -127,7 +147,7 @@ void AssetManager::deliver(const std::shared_ptr<Load>& load) {
     if (waiting.empty()) {
         std::erase(mLoads, load);
         load->onProgress(1);
-    } else if (!done.empty()) {
+    } else if (waiting.size() < waitingBefore) {
         load->onProgress(1 - double(waiting.size()) / double(load->files.size()));
     }
 }
@@ -138,10 +158,6 @@ void AssetManager::store(AssetFile& file) {
     }
     const std::string& name = file.options.name;
     const double scale = file.options.scale > 0 ? file.options.scale : mScaleFactor;
-    if (file.page && !runtime().options().lazyDecoding) {
-        // Uploading now, behind the loading screen, frees the pixels and spares the first frame a stall.
-        file.page->texture();
-    }
     using Kind = AssetFile::Kind;
     switch (file.kind) {
     case Kind::Texture: mTextures[name] = make<Texture>(file.page, scale, name); break;

@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Globals.h"
+#include "Localize.h"
 #include "WordList.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/PictureButton.h"
@@ -21,6 +22,8 @@
 #include "game/tiles/TileBoard.h"
 #include "game/tiles/WordTile.h"
 #include "game/ui/battle/CmpGameHud.h"
+#include "game/ui/popups/PopupHelp.h"
+#include "game/ui/popups/PopupPause.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -33,13 +36,15 @@ using Action = PointerInput::Action;
 constexpr int STAGES_FINISHED[] = {0, 12, 40};
 constexpr int GEMS_PER_STAGE = 1500;
 constexpr int MAX_EVENTS_IN_ONE_PLACE = 3000;
+constexpr int EVENTS_PER_MOOD = 250;
 constexpr int EVENTS_BETWEEN_PROBES = 97;
 constexpr double LONGEST_PAUSE_SECONDS = 60;
 constexpr int HELD_FINGER = 3;
 
 GameOptions optionsFor(std::uint64_t seed) {
     const bool extras = seed / 6 % 2 == 1;
-    const DeviceFacts phones[] = {androidDevice(1280, 720), iosDevice(960, 640), iosDevice(2436, 1125), iosDevice(1024, 768)};
+    const DeviceFacts phones[] = {androidDevice(1280, 720), iosDevice(960, 640), iosDevice(2436, 1125),
+                                  iosDevice(1024, 768)};
     const bool touch = seed % 2 == 1;
     return {.edition = touch ? Edition::Touch : Edition::Desktop,
             .device = touch ? std::optional(phones[seed / 12 % std::size(phones)]) : std::nullopt,
@@ -105,7 +110,9 @@ void Monkey::prepareSave(int stagesFinished) {
 void Monkey::play(int events) {
     for (int event = 1; event <= events; ++event) {
         try {
-            act();
+            // A monkey that never lets go of the pause button would not see the end of many battles.
+            const bool absorbed = event / EVENTS_PER_MOOD % 2 == 1 && below(4) != 0;
+            absorbed ? playOn() : act();
             if (runtime().hasQuit()) {
                 quit();
             }
@@ -121,12 +128,21 @@ void Monkey::play(int events) {
 }
 
 void Monkey::act() {
-    static constexpr std::pair<int, void (Monkey::*)()> HABITS[] = {
-        {400, &Monkey::tapAnywhere}, {480, &Monkey::tapControl},    {80, &Monkey::mashControls},
-        {80, &Monkey::dragAnywhere}, {80, &Monkey::useTwoFingers},  {30, &Monkey::holdFinger},
-        {30, &Monkey::turnWheel},    {300, &Monkey::pressAnyKey},   {300, &Monkey::playWord},
-        {160, &Monkey::wait},        {10, &Monkey::deactivate},     {10, &Monkey::resize},
-        {30, &Monkey::answerFileDialog}, {60, &Monkey::jumpIntoBattle}, {2, &Monkey::quit}};
+    static constexpr std::pair<int, void (Monkey::*)()> HABITS[] = {{400, &Monkey::tapAnywhere},
+                                                                    {480, &Monkey::tapControl},
+                                                                    {80, &Monkey::mashControls},
+                                                                    {80, &Monkey::dragAnywhere},
+                                                                    {80, &Monkey::useTwoFingers},
+                                                                    {30, &Monkey::holdFinger},
+                                                                    {30, &Monkey::turnWheel},
+                                                                    {300, &Monkey::pressAnyKey},
+                                                                    {300, &Monkey::playWord},
+                                                                    {160, &Monkey::wait},
+                                                                    {10, &Monkey::deactivate},
+                                                                    {10, &Monkey::resize},
+                                                                    {30, &Monkey::answerFileDialog},
+                                                                    {60, &Monkey::jumpIntoBattle},
+                                                                    {2, &Monkey::quit}};
     int total = 0;
     for (const auto& [weight, habit] : HABITS) {
         total += weight;
@@ -140,9 +156,10 @@ void Monkey::act() {
 }
 
 std::string Monkey::place() const {
-    const std::string scene = mGame.isLoading()         ? "loading"
-                              : CurrentBattle::exists() ? fmt::format("battle state {}", static_cast<int>(mGame.state()))
-                                                        : mGame.screenName();
+    const std::string scene = mGame.isLoading() ? "loading"
+                              : CurrentBattle::exists()
+                                  ? fmt::format("battle state {}", static_cast<int>(mGame.state()))
+                                  : mGame.screenName();
     return fmt::format("{}, {}, {}", scene, classOf(mGame.popup()), classOf(mGame.dialog()));
 }
 
@@ -240,8 +257,8 @@ void Monkey::turnWheel() {
 
 void Monkey::pressAnyKey() {
     using namespace KeyCode;
-    static constexpr int KEYS[] = {BACKSPACE, BACKSPACE, TAB,  TAB,   ENTER, ENTER, ENTER, CONTROL, ESCAPE, SPACE,
-                                   LEFT,      RIGHT,     UP,   DOWN,  '1',   '2',   F1,    F11,     BACK,   NUM_LOCK};
+    static constexpr int KEYS[] = {BACKSPACE, BACKSPACE, TAB, TAB,  ENTER, ENTER, ENTER, CONTROL, ESCAPE, SPACE,
+                                   LEFT,      RIGHT,     UP,  DOWN, '1',   '2',   F1,    F11,     BACK,   NUM_LOCK};
     const int key = below(2) ? anyOf(KEYS) : 'A' + below(26);
     const bool shift = below(5) == 0;
     if (below(4) == 0) {
@@ -253,12 +270,31 @@ void Monkey::pressAnyKey() {
     }
 }
 
+void Monkey::playOn() {
+    if (mGame.isLoading()) {
+        wait();
+    } else if (!CurrentBattle::exists()) {
+        below(8) == 0 ? jumpIntoBattle() : tapControl();
+    } else if (mGame.popup<PopupPause>() || mGame.popup<PopupHelp>()) {
+        const DisplayObject* wayBack = mGame.findByText(Localize(mGame.dialog() ? "button_no" : "button_resume"));
+        wayBack ? mGame.tap(GameDriver::centerOf(wayBack)) : tapControl();
+    } else if (mGame.popup() || mGame.state() == StateType::TREASURE_CHEST_MINIGAME) {
+        tapAnywhere();
+    } else if (mGame.battle().Paused || ModalDialogManager::getInstance().dialogIsShowing() ||
+               waitsForThePlayer(mGame.state()) || mGame.showsResults()) {
+        tapControl();
+    } else {
+        playWord();
+    }
+}
+
 // Chance alone spells too few words to get through a stage.
 void Monkey::playWord() {
     if (mGame.isLoading() || !CurrentBattle::exists()) {
         return tapControl();
     }
-    if (!mGame.stepUntil([this] { return !CurrentBattle::exists() || mGame.isPlayersTurn(); }, 1) || !CurrentBattle::exists()) {
+    if (!mGame.stepUntil([this] { return !CurrentBattle::exists() || mGame.isPlayersTurn(); }, 1) ||
+        !CurrentBattle::exists()) {
         return;
     }
     if (mShortWords.empty()) {
@@ -278,8 +314,10 @@ void Monkey::playWord() {
         places.push_back(GameDriver::centerOf(tile));
         letters += tile->isPickable() ? char('A' - 1 + letterIndex(tile->tileType())) : ' ';
     }
-    std::rotate(mShortWords.begin(), mShortWords.begin() + below(static_cast<int>(mShortWords.size())), mShortWords.end());
-    const auto word = std::ranges::find_if(mShortWords, [&](const std::string& candidate) { return canSpell(candidate, letters); });
+    std::rotate(mShortWords.begin(), mShortWords.begin() + below(static_cast<int>(mShortWords.size())),
+                mShortWords.end());
+    const auto word =
+        std::ranges::find_if(mShortWords, [&](const std::string& candidate) { return canSpell(candidate, letters); });
     if (word == mShortWords.end()) {
         return;
     }
@@ -334,7 +372,8 @@ void Monkey::jumpIntoBattle() {
     if (Constants::ARENA_MODE_ENABLED && below(2)) {
         below(2) ? settings.setArenaMode() : settings.setEndlessMode(false);
     } else {
-        const DefStage& stage = Globals::GameData->getStageDef(1 + below(static_cast<int>(Globals::GameData->mStageDefs.size())));
+        const DefStage& stage =
+            Globals::GameData->getStageDef(1 + below(static_cast<int>(Globals::GameData->mStageDefs.size())));
         stage.stageData().IsUnlocked = true;
         settings.setStoryMode(stage, static_cast<StageStarType>(below(4)));
     }

@@ -32,6 +32,7 @@ private:
     void holdFinger();
     void turnWheel();
     void pressAnyKey();
+    void playOn();
     void playWord();
     void wait();
     void deactivate();

@@ -15,9 +15,8 @@ protected:
         battle.GameMode = GameModeType::STORY;
         battle.Difficulty = 1;
         battle.HasQuests = true;
-        // A banner that never leaves keeps the real ones, which need the theme, in the queue.
+        // Without a theme the banners stay in their queue.
         banners().init(stage().add<Sprite>());
-        banners().queueNotification(make<Sprite>());
     }
 
     static NotificationManager& banners() { return NotificationManager::getInstance(); }

@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "Localize.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/controls/ScreenNavigator.h"
 #include "engine/data/Error.h"
 #include "engine/data/Text.h"
@@ -26,6 +27,7 @@ RuntimeOptions runtimeOptionsFor(const GameOptions& game) {
     RuntimeOptions options = StageDriver::defaultOptions();
     options.device = game.device.value_or(game.edition == Edition::Touch ? touchEditionDevice() : options.device);
     options.seed = game.seed;
+    options.deterministicLoading = options.lazyDecoding = !game.realLoading;
     options.storageDirectory = game.storageDirectory;
     if (!game.resourceDirectory.empty())
         options.resourceDirectory = game.resourceDirectory;
@@ -93,7 +95,13 @@ bool GameDriver::isLoading() const {
 }
 
 void GameDriver::waitUntilLoaded() {
-    waitFor("the end of the loading screen", [this] { return !isLoading() || runtime().hasQuit(); });
+    waitFor("the end of the loading screen", [this] {
+        // Frames cost no real time here, and worker threads need some.
+        while (mOptions.realLoading && Globals::AssetManagerInstance && Globals::AssetManagerInstance->isLoading() &&
+               !runtime().hasQuit())
+            runtime().step(0);
+        return !isLoading() || runtime().hasQuit();
+    });
     if (runtime().hasQuit() && !mOptions.allowErrors)
         throw Error("The game has quit: " + join(host().messages, " | "));
 }

@@ -42,6 +42,8 @@ struct GameOptions {
     /// Off, the driver returns before the first frame.
     bool waitForMenu = true;
     bool allowErrors = false;
+    /// Loads as the real programs do, on worker threads and with every picture decoded: for measuring.
+    bool realLoading = false;
 };
 
 DeviceFacts androidDevice(int screenWidth, int screenHeight);
