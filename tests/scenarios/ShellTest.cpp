@@ -1,5 +1,6 @@
 #include "Constants.h"
 #include "Globals.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/controls/Screen.h"
 #include "engine/data/Error.h"
@@ -11,7 +12,9 @@
 #include "framework/ResolutionType.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
+#include "framework/ui/UiTheme.h"
 #include "game/scenes/SceneMainMenu.h"
+#include "game/scenes/game/BattleAssets.h"
 #include "tests/support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +46,36 @@ TEST(Shell, TheWindowModeFollowsTheKeyAndIsKeptForTheNextLaunch) {
     game.quitAndRestart();
     EXPECT_FALSE(game.host().fullscreen);
     EXPECT_EQ(game.host().requestedWindowSize, (Size{854, 480}));
+}
+
+TEST(Shell, AnEditionCanStartInAWindow) {
+    GameDriver game({.configure = [] { Constants::DESKTOP_DEFAULT_FULLSCREEN = false; }});
+    EXPECT_FALSE(game.host().fullscreen);
+    EXPECT_EQ(game.host().requestedWindowSize, (Size{1280, 720}));
+}
+
+TEST(Shell, AButtonClicksAtThePlayersVolume) {
+    GameDriver game;
+    const std::string click = "button_click";
+    Globals::PlayerData->setSoundVolume(0.2);
+    Globals::Theme->playSound(click);
+    ASSERT_TRUE(sounds().findPlaying(click));
+    EXPECT_EQ(sounds().findPlaying(click)->volume(), 0.2);
+
+    Globals::PlayerData->enableSound(false);
+    game.soundsPlayed().clear();
+    game.tapToken("button_start");
+    EXPECT_THAT(game.soundsPlayed(), testing::IsEmpty());
+}
+
+TEST(Shell, TheMusicOfABossFightsEndLoopsOnlyWhereTheEditionSaysSo) {
+    for (const bool loops : {false, true}) {
+        GameDriver game({.configure = [loops] { Constants::LOOP_BOSS_WIN_LOSS_MUSIC = loops; }});
+        sounds().addSound(BattleAssets::BOSS_WIN_MUSIC, Globals::AssetManagerInstance->getSound("purchase"));
+        BattleAssets::endBossMusicWith(BattleAssets::BOSS_WIN_MUSIC);
+        game.advance(5);
+        EXPECT_EQ(sounds().findPlaying(BattleAssets::BOSS_WIN_MUSIC) != nullptr, loops);
+    }
 }
 
 TEST(Shell, ASmallMonitorStaysInFullScreen) {

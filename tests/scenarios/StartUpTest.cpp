@@ -217,9 +217,13 @@ protected:
     void expectThatItIsNamed() {
         const std::string name = path().filename();
         GameDriver game({.edition = Edition::Touch, .resourceDirectory = mRoot.path(), .allowErrors = true});
+        if (!game.logged(name))
+            game.startStage(1);
         EXPECT_TRUE(game.logged(name));
         if (Globals::Theme) {
-            EXPECT_TRUE(PopupManager::getInstance().isShowingFatalMessage());
+            game.advance(1);
+            EXPECT_FALSE(game.isLoading());
+            EXPECT_TRUE(game.showsText(name));
         } else {
             EXPECT_THAT(game.host().messages, ElementsAre(HasSubstr(name)));
             EXPECT_NE(runtime().exitStatus(), 0);
@@ -240,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(StartUp, BrokenAsset,
                          testing::Values("img/2x/loading/startup.png", "data/localizations.eng.csv",
                                          "data/bgamedata.bin", "img/2x/spritesheet_widgetry_theme_data.xml",
                                          "img/2x/theme_fonts/basiccomical_outline_heading.fnt",
-                                         "data/skelrig/character_skeleton_2.xml", "sound/music/music_menu.mp3"));
+                                         "data/skelrig/character_skeleton_2.xml", "sound/music/music_menu.mp3",
+                                         "data/word_lists/eng/wordsString.bin", "img/2x/spritesheet_obstacles.png",
+                                         "img/2x/spritesheet_battle_data.xml"));
 
 } // namespace
 } // namespace runevale

@@ -1,6 +1,7 @@
 #include "framework/ui/UiTheme.h"
 
 #include "Constants.h"
+#include "PlaySound.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/controls/CheckBox.h"
 #include "engine/controls/RadioButton.h"
@@ -105,7 +106,7 @@ UiTheme::UiTheme(AssetManager& assets)
     if (Constants::IS_DESKTOP || Constants::IS_WEB_BUILD) {
         hoverGlow = GLOW_COLOR;
     }
-    playSound = {&assets, [&assets](const std::string& name) { assets.playSound(name); }};
+    playSound = {&assets, [](const std::string& name) { runevale::playSound(name); }};
 }
 
 Ref<NineSliceImage> UiTheme::createScale9ImageWindowFrame1(double width, double height) const {

@@ -1,7 +1,7 @@
 #include "game/data/DataAccount.h"
 
+#include "Constants.h"
 #include "framework/ResolutionType.h"
-
 
 namespace runevale {
 
@@ -9,7 +9,8 @@ void DataAccount::init(int saveFileVersion, bool musicOn, bool soundOn) {
     *this = {.SaveFileVersion = saveFileVersion,
              .MusicOn = musicOn,
              .SoundOn = soundOn,
-             .ResolutionMode = static_cast<int>(ResolutionType::FULLSCREEN)};
+             .ResolutionMode = static_cast<int>(
+                 Constants::DESKTOP_DEFAULT_FULLSCREEN ? ResolutionType::FULLSCREEN : ResolutionType::WINDOWED_MEDIUM)};
 }
 
 } // namespace runevale

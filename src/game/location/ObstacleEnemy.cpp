@@ -6,7 +6,6 @@
 #include "Utils.h"
 #include "analytics/flox/FloxEventType.h"
 #include "analytics/flox/FloxLog.h"
-#include "engine/audio/SoundManager.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/MultiAnimationClip.h"
@@ -40,7 +39,6 @@ constexpr double MIN_HP_CHANGE = 0.001;
 constexpr double DARKEST_HOUR_HP_PERCENT = 20;
 /// In percent, for a killing word that does the enemy's full hit points.
 constexpr double MAX_OVERKILL_CRYSTAL_BONUS = 50;
-constexpr double JINGLE_FADE_MILLISECONDS = 250;
 
 void addToStat(GameStatType stat, int amount = 1) {
     Globals::PlayerData->modifyStat(stat, amount);
@@ -52,11 +50,8 @@ void logEvent(std::string_view name, std::string_view value = {}) {
 }
 
 void playVictoryJingle() {
-    if (!Globals::PlayerData->musicOn())
-        return;
-    sounds().fadeTo("music_boss", 0, JINGLE_FADE_MILLISECONDS);
-    if (const Ref<SoundInstance> jingle = sounds().play("music_boss_win", 0))
-        jingle->fadeTo(Globals::PlayerData->musicVolume(), JINGLE_FADE_MILLISECONDS);
+    if (BattleAssets::musicIsOn())
+        BattleAssets::endBossMusicWith(BattleAssets::BOSS_WIN_MUSIC);
 }
 
 void celebrateBigKill(std::string_view eventName) {

@@ -1,8 +1,5 @@
 #include "game/states/StatePlayerDeath.h"
 
-#include "Globals.h"
-#include "engine/audio/SoundManager.h"
-#include "framework/PlayerDataManager.h"
 #include "game/CurrentBattle.h"
 #include "game/location/PlayerSprite.h"
 #include "game/scenes/game/SceneGame.h"
@@ -13,13 +10,6 @@ namespace runevale {
 namespace {
 
 constexpr double FALL_SECONDS = 1;
-constexpr double MUSIC_SWAP_MILLISECONDS = 250;
-
-void playLosingMusic() {
-    sounds().fadeTo(BattleAssets::BOSS_MUSIC, 0, MUSIC_SWAP_MILLISECONDS);
-    sounds().play(BattleAssets::BOSS_LOSE_MUSIC, 0);
-    sounds().fadeTo(BattleAssets::BOSS_LOSE_MUSIC, Globals::PlayerData->musicVolume(), MUSIC_SWAP_MILLISECONDS);
-}
 
 } // namespace
 
@@ -32,7 +22,7 @@ StateType StatePlayerDeath::enter() {
     CurrentBattle::heroSprite().playerLowOnHealthFlash(false);
     CurrentBattle::heroSprite().playAnimation(PlayerAnimationType::DEATH);
     if (BattleAssets::isBossBattle() && BattleAssets::musicIsOn())
-        playLosingMusic();
+        BattleAssets::endBossMusicWith(BattleAssets::BOSS_LOSE_MUSIC);
     CurrentBattle::hud().enableControls(false);
     CurrentBattle::hud().playerHud()->clearDamagePreview();
     return StateType::NO_CHANGE;

@@ -22,7 +22,35 @@ namespace {
 constexpr const char* MENU_MUSIC = "music_menu";
 constexpr double CUT_MILLISECONDS = 0.1;
 
-constexpr const char* BATTLE_SOUNDS[] = {"clock_tick_1", "clock_tick_2", "click_letter_invalid_word", "click_letter_crystal", "return_a_letter", "gem_pickup", "hit_gem_sack", "submit_word", "swap_letters", "enemy_take_damage", "enemy_take_critical_damage", "enemy_death", "player_take_damage", "player_take_critical_damage", "player_death", "mortlin_run", "player_dodge_attack", "treasure_chest_open", "treasure_chest_fail", "use_consumable_potion", "treasure_minigame_correct_guess", "treasure_minigame_wrong_guess", "reward_star_earned", "reward_book_slot", "book_reward_xp", "book_level_up", "quest_mark_complete", "quest_reward_gems", "dynamic_help_icon_click"};
+constexpr const char* BATTLE_SOUNDS[] = {"clock_tick_1",
+                                         "clock_tick_2",
+                                         "click_letter_invalid_word",
+                                         "click_letter_crystal",
+                                         "return_a_letter",
+                                         "gem_pickup",
+                                         "hit_gem_sack",
+                                         "submit_word",
+                                         "swap_letters",
+                                         "enemy_take_damage",
+                                         "enemy_take_critical_damage",
+                                         "enemy_death",
+                                         "player_take_damage",
+                                         "player_take_critical_damage",
+                                         "player_death",
+                                         "mortlin_run",
+                                         "player_dodge_attack",
+                                         "treasure_chest_open",
+                                         "treasure_chest_fail",
+                                         "use_consumable_potion",
+                                         "treasure_minigame_correct_guess",
+                                         "treasure_minigame_wrong_guess",
+                                         "reward_star_earned",
+                                         "reward_book_slot",
+                                         "book_reward_xp",
+                                         "book_level_up",
+                                         "quest_mark_complete",
+                                         "quest_reward_gems",
+                                         "dynamic_help_icon_click"};
 
 AssetManager& assets() {
     return *Globals::AssetManagerInstance;
@@ -65,7 +93,16 @@ std::vector<std::string> musicNames() {
 
 BattleAssets::BattleAssets()
     : mLocationSpritesheetName(fmt::format("spritesheet_location_{}", Globals::CurrentGameSettings->LocationId)),
-      mLetterTilesSpritesheetName(fmt::format("spritesheet_letter_tiles_{}", Globals::PlayerData->ActiveGameSave->EquippedPremiumItems.EquippedGameTiles)) {}
+      mLetterTilesSpritesheetName(fmt::format(
+          "spritesheet_letter_tiles_{}", Globals::PlayerData->ActiveGameSave->EquippedPremiumItems.EquippedGameTiles)) {
+}
+
+void BattleAssets::endBossMusicWith(const char* outcomeMusic) {
+    constexpr double SWAP_MILLISECONDS = 250;
+    sounds().fadeTo(BOSS_MUSIC, 0, SWAP_MILLISECONDS);
+    Constants::LOOP_BOSS_WIN_LOSS_MUSIC ? sounds().playLoop(outcomeMusic, 0) : sounds().play(outcomeMusic, 0);
+    sounds().fadeTo(outcomeMusic, Globals::PlayerData->musicVolume(), SWAP_MILLISECONDS);
+}
 
 bool BattleAssets::musicIsOn() {
     return Constants::USE_MUSIC && Globals::PlayerData->musicOn();
@@ -90,7 +127,8 @@ void BattleAssets::enqueue() {
 }
 
 void BattleAssets::enqueueMusic() {
-    Globals::BattleMusicName = isBossBattle() ? BOSS_MUSIC : fmt::format("music_battle_area_1_{}", Globals::CurrentGameSettings->LocationId);
+    Globals::BattleMusicName =
+        isBossBattle() ? BOSS_MUSIC : fmt::format("music_battle_area_1_{}", Globals::CurrentGameSettings->LocationId);
     mJustLoadedMusic = Constants::USE_EMBEDDED_ASSETS || !assets().findSound(Globals::BattleMusicName);
     if (!mJustLoadedMusic || Constants::USE_EMBEDDED_ASSETS)
         return;
@@ -132,7 +170,8 @@ void BattleAssets::release() const {
         return;
     Globals::LocationTextureAtlas = nullptr;
     Globals::LetterTilesTextureAtlas = nullptr;
-    for (const char* name : {mLocationSpritesheetName.c_str(), mLetterTilesSpritesheetName.c_str(), BATTLE_ATLAS, ObstacleBase::ATLAS_NAME})
+    for (const char* name : {mLocationSpritesheetName.c_str(), mLetterTilesSpritesheetName.c_str(), BATTLE_ATLAS,
+                             ObstacleBase::ATLAS_NAME})
         assets().removeTextureAtlas(name);
 }
 

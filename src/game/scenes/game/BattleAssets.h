@@ -19,6 +19,8 @@ public:
     static bool musicIsOn();
     /// A story stage that opens with a boss or a miniboss.
     static bool isBossBattle();
+    /// Fades from the boss's music into the music of the win or the loss.
+    static void endBossMusicWith(const char* outcomeMusic);
 
     /// Queues what is not loaded yet.
     void enqueue();
