@@ -245,9 +245,9 @@ TEST(QuestPanel, TheFirstTouchPaysForFinishedOnesAndTheSecondCloses) {
 }
 
 TEST(Hints, EachShowsOnceOneAtATimeAndNeverToAnExpert) {
+    int closes = 0;
     PopupGame game;
     game.save().TutorialsViewed.clear();
-    int closes = 0;
     const auto offer = [&](MortlinTutorialType type) {
         return game.dialogs().showMortlinTutorial(type, game.find<Button>(), CalloutSide::Any,
                                                   Callback<>::unowned([&] { ++closes; }));
