@@ -52,7 +52,8 @@ TEST_F(Words, TheListsHoldRealWordsWithSoundDefinitions) {
 
     EXPECT_TRUE(textOf("wordsString.bin") == engine::join(words, "|"));
     EXPECT_GT(words.size(), 245000u);
-    for (const char* word : {"INTERNET", "EXHAUSTION", "SESSILE", "COLOUR", "COLOR", "SPICES", "CHINK"})
+    for (const char* word :
+         {"INTERNET", "EXHAUSTION", "SESSILE", "COLOUR", "COLOR", "SPICES", "CHINK", "CAFE", "PINATA"})
         EXPECT_TRUE(entries.contains(word)) << word;
     for (const char* word : {"LONDON", "SSH", "CSC", "AT", "WETBACKS"})
         EXPECT_FALSE(entries.contains(word)) << word;

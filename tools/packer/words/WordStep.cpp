@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view RECIPE = "words 2";
+constexpr std::string_view RECIPE = "words 3";
 const fs::path SCOWL_FOLDER = "/usr/share/dict/scowl";
 const fs::path WORDNET_FOLDER = "/usr/share/wordnet";
 constexpr int SCOWL_SIZE = 80;
@@ -32,6 +32,18 @@ const std::map<std::string, WordType> TYPE_NAMES{
 bool isPlayable(std::string_view word) {
     return word.size() >= MIN_LENGTH && word.size() <= MAX_LENGTH &&
            std::all_of(word.begin(), word.end(), [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
+/// The tiles have no accents, so a loan word is spelled without them: CAFE, MELEE, PINATA.
+std::string withoutAccents(std::string_view word) {
+    constexpr std::u32string_view ACCENTED = U"àáâäåçèéêëíîïñóôöøùúûü";
+    constexpr std::string_view PLAIN = "aaaaaceeeeiiinoooouuuu";
+    std::u32string letters = engine::decodeUtf8(word);
+    for (char32_t& letter : letters) {
+        if (const std::size_t index = ACCENTED.find(letter); index != ACCENTED.npos)
+            letter = char32_t(PLAIN[index]);
+    }
+    return engine::encodeUtf8(letters);
 }
 
 std::vector<std::string> readWords(const fs::path& file) {
@@ -99,8 +111,8 @@ std::set<std::string> readScowlWords(int maxSize) {
         const fs::path& file = entry.path();
         if (!SCOWL_LISTS.contains(file.stem()) || std::stoi(file.extension().string().substr(1)) > maxSize)
             continue;
-        for (std::string& word : splitWords(engine::readTextFile(file), "\n")) {
-            if (isPlayable(word))
+        for (const std::string& listed : splitWords(engine::readTextFile(file), "\n")) {
+            if (std::string word = withoutAccents(listed); isPlayable(word))
                 words.insert(std::move(word));
         }
     }
