@@ -120,7 +120,8 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
             post(PointerInput{actionOf(event.type), toPixels(event.button.x, event.button.y)});
-        } else if (event.button.button == SDL_BUTTON_X1) {
+        } else if (event.button.button == SDL_BUTTON_X1 && runtime.device().mouseIsFinger) {
+            // It stands in for a phone's back key, which works even under a popup.
             post(KeyInput{KeyCode::BACK, event.type == SDL_MOUSEBUTTONDOWN});
         }
         break;

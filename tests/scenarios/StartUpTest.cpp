@@ -196,6 +196,11 @@ TEST(StartUp, ABrowserShellLoadsThePackInOnePieceAndLeavesFullScreenForLinks) {
     EXPECT_THAT(game.host().openedUrls, ElementsAre("https://example.org/"));
 }
 
+TEST(StartUp, EmbeddedBattleMusicSurvivesTheMenu) {
+    GameDriver game({.edition = Edition::Touch, .configure = [] { Constants::USE_EMBEDDED_ASSETS = true; }});
+    EXPECT_TRUE(Globals::AssetManagerInstance->findSound("music_boss"));
+}
+
 class BrokenAsset : public testing::TestWithParam<const char*> {
 protected:
     /// Links every file of the real pack but the one under test.
@@ -236,8 +241,10 @@ private:
 
 TEST_P(BrokenAsset, IsNamedInsteadOfLoadingForEver) {
     expectThatItIsNamed();
-    writeFile(path(), asBytes("<rubbish/>"));
-    expectThatItIsNamed();
+    for (const char* rubbish : {"<rubbish/>", "Token,String\r\nbutton_play,\"PL"}) {
+        writeFile(path(), asBytes(rubbish));
+        expectThatItIsNamed();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, BrokenAsset,

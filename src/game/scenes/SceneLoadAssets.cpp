@@ -2,9 +2,11 @@
 
 #include "Constants.h"
 #include "Globals.h"
+#include "LocalizationFile.h"
 #include "Shell.h"
 #include "Utils.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/data/Error.h"
 #include "engine/display/Image.h"
 #include "framework/AssetPaths.h"
 #include "framework/GameRoot.h"
@@ -78,7 +80,11 @@ void SceneLoadAssets::init() {
     Globals::BattleLoadingImage = createLoadingImage("battle_loading");
 
     AssetManager& assets = *Globals::AssetManagerInstance;
-    Globals::initLocalizationData(assets.getBytes(AssetPaths::LOCALIZATIONS));
+    const ByteView texts = assets.getBytes(AssetPaths::LOCALIZATIONS);
+    // The format has no checksum, and a cut file would only show as tokens all over the screen.
+    if (!asText(texts).ends_with('\r') && !asText(texts).ends_with("\r\n"))
+        throw Error(fmt::format("{} is damaged: its last record has no end", LocalizationFile::PATH));
+    Globals::initLocalizationData(texts);
     assets.removeBytes(AssetPaths::LOCALIZATIONS);
 
     // The menu's loading screen has to exist before the start-up picture is slotted into it.

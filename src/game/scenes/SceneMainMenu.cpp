@@ -167,7 +167,8 @@ void SceneMainMenu::init() {
     addScreens();
     mNavigator->showScreen(takeFirstScreen());
 
-    if (Constants::DISPOSE_ASSETS)
+    // A battle never loads embedded music again.
+    if (Constants::DISPOSE_ASSETS && !Constants::USE_EMBEDDED_ASSETS)
         freeBattleMusic();
     sounds().addSound(MENU_MUSIC, assets().getSound(MENU_MUSIC));
 
