@@ -35,8 +35,9 @@ TEST(Results, NextIsOfferedOnlyForAStarThatIsOpen) {
         bool offered;
     };
     constexpr Case CASES[] = {
-        {Star::FINISH_STAGE, true, -1, true}, {Star::FINISH_STAGE, false, -1, false}, {Star::FINISH_STAGE, false, 0, true},
-        {Star::CHALLENGE, true, 0, false},    {Star::CHALLENGE, false, 1, true},      {Star::PLATINUM, true, 2, false},
+        {Star::FINISH_STAGE, true, -1, true}, {Star::FINISH_STAGE, false, -1, false},
+        {Star::FINISH_STAGE, false, 0, true}, {Star::CHALLENGE, true, 0, false},
+        {Star::CHALLENGE, false, 1, true},    {Star::PLATINUM, true, 2, false},
         {Star::PLATINUM, false, 3, true},
     };
     MapGame game;
@@ -118,7 +119,8 @@ TEST(Results, TheBestWordPictureEndsItsWaitWhateverHappensToTheFile) {
         game.tapToken("button_save_best_word_image");
         ASSERT_TRUE(game.dialog<DialogWaitingForSomething>());
         game.answerFileDialog({.status = status});
-        EXPECT_FALSE(game.dialog());
+        EXPECT_FALSE(game.dialog<DialogWaitingForSomething>());
+        EXPECT_EQ(game.showsToken("best_word_pic_unwritable"), status == Status::Failed);
     }
 }
 
@@ -137,6 +139,8 @@ TEST(Results, OnePlatformViewOpensAtATimeAndFinishesCountTowardsTheRatePrompt) {
     fakes.leaderboards->report({LeaderboardReport::Type::LeaderboardViewClosed});
     game.choose("main_button_icon_results_tweet");
     EXPECT_EQ(fakes.share->messages.size(), 1U);
+    // The wait must end even if the sheet has become unavailable meanwhile.
+    fakes.share->available = false;
     fakes.share->report({ShareReport::Type::Cancelled});
     EXPECT_FALSE(game.dialog());
 }

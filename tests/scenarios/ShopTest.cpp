@@ -52,6 +52,31 @@ TEST(Shop, TwoTapsInOneFrameCannotOverspend) {
     EXPECT_EQ(game.save().UpgradeData.at(1).NumPurchased, 1);
 }
 
+TEST(Shop, ASecondFingerCannotChangeTheBookInQuestion) {
+    ShopGame game(RICH, {.edition = Edition::Touch});
+    const auto clickWhileHoldingAnUnownedBook = [&](std::string_view token) {
+        const Point icon = game.centerOf(game.findByName("shop_item_3"));
+        game.press(icon, 2);
+        game.click(token);
+        game.release(icon, 2);
+    };
+    game.openShop();
+    game.openTab(ShopType::BOOKS);
+    game.click("button_buy");
+    game.select(2);
+    game.click("button_buy");
+
+    clickWhileHoldingAnUnownedBook("button_upgrade");
+    game.click("button_yes");
+    EXPECT_FALSE(game.save().BonusBookData.at(3).owned());
+    EXPECT_EQ(game.save().BonusBookData.at(2).Level, 1);
+
+    game.select(2);
+    clickWhileHoldingAnUnownedBook("button_equip");
+    game.clickNamed("book_slot_0");
+    EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(2, -1, -1));
+}
+
 TEST(Shop, BooksEquipThemselvesSwapAndGainConfirmedLevels) {
     ShopGame game(RICH);
     game.openShop();

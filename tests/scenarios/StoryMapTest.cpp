@@ -31,7 +31,10 @@ TEST(StoryMap, FirstVisitLeadsFromTheComicThroughStageOneAndBackToSavedProgress)
         game.showScreen(SceneMainMenu::PLAY_STORY_MAP);
         ASSERT_TRUE(game.popup<PopupComic>());
         EXPECT_FALSE(game.tutorial());
-        game.waitFor("the comic to close", [&] { game.tap(Point{200, 200}); return !game.popup(); });
+        game.waitFor("the comic to close", [&] {
+            game.tap(Point{200, 200});
+            return !game.popup();
+        });
         game.step();
 
         EXPECT_EQ(game.tutorial(), Tutorial::INITIAL_STAGE_BUTTON);
@@ -108,6 +111,21 @@ TEST(StoryMap, StartsAtTheStageJustReplayedAndScrollsByKeyUnlessCovered) {
     EXPECT_EQ(map.scrollPosition(), covered);
 }
 
+TEST(StoryMap, KeysScrollBothWaysAtOneSpeedOnAFastDisplay) {
+    constexpr int FRAMES_A_SECOND = 240;
+    MapGame game;
+    game.finishUpTo(20);
+    Globals::StageDefIdToMakeVisibleOnMap = 10;
+    game.openMap();
+    CmpStoryMap& map = *game.find<CmpStoryMap>();
+    for (const int direction : {1, -1}) {
+        const double start = map.scrollPosition();
+        for (int frame = 0; frame < FRAMES_A_SECOND; ++frame)
+            map.scrollByKey(direction, 1.0 / FRAMES_A_SECOND);
+        EXPECT_NEAR(map.scrollPosition() - start, direction * CmpStoryMap::MAP_SCROLL_VELOCITY_KEYBOARD, 1);
+    }
+}
+
 TEST(StageDetails, LockedStarsExplainThemselvesAndOnlyOpenOnesArePlayed) {
     MapGame game;
     game.award(1, 3);
@@ -150,7 +168,10 @@ TEST(StoryMap, ComicsOpenOnlyOnceEarned) {
 
     game.choose("comic_tile_1");
     ASSERT_TRUE(game.popup<PopupComic>());
-    game.waitFor("the comic to close", [&] { game.tap(Point{20, 200}); return !game.popup(); });
+    game.waitFor("the comic to close", [&] {
+        game.tap(Point{20, 200});
+        return !game.popup();
+    });
     game.choose("close");
     EXPECT_FALSE(game.find<CmpComicSelector>());
 }
@@ -199,7 +220,8 @@ TEST(StoryMap, APlayerWithoutUpgradesIsRemindedOfTheShopOnceTheMapHasSettled) {
 }
 
 TEST(ModeSelect, AModeIsBoughtPlayedAndReturnedTo) {
-    MapGame game{GameOptions{.configure = [] { Constants::ENDLESS_MODE_ENABLED = Constants::ARENA_MODE_ENABLED = true; }}};
+    MapGame game{
+        GameOptions{.configure = [] { Constants::ENDLESS_MODE_ENABLED = Constants::ARENA_MODE_ENABLED = true; }}};
     const auto pressOnPage = [&](std::string_view token) {
         game.tap(game.find<Button>([&](Button& button) {
             return button.label() == Localize(token) && std::abs(game.centerOf(&button).x - 320) < 5;

@@ -125,7 +125,7 @@ void DialogCharacterDetails::addSwitchButton(int step) {
     const Ref<Button> button = add<Button>();
     button->setName(isNext ? "sheet_next" : "sheet_previous");
     button->setSize(SWITCH_BUTTON.width, SWITCH_BUTTON.height);
-    button->setIcon(themeTexture(isNext ? "button_hide_icon_shown" : "button_hide_icon_hidden"));
+    button->setIcon(themePicture(isNext ? "button_hide_icon_shown" : "button_hide_icon_hidden"));
     centerDown(*button, *this,
                isNext ? ownWidth() - SWITCH_BUTTON_SIDE_GAP - SWITCH_BUTTON.width : SWITCH_BUTTON_SIDE_GAP);
     button->addEventListener(Event::TRIGGERED, {this, [this, step] { switchCharacter(step); }});

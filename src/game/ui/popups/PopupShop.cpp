@@ -66,7 +66,8 @@ void PopupShop::initialize() {
     addTabs();
     mTabBar->setSelectedIndexSilently(std::max(0, popupData<PopupDataShop>().InitialActiveShopIndex));
     mTabBar->addEventListener(Event::CHANGE, {this, &PopupShop::tabChangedCB});
-    addEventListener(FrameEvent::ENTER_FRAME, {this, [](FrameEvent& event) { worldClock().advanceTime(event.passedTime); }});
+    addEventListener(FrameEvent::ENTER_FRAME,
+                     {this, [](FrameEvent& event) { worldClock().advanceTime(event.passedTime); }});
     showSelectedTab();
 }
 
@@ -98,7 +99,8 @@ double PopupShop::addGemCounter() {
     mGemsLabel->setName("shop_gems");
     mGemsLabel->setWidth(GEMS_LABEL_WIDTH);
     showGems(shopperSave().Gems);
-    mGemsLabel->setPosition(plate->x() + GEMS_LABEL_INSET, toInt(plate->bounds().center().y - mGemsLabel->height() / 2));
+    mGemsLabel->setPosition(plate->x() + GEMS_LABEL_INSET,
+                            toInt(plate->bounds().center().y - mGemsLabel->height() / 2));
     return plate->bounds().bottom();
 }
 
@@ -154,7 +156,7 @@ void PopupShop::showSelectedTab() {
     addChild(mHero);
     mHero->setVisible(mActiveShop->isPremiumItemType());
     mShopkeeper->setVisible(!mHero->visible());
-    mShopkeeper->setTexture(themeTexture(mActiveShop->shopKeeperTextureName()));
+    mShopkeeper->setTexture(themePicture(mActiveShop->shopKeeperTextureName()));
     mShopkeeper->readjustSize();
     mShopkeeper->setPivotX(mShopkeeper->width());
 
@@ -167,7 +169,9 @@ void PopupShop::showShopkeeperTutorial() {
     if (!Constants::SHOW_TUTORIALS || shopperSave().ExpertMode || shopperSave().tutorialHasBeenViewed(type))
         return;
     tutorialClosedCB();
-    mTutorialCallout = Callout::show(make<CmpShopkeeperTutorial>(type, Callback<>{this, &PopupShop::tutorialClosedCB}), mShopkeeper, {.side = CalloutSide::Left, .modal = true, .closesOnOutsideTouch = false});
+    mTutorialCallout =
+        Callout::show(make<CmpShopkeeperTutorial>(type, Callback<>{this, &PopupShop::tutorialClosedCB}), mShopkeeper,
+                      {.side = CalloutSide::Left, .modal = true, .closesOnOutsideTouch = false});
 }
 
 void PopupShop::showGems(double gems) {

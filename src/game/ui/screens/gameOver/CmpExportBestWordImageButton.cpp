@@ -8,6 +8,7 @@
 #include "analytics/flox/FloxLog.h"
 #include "engine/runtime/Host.h"
 #include "framework/ui/ModalDialogManager.h"
+#include "game/ui/dialogs/DialogMessageWithOkayButton.h"
 #include "game/ui/dialogs/DialogWaitingForSomething.h"
 
 namespace runevale {
@@ -33,6 +34,8 @@ void CmpExportBestWordImageButton::exportEndedCB(const FileResult& result) {
     ModalDialogManager::getInstance().closeDialog();
     if (result.status == FileResult::Status::Failed) {
         Utils::logWarning("Could not save the best word image: " + result.error);
+        ModalDialogManager::getInstance().showDialog(
+            make<DialogMessageWithOkayButton>(Localize("best_word_pic_unwritable")), true, PopupTweenType::GROW);
     } else if (result.status == FileResult::Status::Done) {
         Utils::logInfo("Saved the best word image as " + result.path);
         if (Constants::LOG_ANALYTICS)

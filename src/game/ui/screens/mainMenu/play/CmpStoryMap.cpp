@@ -177,7 +177,10 @@ void CmpStoryMap::stageClickedCB(const DefStage& stageDef, CmpStageButton& butto
 }
 
 void CmpStoryMap::scrollByKey(int direction, double seconds) {
-    scrollTo(toInt(scrollPosition() + direction * MAP_SCROLL_VELOCITY_KEYBOARD * seconds));
+    mKeyScrollRemainder += direction * MAP_SCROLL_VELOCITY_KEYBOARD * seconds;
+    const int wholePoints = toInt(mKeyScrollRemainder);
+    mKeyScrollRemainder -= wholePoints;
+    scrollTo(scrollPosition() + wholePoints);
 }
 
 } // namespace runevale

@@ -54,6 +54,8 @@ private:
     double mSideWidth;
     double mLocationWidth;
     int mLocationTop;
+    /// Carried from frame to frame, since on a fast display one frame's way is less than a point.
+    double mKeyScrollRemainder = 0;
     Ref<Sprite> mMap;
     std::vector<Ref<CmpStageButton>> mStageButtons;
     Ref<MultiAnimationClip> mHero;

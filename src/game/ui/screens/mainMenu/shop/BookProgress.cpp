@@ -16,7 +16,8 @@ namespace {
 constexpr int FULL_BAR = 100;
 
 Texture* badgeTexture(int level) {
-    return themeTexture("book_level_indicator_" + std::to_string(std::clamp(level, 1, Constants::MAX_BONUS_BOOK_LEVEL)));
+    return themePicture("book_level_indicator_" +
+                        std::to_string(std::clamp(level, 1, Constants::MAX_BONUS_BOOK_LEVEL)));
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void showBookXp(ProgressBarHorizontal& bar, const DataBonusBook& book) {
 }
 
 Ref<Image> addBookLevelBadge(Sprite& parent) {
-    return addPicture(parent, badgeTexture(1));
+    return addDecoration(parent, badgeTexture(1));
 }
 
 } // namespace runevale

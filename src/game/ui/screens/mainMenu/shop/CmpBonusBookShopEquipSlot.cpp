@@ -20,7 +20,8 @@ constexpr int XP_BAR_WIDTH = 48;
 
 } // namespace
 
-CmpBonusBookShopEquipSlot::CmpBonusBookShopEquipSlot(int slotIndex) : PictureButton(themeTexture(OPEN_PICTURE)), mSlotIndex(slotIndex), mContent(add<Sprite>()) {
+CmpBonusBookShopEquipSlot::CmpBonusBookShopEquipSlot(int slotIndex)
+    : PictureButton(themePicture(OPEN_PICTURE)), mSlotIndex(slotIndex), mContent(add<Sprite>()) {
     setName("book_slot_" + std::to_string(slotIndex));
     setScaleWhenDown(SCALE_WHEN_DOWN);
     update();
@@ -44,25 +45,26 @@ void CmpBonusBookShopEquipSlot::update() {
         return;
     }
     mContent->removeChildren(true);
-    setUpTexture(themeTexture(OPEN_PICTURE));
+    setUpTexture(themePicture(OPEN_PICTURE));
     if (book) {
         showBook(*book);
         return;
     }
     const Ref<Image> outline = addThemePicture(*mContent, "bonus_book_empty_slot");
-    outline->setPosition(toInt((upTexture()->width() - outline->width()) / 2), toInt((upTexture()->height() - outline->height()) / 2));
+    outline->setPosition(toInt((upTexture()->width() - outline->width()) / 2),
+                         toInt((upTexture()->height() - outline->height()) / 2));
 }
 
 void CmpBonusBookShopEquipSlot::showLocked() {
     mContent->removeChildren(true);
-    setUpTexture(themeTexture("bonus_book_locked_slot"));
+    setUpTexture(themePicture("bonus_book_locked_slot"));
 }
 
 void CmpBonusBookShopEquipSlot::showBook(const DefBonusBook& book) {
     const Ref<Sprite> card = mContent->add<Sprite>();
     card->setPosition(toInt((upTexture()->width() - book.getBgTexture()->width()) / 2), 1);
-    addPicture(*card, book.getBgTexture());
-    addPicture(*card, book.getIconTexture());
+    addDecoration(*card, book.getBgTexture());
+    addDecoration(*card, book.getIconTexture());
     showBookLevel(*addBookLevelBadge(*card), book.bookData());
 
     const Ref<ProgressBarHorizontal> xpBar = addShopBar(*mContent, 1, XP_BAR_WIDTH);

@@ -20,7 +20,7 @@ CmpPreviewCallout::CmpPreviewCallout(std::string_view textToken, Texture* pictur
     centerDown(*addThemePicture(*this, "mortlin_tutorial"), *this, HERO_X);
     addLabel(*this, Localize(textToken), "DescriptionLabel", TEXT_WIDTH)->setX(COMPONENT_WIDTH - SIDE_GAP - TEXT_WIDTH);
     if (picture) {
-        const Ref<Image> image = addPicture(*this, picture);
+        const Ref<Image> image = addDecoration(*this, picture);
         image->setPosition(COMPONENT_WIDTH - PICTURE_SIDE_GAP - image->width(), COMPONENT_HEIGHT - image->height());
     }
 }

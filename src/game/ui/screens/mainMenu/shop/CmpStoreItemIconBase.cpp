@@ -31,7 +31,7 @@ Ref<TextSprite> addText(Sprite& parent, std::string text, const TextFormat& form
 } // namespace
 
 Size CmpStoreItemIconBase::itemSize() {
-    const Texture& face = *themeTexture(FACE_PICTURE);
+    const Texture& face = *themePicture(FACE_PICTURE);
     return {face.width(), face.height()};
 }
 
@@ -39,7 +39,7 @@ CmpStoreItemIconBase::CmpStoreItemIconBase(ShopItem* item, Texture* background) 
     const Size size = itemSize();
     setName("shop_item_" + std::to_string(item->defId()));
 
-    const Ref<PictureButton> face = add<PictureButton>(themeTexture(FACE_PICTURE));
+    const Ref<PictureButton> face = add<PictureButton>(themePicture(FACE_PICTURE));
     face->setScaleWhenDown(1);
     face->addEventListener(Event::TRIGGERED, {this, &CmpStoreItemIconBase::faceTriggeredCB});
 
@@ -47,8 +47,8 @@ CmpStoreItemIconBase::CmpStoreItemIconBase(ShopItem* item, Texture* background) 
     mCanAffordMarker->setY(size.height - mCanAffordMarker->height());
 
     if (background)
-        addPicture(*this, background)->setPosition(CARD_CORNER.x, CARD_CORNER.y);
-    const Ref<Image> picture = addPicture(*this, item->picture());
+        addDecoration(*this, background)->setPosition(CARD_CORNER.x, CARD_CORNER.y);
+    const Ref<Image> picture = addDecoration(*this, item->picture());
     picture->setPosition(background ? CARD_CORNER.x : toInt((size.width - picture->width()) / 2), CARD_CORNER.y);
 
     mGem = addThemePicture(*this, "icon_gem");
@@ -104,7 +104,8 @@ void CmpStoreItemIconBase::positionCostComponents() {
         mCostText->setPosition(toInt((size.width - glyphs.width) / 2 - glyphs.x), size.height - STATUS_TEXT_HEIGHT);
         return;
     }
-    mGem->setPosition(toInt((size.width - mGem->width() - glyphs.width) / 2) - 1, size.height - GEM_BOTTOM_GAP - mGem->height());
+    mGem->setPosition(toInt((size.width - mGem->width() - glyphs.width) / 2) - 1,
+                      size.height - GEM_BOTTOM_GAP - mGem->height());
     mCostText->setPosition(mGem->bounds().right() + GEM_TEXT_GAP, mGem->y() + 1);
 }
 

@@ -10,8 +10,9 @@
 namespace runevale {
 
 void ShopDetailsTileset::onPreviewClickedCB() {
-    Texture* tiles = themeTexture("tileset_preview_" + std::to_string(def().IdForType));
-    const Ref<Callout> callout = Callout::show(make<CmpPreviewCallout>("premium_item_preview_tileset", tiles), mPreviewButton);
+    Texture* tiles = themePicture("tileset_preview_" + std::to_string(def().IdForType));
+    const Ref<Callout> callout =
+        Callout::show(make<CmpPreviewCallout>("premium_item_preview_tileset", tiles), mPreviewButton);
     callout->addEventListener(Event::CLOSE, {this, [] { Utils::logInfo("Tileset preview callout closed"); }});
 }
 

@@ -7,7 +7,7 @@
 namespace runevale {
 
 Texture* ShopItemFreeGems::picture() const {
-    return themeTexture("premium_item_0");
+    return themePicture("premium_item_0");
 }
 
 std::string ShopItemFreeGems::itemName() const {
