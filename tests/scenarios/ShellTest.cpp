@@ -4,6 +4,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/controls/Screen.h"
 #include "engine/data/Error.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Storage.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/UiTheme.h"
 #include "game/scenes/SceneMainMenu.h"
 #include "game/scenes/game/BattleAssets.h"
+#include "game/scenes/game/SceneGame.h"
 #include "tests/support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +112,20 @@ TEST(Shell, TheBackgroundSavesAndDoesNotCountAsPlayTime) {
 
     EXPECT_EQ(game.save().Gems, 77);
     EXPECT_LT(game.save().StatsData.readValue(GameStatType::PLAY_TIME), 5);
+}
+
+TEST(Shell, ABattleStandsStillUnderAnUncaughtError) {
+    GameDriver game({.allowErrors = true});
+    game.skipTutorials();
+    game.startStage(1);
+    runtime().guard([] { throw Error("The ink ran dry"); });
+    const double battleTime = game.battle().battleJuggler().elapsedTime();
+
+    game.pressKey(KeyCode::ESCAPE);
+    game.advance(10);
+
+    EXPECT_EQ(game.battle().battleJuggler().elapsedTime(), battleTime);
+    EXPECT_TRUE(game.showsText("The ink ran dry"));
 }
 
 TEST(Shell, ADiskThatIsFullAtTheFirstLaunchIsReportedOnceThereIsATheme) {
