@@ -24,9 +24,12 @@ constexpr double CONTINUE_LABEL_DIM_ALPHA = 0.3;
 
 void writeToLog(std::string_view prefix, std::string_view text) {
     const double seconds = Runtime::exists() ? runtime().host().milliseconds() / 1000 : 0;
-    std::string line = fmt::format("[{} {:.3f} - {}{}]", Constants::GAME_VERSION, seconds, prefix, text);
+    // On the stack, because evaluating a word logs, and that happens at every key and touch.
+    fmt::memory_buffer buffer;
+    fmt::format_to(std::back_inserter(buffer), "[{} {:.3f} - {}{}]", Constants::GAME_VERSION, seconds, prefix, text);
+    const std::string_view line(buffer.data(), buffer.size());
     Utils::trace(line);
-    DebugManager::getInstance().addDebugText(std::move(line));
+    DebugManager::getInstance().addDebugText(line);
 }
 
 std::tm inUtc(std::chrono::system_clock::time_point date) {

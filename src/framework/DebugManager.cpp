@@ -9,10 +9,13 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace runevale {
 namespace {
+
+constexpr std::size_t LONGEST_ORDINARY_LINE = 256;
 
 const RunReset reset{[] { DebugManager::getInstance().clear(); }};
 
@@ -29,16 +32,19 @@ DebugManager& DebugManager::getInstance() {
     return instance;
 }
 
-void DebugManager::addDebugText(std::string line) {
-    mMessageBuffer.push_front(std::move(line));
-    if (mMessageBuffer.size() > MAX_MESSAGES)
-        mMessageBuffer.pop_back();
+DebugManager::DebugManager() {
+    for (std::string& line : mMessageBuffer)
+        line.reserve(LONGEST_ORDINARY_LINE);
+}
+
+void DebugManager::addDebugText(std::string_view line) {
+    mMessageBuffer[mNumMessagesAdded++ % MAX_MESSAGES] = line;
 }
 
 std::string DebugManager::debugLogMessages() const {
     std::string text;
-    for (const std::string& line : mMessageBuffer)
-        text += line + '\n';
+    for (std::size_t age = 1; age <= std::min(mNumMessagesAdded, MAX_MESSAGES); ++age)
+        text += mMessageBuffer[(mNumMessagesAdded - age) % MAX_MESSAGES] + '\n';
     return text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace runevale {
 
@@ -14,8 +15,8 @@ public:
     DebugManager(const DebugManager&) = delete;
     DebugManager& operator=(const DebugManager&) = delete;
 
-    void addDebugText(std::string line);
-    void clear() { mMessageBuffer.clear(); }
+    void addDebugText(std::string_view line);
+    void clear() { mNumMessagesAdded = 0; }
     /// The kept lines, newest first, each followed by a line break.
     std::string debugLogMessages() const;
     /// Shows the error popup, with the error's own text below the apology. Before the game can draw a popup it shows a
@@ -23,9 +24,11 @@ public:
     void show(const std::string& errorText);
 
 private:
-    DebugManager() = default;
+    DebugManager();
 
-    std::deque<std::string> mMessageBuffer;
+    /// A ring whose strings keep their room, so that an ordinary line allocates nothing.
+    std::array<std::string, MAX_MESSAGES> mMessageBuffer;
+    std::size_t mNumMessagesAdded = 0;
 };
 
 } // namespace runevale

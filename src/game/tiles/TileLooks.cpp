@@ -35,6 +35,13 @@ TileLooks::TileLooks(TextureAtlas* atlas)
     for (int kind = 0; kind < static_cast<int>(TileBgType::NUM_TYPES); ++kind)
         if (static_cast<TileBgType>(kind) != TileBgType::CRYSTAL)
             addBackground(backgroundName(static_cast<TileBgType>(kind)));
+
+    for (int id = 1; id <= NUM_TILE_TYPES; ++id) {
+        mLetters.emplace_back(texture(letterTextureName(static_cast<TileType>(id))));
+        mRarityMarks.emplace_back(texture(fmt::format("letter_rarity_indicator_{}", LETTER_RARITY[id])));
+    }
+    for (int count = 0; count <= MAX_TURN_COUNTER; ++count)
+        mTurnCounters.emplace_back(texture(fmt::format("turn_counter_{}", count)));
 }
 
 void TileLooks::addBackground(const std::string& name) {
@@ -54,15 +61,15 @@ Texture* TileLooks::plainBackground() const {
 }
 
 Texture* TileLooks::letter(TileType letter) const {
-    return texture(letterTextureName(letter));
+    return mLetters.at(letterIndex(letter) - 1);
 }
 
 Texture* TileLooks::rarityMark(TileType letter) const {
-    return texture(fmt::format("letter_rarity_indicator_{}", LETTER_RARITY.at(letterIndex(letter))));
+    return mRarityMarks.at(letterIndex(letter) - 1);
 }
 
 Texture* TileLooks::turnCounter(int count) const {
-    return texture(fmt::format("turn_counter_{}", std::clamp(count, 0, MAX_TURN_COUNTER)));
+    return mTurnCounters[std::clamp(count, 0, MAX_TURN_COUNTER)];
 }
 
 } // namespace runevale

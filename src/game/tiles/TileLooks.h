@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace runevale {
 
@@ -50,6 +51,10 @@ private:
     Ref<TextureAtlas> mAtlas;
     std::map<std::string, TileAnimationData> mBackgrounds;
     TileAnimationData mTypeChange;
+    /// From A on.
+    std::vector<Ref<Texture>> mLetters;
+    std::vector<Ref<Texture>> mRarityMarks;
+    std::vector<Ref<Texture>> mTurnCounters;
 };
 
 } // namespace runevale

@@ -74,12 +74,15 @@ Point WordRow::placeOf(int index) const {
             std::trunc(LayoutConstants::WORD_BEING_SPELLED_MIDDLE_Y - scale * mLooks->tileSize() / 2)};
 }
 
+void WordRow::putInPlace(WordTile& tile) const {
+    const Point place = placeOf(static_cast<int>(std::ranges::find(mTiles, &tile) - mTiles.begin()));
+    tile.setScale(scaleForLength(static_cast<int>(mTiles.size())));
+    tile.setPosition(place.x, place.y);
+}
+
 void WordRow::layOut() {
-    for (int index = 0; WordTile * tile : mTiles) {
-        const Point place = placeOf(index++);
-        tile->setScale(scaleForLength(static_cast<int>(mTiles.size())));
-        tile->setPosition(place.x, place.y);
-    }
+    for (WordTile* tile : mTiles)
+        putInPlace(*tile);
 }
 
 void WordRow::append(const LetterTile& source) {
@@ -88,9 +91,10 @@ void WordRow::append(const LetterTile& source) {
     mTiles.push_back(&tile);
     layOut();
 
+    // The word may have grown meanwhile. Laying out the whole row would rob a letter just picked of its flight.
     const auto land = [this, &tile] {
         tile.Clickable = true;
-        layOut();
+        putInPlace(tile);
     };
     startFlight(tile, FLIGHT_SECONDS).moveTo(tile.x(), tile.y()).onComplete({this, land});
     tile.setPosition(source.x(), source.y());

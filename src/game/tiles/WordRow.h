@@ -38,6 +38,7 @@ public:
 private:
     WordTile& takeFromPool();
     Point placeOf(int index) const;
+    void putInPlace(WordTile& tile) const;
     void onDispose() override;
 
     Ref<TileLooks> mLooks;
