@@ -32,11 +32,13 @@ public:
     }
 
     const Needs& pictures(const std::string& atlas, Patterns patterns) const {
-        return each(patterns, "the picture " + atlas + "/", [&](const std::string& name) { return mPack.hasPicture(atlas, name); });
+        return each(patterns, "the picture " + atlas + "/",
+                    [&](const std::string& name) { return mPack.hasPicture(atlas, name); });
     }
 
     const Needs& animations(const std::string& atlas, Patterns patterns) const {
-        return each(patterns, "the animation " + atlas + "/", [&](const std::string& name) { return mPack.hasFrames(atlas, name + "_"); });
+        return each(patterns, "the animation " + atlas + "/",
+                    [&](const std::string& name) { return mPack.hasFrames(atlas, name + "_"); });
     }
 
 private:
@@ -104,6 +106,15 @@ private:
         }
     }
 
+    void allowance(const DefStage& stage, int stat) {
+        row("stages", stage.DefId).of(stat).texts({"stage_allowed_value_{}", "stage_progress_{}"});
+        const auto wording = Globals::LocData.find(fmt::format("stage_allowed_value_{}", stat));
+        if (wording != Globals::LocData.end() && wording->second.find("[value]") == std::string::npos)
+            mProblems.row("stages", stage.DefId)
+                .require(stage.ChallengeAllowedValue == 1 && stage.ChallengeAllowedValueExpert == 1,
+                         "the text " + wording->first + " names no number, so the allowance must be 1");
+    }
+
     void stage(const DefStage& stage) {
         const Needs needs = row("stages", stage.DefId);
         needs.of(stage.LocationId).pictures(MENUS, {"map_location_{}"});
@@ -112,7 +123,7 @@ private:
                 needs.of(enemyId).pictures(MENUS, {fmt::format("timeline_{}_{{}}", kind->prefix)});
         }
         if (stage.gameStat())
-            needs.of(static_cast<int>(*stage.gameStat())).texts({"stage_allowed_value_{}", "stage_progress_{}"});
+            allowance(stage, static_cast<int>(*stage.gameStat()));
         if (const std::optional<DefEnemySkill> skill = stage.challengeSkill())
             requireWhole(mProblems.row("stages", stage.DefId), skill->name());
         if (const std::optional<ShopTier> opened = ShopTier::parse(stage.SpecialUnlocks))
@@ -125,31 +136,38 @@ private:
         everyRow("story_difficulties", mData.mStoryDifficultyDefs, {"difficulty_name_{}"});
         for (const auto& [id, tile] : mData.mLocationBgTileDefs) {
             const Needs needs = row("location_bg_tiles", id);
-            needs.of(tile.BgTileIndex).pictures(fmt::format("spritesheet_location_{}", tile.LocationId), {"tile_{:02}"});
+            needs.of(tile.BgTileIndex)
+                .pictures(fmt::format("spritesheet_location_{}", tile.LocationId), {"tile_{:02}"});
             if (tile.BgTileIndex == 1)
                 needs.of(tile.LocationId).files({"music_battle_area_1_{}.mp3"});
         }
     }
 
     void battleHelps() {
-        everyRow("treasures", mData.mTreasureDefs, {"treasure_desc_turnbased_{}", "treasure_desc_realtime_{}"}, {"treasure_icon_{}"});
+        everyRow("treasures", mData.mTreasureDefs, {"treasure_desc_turnbased_{}", "treasure_desc_realtime_{}"},
+                 {"treasure_icon_{}"});
         everyRow("merchant_items", mData.mMerchantItemDefs,
-                 {"merchant_item_name_{}", "merchant_item_desc_turnbased_{}", "merchant_item_desc_realtime_{}"}, {"merchant_shop_icon_{}"});
+                 {"merchant_item_name_{}", "merchant_item_desc_turnbased_{}", "merchant_item_desc_realtime_{}"},
+                 {"merchant_shop_icon_{}"});
         everyRow("status_effects", mData.mStatusEffectDefs,
-                 {"status_effect_name_{}", "status_effect_desc_turnbased_{}", "status_effect_desc_realtime_{}"}, {"icon_status_effect_{}"});
+                 {"status_effect_name_{}", "status_effect_desc_turnbased_{}", "status_effect_desc_realtime_{}"},
+                 {"icon_status_effect_{}"});
         everyRow("spells", mData.mSpellDefs, {"spell_desc_turnbased_{}", "spell_desc_realtime_{}"});
         for (const auto& [id, crystal] : mData.mCrystalDefs)
             row("crystals", id).texts({"crystal_name_{}"}).of(crystal.EffectType).texts({"crystal_effect_{}"});
         for (const auto& [id, chest] : mData.mTreasureChestDefs)
-            row("treasure_chests", id).animations(OBSTACLES, {"treasure_chest_{}_idle", "treasure_chest_{}_open", "treasure_chest_{}_death"});
+            row("treasure_chests", id)
+                .animations(OBSTACLES, {"treasure_chest_{}_idle", "treasure_chest_{}_open", "treasure_chest_{}_death"});
         for (const auto& [id, drop] : mData.mBattleDropDefs)
             row("battle_drops", id).animations(THEME, {"drop_{}"});
     }
 
     void shop() {
         everyRow("upgrades", mData.mUpgradeDefs,
-                 {"character_upgrade_name_{}", "character_upgrade_desc_{}", "character_upgrade_desc_debug_{}"}, {"upgrade_{}"});
-        everyRow("bonus_books", mData.mBonusBookDefs, {"bonus_book_name_{}", "bonus_book_desc_{}", "bonus_book_upgrade_desc_{}"}, {"bonus_book_type_{}"});
+                 {"character_upgrade_name_{}", "character_upgrade_desc_{}", "character_upgrade_desc_debug_{}"},
+                 {"upgrade_{}"});
+        everyRow("bonus_books", mData.mBonusBookDefs,
+                 {"bonus_book_name_{}", "bonus_book_desc_{}", "bonus_book_upgrade_desc_{}"}, {"bonus_book_type_{}"});
         everyRow("special_items", mData.mSpecialDefs, {"special_name_{}", "special_desc_{}"}, {"special_{}"});
         everyRow("consumables", mData.mConsumableDefs, {"consumable_name_{}", "consumable_desc_{}"},
                  {"consumable_{}", "battle_consumable_{}", "consumable_disabled_{}"});
@@ -159,7 +177,8 @@ private:
     }
 
     void premiumItems() {
-        everyRow("premium_items", mData.mPremiumItemDefs, {"premium_item_name_{}", "premium_item_desc_{}"}, {"premium_item_{}"});
+        everyRow("premium_items", mData.mPremiumItemDefs, {"premium_item_name_{}", "premium_item_desc_{}"},
+                 {"premium_item_{}"});
         for (const auto& [id, item] : mData.mPremiumItemDefs) {
             const Needs needs = row("premium_items", id);
             if (!item.IsDefault)
@@ -167,14 +186,17 @@ private:
             if (item.MaxLevel > 0)
                 needs.texts({"premium_item_upgrade_desc_{}"});
             if (item.PremiumItemType == PremiumItemTypeName::GAME_TILESET)
-                needs.of(item.IdForType).files({"spritesheet_letter_tiles_{}.png"}).pictures(THEME, {"tileset_preview_{}"});
+                needs.of(item.IdForType)
+                    .files({"spritesheet_letter_tiles_{}.png"})
+                    .pictures(THEME, {"tileset_preview_{}"});
         }
         for (const auto& [id, character] : mData.mCharacterDefs)
             row("characters", id).files({"character_skeleton_{}.xml"}).animations(MENUS, {"character_{}_stage_idle"});
     }
 
     static void goal(const Needs& needs, GameStatType stat, int requiredValue) {
-        needs.of(static_cast<int>(stat)).texts({requiredValue == 1 ? "quest_type_desc_single_{}" : "quest_type_desc_{}"});
+        needs.of(static_cast<int>(stat))
+            .texts({requiredValue == 1 ? "quest_type_desc_single_{}" : "quest_type_desc_{}"});
     }
 
     template <class Quest>
@@ -189,7 +211,8 @@ private:
         quests("story_quests", mData.mStoryQuestDefs);
         quests("endless_quests", mData.mEndlessQuestDefs);
         for (const auto& [id, achievement] : mData.mAchievementDefs)
-            goal(row("achievements", id).texts({"achievement_name_{}"}), achievement.gameStat(), achievement.RequiredValue);
+            goal(row("achievements", id).texts({"achievement_name_{}"}), achievement.gameStat(),
+                 achievement.RequiredValue);
         for (const auto& [id, category] : mData.mStatCategoryDefs) {
             const Needs needs = row("stat_categories", id).texts({"stats_category_title_{}"});
             for (const GameStatType stat : category.gameStatIds())

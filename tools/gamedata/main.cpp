@@ -1,6 +1,6 @@
 // Turns the pack's workbook into the serialised game data, refusing data that the game could not be played on.
 //
-//     gamedata ASSETS_FOLDER [--check-content]
+//     gamedata ASSETS_FOLDER
 
 #include "Constants.h"
 #include "Globals.h"
@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Problems convert(const fs::path& assets, bool withContent) {
+Problems convert(const fs::path& assets) {
     const fs::path workbookPath = assets / "exclude_from_package/data/gamedata.xml";
     const XmlDocument workbook(readFile(workbookPath), workbookPath.filename());
     Globals::initLocalizationData(readFile(assets / "data/localizations.eng.csv"));
@@ -32,8 +32,7 @@ Problems convert(const fs::path& assets, bool withContent) {
     checkRules(data, problems);
     if (!problems.lines().empty())
         return problems;
-    if (withContent)
-        checkContent(data, assets, problems);
+    checkContent(data, assets, problems);
 
     const fs::path output = assets / "data" / Constants::BINARY_GAME_DATA_FILE_NAME;
     if (const Bytes file = data.serialize(); !fs::exists(output) || readFile(output) != file)
@@ -45,13 +44,12 @@ Problems convert(const fs::path& assets, bool withContent) {
 } // namespace runevale::gamedata
 
 int main(int argc, char** argv) {
-    const bool withContent = argc == 3 && std::string_view(argv[2]) == "--check-content";
-    if (argc != 2 && !withContent) {
-        fmt::print(stderr, "usage: gamedata ASSETS_FOLDER [--check-content]\n");
+    if (argc != 2) {
+        fmt::print(stderr, "usage: gamedata ASSETS_FOLDER\n");
         return 2;
     }
     try {
-        const runevale::gamedata::Problems problems = runevale::gamedata::convert(argv[1], withContent);
+        const runevale::gamedata::Problems problems = runevale::gamedata::convert(argv[1]);
         for (const std::string& line : problems.lines())
             fmt::print(stderr, "error: game data: {}\n", line);
         return problems.lines().empty() ? 0 : 1;

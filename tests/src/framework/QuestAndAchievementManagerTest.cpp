@@ -76,5 +76,22 @@ TEST_F(Quests, SingleGameProgressEndsWithItsBattle) {
     EXPECT_EQ(quest(2)->CurrentValue, 5);
 }
 
+TEST_F(Quests, ABattleCountsOnlyForWhatWasActiveInItsMode) {
+    GameSettings& battle = *Globals::CurrentGameSettings;
+    battle.Difficulty = 1;
+    for (const GameModeType mode : {GameModeType::STORY, GameModeType::ENDLESS, GameModeType::ARENA}) {
+        battle.GameMode = mode;
+        battle.HasQuests = mode != GameModeType::ARENA;
+        profile().updateStatsBeforeBattle();
+        profile().updateStatsAfterBattle(30);
+    }
+
+    const auto activity = [](const auto& state) { return std::pair(state.NumGamesActive, state.SecondsActive); };
+    EXPECT_EQ(activity(*story().QuestData.at(1)), std::pair(1, 30));
+    EXPECT_EQ(activity(*story().QuestData.at(4)), std::pair(0, 0));
+    EXPECT_EQ(activity(story()), std::pair(1, 30));
+    EXPECT_EQ(activity(slot().AchievementData.at(4)), std::pair(3, 90));
+}
+
 } // namespace
 } // namespace runevale

@@ -129,5 +129,35 @@ TEST_F(SaveSlot, HandsOutEveryTipOncePerPassEvenFromABrokenOrder) {
                     UnorderedElementsAre("a", "b", "c"));
 }
 
+TEST_F(SaveSlot, WhatIsBoughtOnceIsRefusedWhenTooDearOrOwned) {
+    data().mSpecialDefs[1].DefId = 1;
+    data().mSpecialDefs[1].CostNoIap = 70;
+    DefPremiumItem& weapon = data().mPremiumItemDefs.at(SECOND_HEROS_WEAPON);
+    weapon.MaxLevel = 1;
+    weapon.UpgradeCost1NoIap = 300;
+    restartWithNewData();
+
+    const std::pair<int, std::function<int()>> offers[] = {
+        {70, [] { return slot().purchaseSpecial(data().getSpecialDef(1)); }},
+        {300, [] { return slot().purchasePremiumItemUpgrade(data().getPremiumItemDef(SECOND_HEROS_WEAPON)); }},
+        {10000, [] { return slot().purchaseEndlessMode(); }},
+        {10000, [] { return slot().purchaseArenaMode(); }},
+    };
+    for (const auto& [price, buy] : offers) {
+        slot().Gems = price - 1;
+        EXPECT_THROW(buy(), Error);
+        slot().Gems = 2 * price;
+        EXPECT_EQ(buy(), price);
+        EXPECT_THROW(buy(), Error);
+        EXPECT_EQ(slot().Gems, price);
+    }
+    EXPECT_EQ(slot().purchasePremiumItemUpgrade(data().getPremiumItemDef(FREE_TILES)), 0);
+
+    EXPECT_EQ(stat(GameStatType::GEMS_SPENT), 20370);
+    EXPECT_EQ(stat(GameStatType::WEAPON_UPGRADES_PURCHASED), 1);
+    EXPECT_TRUE(profile().showPlayerDamageOnEnemyHealthBar());
+    EXPECT_TRUE(profile().endlessModeUnlocked() && profile().arenaModeUnlocked());
+}
+
 } // namespace
 } // namespace runevale
