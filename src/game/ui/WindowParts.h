@@ -14,12 +14,6 @@ namespace runevale {
 
 /// Puts a frame beneath everything else in `window`, which takes its size.
 void addWindowFrame(Control& window, NineSliceImage* frame);
-inline Texture* themeTexture(std::string_view name) {
-    return themePicture(name);
-}
-inline Ref<Image> addPicture(Sprite& parent, Texture* texture) {
-    return addDecoration(parent, texture);
-}
 Ref<Image> addThemePicture(Sprite& parent, std::string_view name);
 /// A `wrapWidth` of 0 leaves the lines as they are.
 Ref<Label> addLabel(Sprite& parent, std::string_view text, std::string_view styleName = {}, double wrapWidth = 0);

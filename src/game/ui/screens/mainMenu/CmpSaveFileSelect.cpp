@@ -12,12 +12,12 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/UiTheme.h"
-#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/WindowParts.h"
 #include "game/ui/dialogs/DialogMessageWithOkayButton.h"
 #include "game/ui/screens/mainMenu/CmpExportSavesButton.h"
 #include "game/ui/screens/mainMenu/CmpSaveFile.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -35,7 +35,7 @@ constexpr int TRANSFER_BUTTON_GAP = 5;
 } // namespace
 
 void CmpSaveFileSelect::initialize() {
-    const Ref<Image> title = addPicture(*this, menuPicture("profile_title"));
+    const Ref<Image> title = addDecoration(*this, menuPicture("profile_title"));
     double y = TITLE_Y + title->height();
     for (int slot = 0; slot < Constants::NUM_SAVE_SLOTS; ++slot, y += ROW_STEP) {
         mRows.push_back(add<CmpSaveFile>(slot, mSelectedCB, Callback<>{this, &CmpSaveFileSelect::invalidate}));

@@ -15,10 +15,6 @@
 #include "framework/gameCenter/GameCenterManagerBase.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
-#include "game/ui/widgets/CmpGreenButtonWithLabel.h"
-#include "game/ui/widgets/CmpMainButtonWithIcon.h"
-#include "game/ui/widgets/CmpMainButtonWithLabel.h"
-#include "game/ui/widgets/CmpToggleWindowedFullscreenButton.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/WindowParts.h"
 #include "game/ui/popups/PopupDataShowTextInfo.h"
@@ -26,6 +22,10 @@
 #include "game/ui/screens/CmpHeader.h"
 #include "game/ui/screens/mainMenu/CmpSaveFileSelect.h"
 #include "game/ui/tutorials/MortlinTutorialType.h"
+#include "game/ui/widgets/CmpGreenButtonWithLabel.h"
+#include "game/ui/widgets/CmpMainButtonWithIcon.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
+#include "game/ui/widgets/CmpToggleWindowedFullscreenButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +58,8 @@ Tween& animate(DisplayObject& target) {
 }
 
 Ref<Button> addGreenButton(Sprite& parent, const char* token, const Callback<void(Event&)>& action) {
-    Ref<Button> button = parent.add<CmpGreenButtonWithLabel>(Localize(token), action, BUTTON_WIDTH, GREEN_BUTTON_HEIGHT);
+    Ref<Button> button =
+        parent.add<CmpGreenButtonWithLabel>(Localize(token), action, BUTTON_WIDTH, GREEN_BUTTON_HEIGHT);
     button->setLabelScale(GREEN_LABEL_SCALE);
     return button;
 }
@@ -126,7 +127,7 @@ void ScreenMainMenu::initialize() {
         mHeader->hideBackButton();
 
     addScenery();
-    mTitle = addPicture(*this, menuPicture("game_title"));
+    mTitle = addDecoration(*this, menuPicture("game_title"));
     mStartButton = addGreenButton(*this, "button_start", {this, &ScreenMainMenu::startClickedCB});
     mButtonGroup = add<Sprite>();
     addMainColumn();
@@ -136,14 +137,14 @@ void ScreenMainMenu::initialize() {
 }
 
 void ScreenMainMenu::addScenery() {
-    const Ref<Image> valley = addPicture(*this, menuPicture("title_valley"));
+    const Ref<Image> valley = addDecoration(*this, menuPicture("title_valley"));
     centerAcross(*valley, *this, ownHeight() - valley->height());
 
     // Each group of figures stands between the main column and an icon column, and shrinks where that is narrow.
     const double room = (ownWidth() - BUTTON_WIDTH) / 2 - ICON_MARGIN;
     const auto addFigures = [&](const char* picture, double left) {
         const Ref<Sprite> place = add<Sprite>();
-        const Ref<Image> figures = addPicture(*place, menuPicture(picture));
+        const Ref<Image> figures = addDecoration(*place, menuPicture(picture));
         figures->setScale(std::min(1.0, room / figures->width()));
         figures->setPosition(left + (room - figures->width()) / 2, ownHeight() - BUTTON_EDGE_GAP - figures->height());
         return place;

@@ -14,13 +14,13 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
-#include "game/ui/widgets/CmpMainButtonWithLabel.h"
-#include "game/ui/widgets/CmpMenuHelpIcon.h"
-#include "game/ui/widgets/CmpToggleWindowedFullscreenButton.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/WindowParts.h"
 #include "game/ui/popups/PopupKeyBindings.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
+#include "game/ui/widgets/CmpMenuHelpIcon.h"
 #include "game/ui/widgets/CmpResolutionChoice.h"
+#include "game/ui/widgets/CmpToggleWindowedFullscreenButton.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -96,7 +96,7 @@ void ScreenOptions::addVolumeControls() {
                               {this, &ScreenOptions::soundChangedCB});
     mMusic = addVolumeControl("SliderThumbMusic", "sound_music", profile().musicVolume(),
                               {this, &ScreenOptions::musicChangedCB});
-    const Ref<Image> head = addPicture(*this, menuPicture("mortlin_sound"));
+    const Ref<Image> head = addDecoration(*this, menuPicture("mortlin_sound"));
 
     const double middle = gradientVerticalCenter();
     centerOn(*mSound.slider, SLIDER_EDGE_GAP, middle);
@@ -108,7 +108,8 @@ void ScreenOptions::addVolumeControls() {
 
 ScreenOptions::VolumeControl ScreenOptions::addVolumeControl(const char* thumbStyle, const char* icon, double volume,
                                                              const Callback<void(Event&)>& changedCB) {
-    VolumeControl control{add<Slider>(VOLUME_RANGE, "SliderAudio", thumbStyle), addPicture(*this, menuPicture(icon))};
+    VolumeControl control{add<Slider>(VOLUME_RANGE, "SliderAudio", thumbStyle),
+                          addDecoration(*this, menuPicture(icon))};
     control.slider->setName(icon);
     if (Constants::isDesktopOrWeb())
         control.slider->setWidth(DESKTOP_SLIDER_WIDTH);
@@ -132,8 +133,8 @@ void ScreenOptions::addTextureQualityChoice() {
         DesktopSettings::setTextureQuality(quality);
         notice->setVisible(quality != opening);
     };
-    const auto column = add<CmpRadioColumn>(
-        "texture_quality_", DesktopSettings::MIN_TEXTURE_QUALITY, DesktopSettings::MAX_TEXTURE_QUALITY, Callback<void(int)>{this, choose});
+    const auto column = add<CmpRadioColumn>("texture_quality_", DesktopSettings::MIN_TEXTURE_QUALITY,
+                                            DesktopSettings::MAX_TEXTURE_QUALITY, Callback<void(int)>{this, choose});
     column->showSelected(opening);
     column->setPosition(TEXTURE_QUALITY_X, CHOICES_Y);
 
@@ -168,7 +169,7 @@ void ScreenOptions::addAnalyticsChoice() {
 }
 
 void ScreenOptions::addBottomShade() {
-    const Ref<Image> shade = addPicture(*this, menuPicture("gradient_black"));
+    const Ref<Image> shade = addDecoration(*this, menuPicture("gradient_black"));
     shade->setSize(ownWidth(), (ownHeight() - HEADER_HEIGHT) / 2);
     shade->setY(ownHeight() - shade->height());
     setChildIndex(shade, std::max(0, gradientChildIndex()));

@@ -17,8 +17,6 @@ constexpr int TEXT_LEFT = 7;
 constexpr int TEXT_TOP = 10;
 constexpr int REWARD_TOP = CmpStageStarInfo::COMPONENT_HEIGHT - 23;
 constexpr int REWARD_GAP = 3;
-/// The sizes that a requirement tries in turn until it fits.
-constexpr double TEXT_SCALES[] = {1, 0.92, 0.85, 0.78, 0.7};
 
 } // namespace
 
@@ -52,12 +50,7 @@ void CmpStageStarInfo::showReward(int gems) {
 void CmpStageStarInfo::showRequirement(const std::string& text) {
     const double room = (mReward->visible() ? REWARD_TOP : COMPONENT_HEIGHT - GAP) - TEXT_TOP;
     mRequirement->setText(text);
-    for (double scale : TEXT_SCALES) {
-        mRequirement->setScale(scale);
-        mRequirement->wrapTo((COMPONENT_WIDTH - TEXT_LEFT - GAP) / scale);
-        if (mRequirement->height() <= room)
-            break;
-    }
+    fitLabel(*mRequirement, COMPONENT_WIDTH - TEXT_LEFT - GAP, room);
 }
 
 } // namespace runevale
