@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Constants.h"
+#include "Localize.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/scenes/SceneMainMenu.h"
+#include "game/ui/tutorials/CmpMortlinTutorial.h"
+#include "game/ui/tutorials/MortlinTutorialType.h"
+#include "tests/support/game/BattleGame.h"
+
+namespace runevale {
+
+/// A game with short cuts to a slot's progress, for the scenarios before and after a battle.
+class MapGame : public BattleGame {
+public:
+    using BattleGame::BattleGame;
+
+    /// Gives the stage its first so many stars, and opens the stages that it leads to.
+    static void award(int stageId, int stars = 1) {
+        for (int star = 0; star < stars; ++star)
+            stageDef(stageId).stageData().setStarEarned(static_cast<StageStarType>(star));
+        for (int next : stageDef(stageId).stageDefIdsUnlocked())
+            stageDef(next).stageData().IsUnlocked = true;
+    }
+    static void finishUpTo(int lastStageId) {
+        for (int id = 1; id <= lastStageId; ++id)
+            award(id);
+    }
+    void forget(MortlinTutorialType type) { save().TutorialsViewed.erase(static_cast<int>(type)); }
+    static std::optional<MortlinTutorialType> tutorial() {
+        const CmpMortlinTutorial* hint = ModalDialogManager::getInstance().tutorial();
+        return hint ? std::optional(hint->type()) : std::nullopt;
+    }
+    void closeTutorial() {
+        advance(SETTLE_SECONDS);
+        tap(find<Button>({}, ModalDialogManager::getInstance().tutorial()));
+    }
+
+    void openMap() {
+        save().setFlag(FlagType::FIRST_COMIC_SHOWN);
+        Globals::StoryDifficultyDefIdForMap = 1;
+        showScreen(SceneMainMenu::PLAY_STORY_MAP);
+    }
+    /// Each of these waits for what the tap sets in motion.
+    void choose(std::string_view name) {
+        tap(findByName(name));
+        advance(SETTLE_SECONDS);
+    }
+    void chooseToken(std::string_view token) {
+        tapToken(token);
+        advance(SETTLE_SECONDS);
+    }
+    bool showsToken(std::string_view token) const { return findByText(Localize(token)) != nullptr; }
+
+    /// Wins the battle that has loaded, and stops as its results come up.
+    void win() {
+        hero().StatDamageMultiplier = 1000;
+        playToResults();
+    }
+    void win(int stageId, StageStarType star = StageStarType::FINISH_STAGE) {
+        setTimeline(stageId, "E1,G");
+        startStage(stageId, star);
+        win();
+    }
+
+private:
+    static constexpr double SETTLE_SECONDS = 0.6;
+};
+
+} // namespace runevale

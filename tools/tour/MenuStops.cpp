@@ -1,0 +1,79 @@
+#include "tools/tour/Tour.h"
+
+#include "tests/support/game/MapGame.h"
+#include "tests/support/game/ShopGame.h"
+
+#include <fmt/format.h>
+
+namespace runevale {
+
+void visitMenus(const Camera& camera) {
+    MapGame game(camera.options());
+    camera.shoot(game, "title");
+    game.chooseToken("button_start");
+    camera.shoot(game, "slots");
+    game.choose("saveSlot0");
+    camera.shoot(game, "main");
+
+    if (camera.isDesktop()) {
+        game.choose("main_button_icon_options");
+        game.chooseToken("button_key_bindings");
+        camera.shoot(game, "keys");
+    }
+}
+
+void visitScreens(const Camera& camera) {
+    BattleGame game(camera.options(
+        [] { Constants::SHOW_SUPPORTERS = Constants::ENDLESS_MODE_ENABLED = Constants::ARENA_MODE_ENABLED = true; }));
+    constexpr std::pair<const char*, const char*> SCREENS[] = {
+        {SceneMainMenu::MAIN_SELECT_MODE, "modes"},         {SceneMainMenu::MAIN_PLAYER_STATS, "statistics"},
+        {SceneMainMenu::MAIN_ACHIEVEMENTS, "achievements"}, {SceneMainMenu::MAIN_SUPPORTERS, "supporters"},
+        {SceneMainMenu::MAIN_OPTIONS, "options"},
+    };
+    for (const auto& [screen, name] : SCREENS) {
+        game.showScreen(screen);
+        camera.shoot(game, name);
+    }
+}
+
+void visitMap(const Camera& camera) {
+    constexpr int STAGES_WON = 11;
+    MapGame game(camera.options());
+    for (int id = 1; id <= STAGES_WON; ++id)
+        game.award(id, 4 - id / 3);
+    game.openMap();
+    camera.shoot(game, "road", 1);
+    game.choose(fmt::format("stage_{}", STAGES_WON));
+    for (int star = 0; star < 4; ++star) {
+        game.choose(fmt::format("star_tab_{}", star));
+        camera.shoot(game, fmt::format("star-{}", star));
+    }
+    game.choose("hide_stage_details");
+    game.chooseToken("button_story");
+    camera.shoot(game, "comics");
+    game.choose("close");
+    game.chooseToken("button_quests");
+    camera.shoot(game, "quests");
+}
+
+void visitShop(const Camera& camera) {
+    constexpr int GEMS = 1250;
+    ShopGame game(GEMS, camera.options([] { Constants::SHOW_STORE_TAB_MUSIC = true; }));
+    game.save().TutorialsViewed.clear();
+    game.openShop();
+    camera.shoot(game, "welcome");
+    game.click("button_mortlin_tutorial_okay");
+    for (int tab = 0; tab <= static_cast<int>(ShopType::MUSIC); ++tab) {
+        game.openTab(static_cast<ShopType>(tab));
+        if (game.offers("button_mortlin_tutorial_okay")) {
+            camera.shoot(game, fmt::format("tab-{}-hint", tab));
+            game.click("button_mortlin_tutorial_okay");
+        }
+        camera.shoot(game, fmt::format("tab-{}", tab));
+    }
+    game.openTab(ShopType::CHARACTER);
+    game.click("button_details");
+    camera.shoot(game, "character-sheet");
+}
+
+} // namespace runevale

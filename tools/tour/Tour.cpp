@@ -1,0 +1,30 @@
+#include "tools/tour/Tour.h"
+
+#include "Constants.h"
+#include "engine/data/Error.h"
+
+#include <fmt/format.h>
+#include <regex>
+
+namespace runevale {
+
+GameOptions Camera::options(std::function<void()> configure) const {
+    GameOptions options = mOptions;
+    options.configure = std::move(configure);
+    return options;
+}
+
+void Camera::shoot(GameDriver& game, std::string_view name, double settleSeconds) const {
+    constexpr double PIXELS_PER_POINT = 2;
+    game.host().drawable = {Constants::STAGE_WIDTH * PIXELS_PER_POINT, Constants::STAGE_HEIGHT * PIXELS_PER_POINT};
+    game.advance(settleSeconds);
+    game.saveScreenshot(fmt::format("{}-{}.png", mPrefix.string(), name));
+
+    static const std::regex UNFINISHED(R"(<\w+>|\[[a-z_0-9]+\])");
+    for (const std::string& text : game.showingTexts()) {
+        if (std::regex_search(text, UNFINISHED))
+            throw Error(fmt::format("The picture \"{}\" shows an unfinished text: {}", name, text));
+    }
+}
+
+} // namespace runevale

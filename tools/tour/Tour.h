@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tests/support/game/GameDriver.h"
+
+namespace runevale {
+
+/// Takes the pictures of one stop, in one edition and at one size.
+class Camera {
+public:
+    /// Every picture's path begins with `prefix`.
+    Camera(GameOptions options, std::filesystem::path prefix)
+        : mOptions(std::move(options)), mPrefix(std::move(prefix)) {}
+
+    /// How to start the game that is to be photographed.
+    GameOptions options(std::function<void()> configure = {}) const;
+    bool isDesktop() const { return mOptions.edition == Edition::Desktop; }
+    /// Lets the screen come to rest first. Raises an error when a text on it is missing or has a placeholder left.
+    void shoot(GameDriver& game, std::string_view name, double settleSeconds = 0.6) const;
+
+private:
+    GameOptions mOptions;
+    std::filesystem::path mPrefix;
+};
+
+// Each stop starts a game of its own and walks through one part of it.
+void visitLocations(const Camera& camera);
+void visitHud(const Camera& camera);
+void visitStars(const Camera& camera);
+void visitEncounters(const Camera& camera);
+void visitModes(const Camera& camera);
+void visitDialogs(const Camera& camera);
+void visitPopups(const Camera& camera);
+void visitTutorials(const Camera& camera);
+void visitMenus(const Camera& camera);
+void visitScreens(const Camera& camera);
+void visitMap(const Camera& camera);
+void visitResults(const Camera& camera);
+void visitShop(const Camera& camera);
+
+} // namespace runevale

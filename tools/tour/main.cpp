@@ -1,0 +1,71 @@
+// Writes a screenshot of every screen, popup, dialog and hint, to be looked through after a change.
+//
+//     tour [FOLDER [VIEW [STOP]]]        FOLDER is build/tour unless given; "all" stands for every view
+
+#include "tools/tour/Tour.h"
+
+#include <fmt/format.h>
+
+namespace runevale {
+namespace {
+
+struct View {
+    std::string_view name;
+    GameOptions options;
+};
+
+struct Stop {
+    std::string_view name;
+    void (*visit)(const Camera&);
+};
+
+constexpr Stop STOPS[] = {
+    {"location", visitLocations}, {"hud", visitHud},        {"star", visitStars},   {"encounter", visitEncounters},
+    {"mode", visitModes},         {"dialog", visitDialogs}, {"popup", visitPopups}, {"tutorial", visitTutorials},
+    {"menu", visitMenus},         {"screen", visitScreens}, {"map", visitMap},      {"results", visitResults},
+    {"shop", visitShop},
+};
+
+/// Stages of 640 x 360, 480 x 320 and 812 x 375 points.
+std::vector<View> views() {
+    return {
+        {"desktop", {.edition = Edition::Desktop}},
+        {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
+        {"wide", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}},
+    };
+}
+
+bool visit(const Stop& stop, const View& view, const std::filesystem::path& folder) {
+    try {
+        std::filesystem::create_directories(folder / view.name);
+        stop.visit(Camera(view.options, folder / view.name / stop.name));
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} {}: {}\n", view.name, stop.name, error.what());
+        return false;
+    }
+}
+
+int tour(const std::filesystem::path& folder, std::string_view viewName, std::string_view stopName) {
+    int visits = 0;
+    int failures = 0;
+    for (const View& view : views()) {
+        for (const Stop& stop : STOPS) {
+            if ((viewName != "all" && viewName != view.name) || (stopName != "all" && stopName != stop.name))
+                continue;
+            ++visits;
+            failures += visit(stop, view, folder) ? 0 : 1;
+        }
+    }
+    if (visits == 0)
+        fmt::print(stderr, "No such view or stop. Usage: tour [FOLDER [VIEW [STOP]]]\n");
+    return visits > 0 && failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace runevale
+
+int main(int argc, char** argv) {
+    const auto argument = [&](int index, const char* fallback) { return index < argc ? argv[index] : fallback; };
+    return runevale::tour(argument(1, "build/tour"), argument(2, "all"), argument(3, "all"));
+}
