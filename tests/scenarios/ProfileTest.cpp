@@ -1,5 +1,7 @@
 #include "Globals.h"
 #include "Localize.h"
+#include "engine/data/AmfWriter.h"
+#include "engine/data/Error.h"
 #include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "game/data/SaveAudit.h"
@@ -91,6 +93,37 @@ TEST(ProfileScenario, QuestsAboutQuestsSeeEveryCompletionOnce) {
     EXPECT_TRUE(quests[0]->IsFinished && quests[2]->IsFinished);
     EXPECT_EQ(quests[1]->CurrentValue, 3);
     EXPECT_EQ(game.save().StatsData.readValue(GameStatType::QUESTS_COMPLETED), 3);
+}
+
+TEST(ProfileScenario, ClosingTheWindowSavesUnlessAnErrorCameFirst) {
+    GameDriver game({.allowErrors = true});
+    profile().ActiveGameSave->Gems = 77;
+    game.quitAndRestart();
+    EXPECT_EQ(profile().ActiveGameSave->Gems, 77);
+
+    profile().ActiveGameSave->Gems = -1;
+    runtime().guard([] { throw Error("The ink ran dry"); });
+    game.quitAndRestart();
+    EXPECT_EQ(profile().ActiveGameSave->Gems, 77);
+}
+
+TEST(ProfileScenario, ANewerSaveStopsAtItsMessageAndOutlastsTheRun) {
+    GameDriver game;
+    const std::string name = Constants::GAME_SAVES_DATA_NAME;
+    SavePayload newer = SavePayload::decodeExport(profile().getExportSaveData());
+    newer.Account.SaveFileVersion = 13;
+    const Bytes file = writeAmf(AmfObject{"", {{"GameSaves", newer.encode()}}});
+    runtime().storage().write(name, file);
+
+    game.restart();
+    game.advance(2);
+    EXPECT_TRUE(
+        game.showsText(Localize("game_save_version_error", {{"[save_version]", 13}, {"[game_save_version]", 12}})));
+    runtime().setActive(false);
+    runtime().setActive(true);
+    game.quitAndRestart();
+
+    EXPECT_EQ(runtime().storage().read(name), file);
 }
 
 } // namespace
