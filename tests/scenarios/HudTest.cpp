@@ -1,4 +1,5 @@
 #include "engine/controls/Callout.h"
+#include "engine/controls/Label.h"
 #include "engine/runtime/KeyCode.h"
 #include "framework/states/StateType.h"
 #include "game/location/GameLocation.h"
@@ -208,6 +209,18 @@ TEST(Hud, ASmallGainEndsARunningGemCountOnTheNewTotal) {
     game.hero().awardGems(5);
     game.advance(1);
     EXPECT_THAT(game.showingTexts(game.hud().playerHud()), Contains("155"));
+}
+
+TEST(Hud, TheLongestWordsStayInsideThePanelOfRecentWords) {
+    HudGame game;
+    game.meetEnemy();
+    game.hero().StatDamageMultiplier = 10;
+    game.setBoard("ACKNO WLEDG MENTS");
+    game.playWord("ACKNOWLEDGMENTS");
+    const Label* words =
+        game.find<Label>([](Label& label) { return label.text().find("Acknowledgments: ") != std::string::npos; });
+    ASSERT_TRUE(words);
+    EXPECT_LE(words->boundsIn(&game.battle()).right(), game.hud().swapSpell()->x());
 }
 
 TEST(Hud, EveryHelpIconOfEachStarCanBePressedAndHasItsText) {

@@ -53,8 +53,6 @@ void visitLocations(const Camera& camera) {
         game.playUntil([&] { return game.isPlayersTurn(); });
         game.dealAndPlay("STORM");
         game.playUntil([&] { return game.isPlayersTurn(); });
-        // Lets the banners pass.
-        game.advance(12);
         game.setBoard(letters);
         game.spellWord(word);
         camera.shoot(game, std::to_string(stage.LocationId));
@@ -66,7 +64,7 @@ void visitHud(const Camera& camera) {
     BattleGame game(camera.options());
     stockPotions(game);
     game.walk("E9,E1,M,E1,$,b1,G");
-    camera.shoot(game, "entrance", 0.2);
+    camera.snap(game, "entrance", 0.2);
     game.waitForTurn();
     for (const auto effect :
          {StatusEffectType::SHIELD, StatusEffectType::DAMAGE_INCREASE, StatusEffectType::STEAL_HEALTH_BONUS})
@@ -102,9 +100,9 @@ void visitHud(const Camera& camera) {
     game.tapToken("button_exit_help");
 
     game.submitWord();
-    camera.shoot(game, "attack");
+    camera.snap(game, "attack", 0.7);
     game.waitForState(StateType::ENEMY_ACT);
-    camera.shoot(game, "enemy-act");
+    camera.snap(game, "enemy-act", 0.7);
 }
 
 void visitStars(const Camera& camera) {
@@ -155,6 +153,7 @@ void visitModes(const Camera& camera) {
         shootPause(camera, game, fmt::format("{}-pause", name));
         shootHelp(camera, game, fmt::format("{}-help", name));
         game.fall();
+        game.waitFor("the hero's fall", [&] { return game.hero().CurHp <= 0; });
         game.playToResults();
         camera.shoot(game, fmt::format("{}-results", name), 4);
     }
@@ -162,8 +161,9 @@ void visitModes(const Camera& camera) {
 
 void visitResults(const Camera& camera) {
     MapGame game(camera.options());
-    game.finishUpTo(6);
-    game.win(7);
+    game.finishUpTo(2);
+    game.startStage(3);
+    game.playToResults();
     camera.shoot(game, "victory", 5);
     game.walk("E1,E1,G");
     game.fall();

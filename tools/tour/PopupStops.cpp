@@ -44,10 +44,10 @@ void visitDialogs(const Camera& camera) {
         game.dialogs().closeDialog();
     }
     NotificationManager::getInstance().queueQuestCompleteNotification(game.quests()[0]);
-    camera.shoot(game, "quest-banner", 1);
+    camera.snap(game, "quest-banner", 1);
     game.advance(5);
     NotificationManager::getInstance().queueAchievementCompleteNotification(Globals::GameData->getAchievementDef(9));
-    camera.shoot(game, "achievement-banner", 1);
+    camera.snap(game, "achievement-banner", 1);
 }
 
 void visitPopups(const Camera& camera) {

@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "engine/data/Error.h"
+#include "game/ui/notifications/NotificationBase.h"
 
 #include <fmt/format.h>
 #include <regex>
@@ -15,9 +16,17 @@ GameOptions Camera::options(std::function<void()> configure) const {
 }
 
 void Camera::shoot(GameDriver& game, std::string_view name, double settleSeconds) const {
+    game.advance(settleSeconds);
+    game.waitFor(
+        "the last banner to leave", [&] { return !game.find<NotificationBase>(); }, 120);
+    snap(game, name, 0);
+}
+
+void Camera::snap(GameDriver& game, std::string_view name, double delaySeconds) const {
     constexpr double PIXELS_PER_POINT = 2;
     game.host().drawable = {Constants::STAGE_WIDTH * PIXELS_PER_POINT, Constants::STAGE_HEIGHT * PIXELS_PER_POINT};
-    game.advance(settleSeconds);
+    game.step();
+    game.advance(delaySeconds);
     game.saveScreenshot(fmt::format("{}-{}.png", mPrefix.string(), name));
 
     static const std::regex UNFINISHED(R"(<\w+>|\[[a-z_0-9]+\])");

@@ -14,7 +14,9 @@ public:
     /// How to start the game that is to be photographed.
     GameOptions options(std::function<void()> configure = {}) const;
     bool isDesktop() const { return mOptions.edition == Edition::Desktop; }
-    /// Lets the screen come to rest first. Raises an error when a text on it is missing or has a placeholder left.
+    /// Raises an error when a text on the screen is missing or has a placeholder left.
+    void snap(GameDriver& game, std::string_view name, double delaySeconds) const;
+    /// As `snap`, once the screen has come to rest and the banners have passed.
     void shoot(GameDriver& game, std::string_view name, double settleSeconds = 0.6) const;
 
 private:

@@ -7,8 +7,8 @@
 #include "engine/data/Text.h"
 #include "engine/display/NineSliceImage.h"
 #include "framework/ui/UiTheme.h"
-#include "game/ui/battle/CmpEnemyInfoPanel.h"
 #include "game/ui/Pictures.h"
+#include "game/ui/battle/CmpEnemyInfoPanel.h"
 
 #include <algorithm>
 
@@ -71,6 +71,9 @@ void CmpBattleSidePanels::updateRecentWords(const std::vector<std::string>& rece
     const auto count = std::min<std::ptrdiff_t>(std::ssize(recentWords), MAX_RECENT_WORDS);
     const std::vector<std::string> newestFirst(recentWords.rbegin(), recentWords.rbegin() + count);
     mRecentWordsLabel->setText(Localize("recent_words", {{"[words]", join(newestFirst, "\n")}}));
+    // A very long word would reach out of the panel and under the swap button.
+    const double room = mWordDefinitionLabel->width();
+    mRecentWordsLabel->setScale(room / std::max(mRecentWordsLabel->ownWidth(), room));
 }
 
 void CmpBattleSidePanels::updateWordDefinition(const std::string& definition) {

@@ -21,12 +21,15 @@ constexpr double DURATION_REMAINING_START_FADE_SECONDS = 0.6;
 constexpr double TWEEN_DURATION_SECONDS = 1.2;
 constexpr double RISE_HEIGHT = 40;
 constexpr double ICON_GAP = 3;
+/// In the font's own size a number is lost against the figure that it leaps from.
+constexpr double TEXT_SCALE = 1.4;
 
 } // namespace
 
 ValueModifiedNotifier::ValueModifiedNotifier(Juggler& battleJuggler) : mBattleJuggler(battleJuggler) {
     mGemIcon = add<Image>(Globals::Theme->Atlas->getTexture("icon_gem"));
     mValueLabel = add<Label>();
+    setScale(TEXT_SCALE);
     setVisible(false);
 }
 
@@ -75,7 +78,8 @@ void ValueModifiedNotifier::setCritical() {
 }
 
 void ValueModifiedNotifier::setGems(int gems) {
-    setContent(ValueModifiedNotifierType::NONE, std::to_string(gems), Globals::Theme->GoldBitmapOutlineFontFormat, true);
+    setContent(ValueModifiedNotifierType::NONE, std::to_string(gems), Globals::Theme->GoldBitmapOutlineFontFormat,
+               true);
 }
 
 void ValueModifiedNotifier::startPhysics() {
@@ -103,10 +107,9 @@ void ValueModifiedNotifier::animate(double startX, double startY) {
     setAlpha(1);
     setVisible(true);
     mBattleJuggler.tween(*this, TWEEN_DURATION_SECONDS).y(startY - RISE_HEIGHT).ease(Ease::Out);
-    mBattleJuggler.tween(*this, TWEEN_DURATION_SECONDS)
-        .alpha(0)
-        .ease(Ease::In)
-        .onComplete({this, [this] { setVisible(false); }});
+    mBattleJuggler.tween(*this, TWEEN_DURATION_SECONDS).alpha(0).ease(Ease::In).onComplete({this, [this] {
+                                                                                                setVisible(false);
+                                                                                            }});
 }
 
 void ValueModifiedNotifier::park() {

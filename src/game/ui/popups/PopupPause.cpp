@@ -36,9 +36,21 @@ constexpr int BUTTON_BOTTOM_MARGIN = 20;
 constexpr int BUTTON_ROW_ROOM = 50;
 constexpr Size SIZE_WITHOUT_QUESTS{290, 80};
 constexpr int RESOLUTION_CHOICE_X = -175;
+constexpr int PANEL_PADDING = 10;
 constexpr int TOGGLE_WIDTH = 120;
 constexpr int TOGGLE_HEIGHT = 30;
 constexpr int TOGGLE_OVERLAP = 4;
+
+/// On a panel of its own, or the battle's read-outs would show through the choices.
+void addResolutionChoice(Control& popup) {
+    const Ref<CmpResolutionChoice> choice = popup.add<CmpResolutionChoice>();
+    choice->setX(RESOLUTION_CHOICE_X);
+    const Rect area = choice->bounds();
+    const Ref<NineSliceImage> panel = Globals::Theme->createScale9DesktopBattleDetailsBg(
+        area.width + 2 * PANEL_PADDING, area.height + 2 * PANEL_PADDING);
+    panel->setPosition(area.x - PANEL_PADDING, area.y - PANEL_PADDING);
+    popup.addChildAt(panel, 0);
+}
 
 } // namespace
 
@@ -46,7 +58,7 @@ void PopupPause::initialize() {
     createBackground();
     createButtons();
     if (Constants::IS_DESKTOP)
-        add<CmpResolutionChoice>()->setX(RESOLUTION_CHOICE_X);
+        addResolutionChoice(*this);
     if (CmpToggleWindowedFullscreenButton::isOffered())
         centerAcross(*add<CmpToggleWindowedFullscreenButton>(TOGGLE_WIDTH, TOGGLE_HEIGHT), *this,
                      TOGGLE_OVERLAP - TOGGLE_HEIGHT);
