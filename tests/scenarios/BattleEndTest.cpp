@@ -9,6 +9,7 @@
 #include "game/ui/popups/PopupComic.h"
 #include "game/ui/popups/PopupReward.h"
 #include "tests/scenarios/BattleFixture.h"
+#include "tests/support/game/FakeServices.h"
 
 namespace runevale {
 namespace {
@@ -31,7 +32,8 @@ TEST_P(EachStar, PaysForTheFirstWinOnlyAndIsSaved) {
         game.waitFor("the end", [&] { return game.battle().isGameOver(); });
 
         EXPECT_GT(game.battle().gemsEarnedGemSack(), 0);
-        EXPECT_EQ(game.hero().Gems, game.battle().Stats.readValue(GameStatType::GEMS_EARNED_FROM_ENEMY_KILLS) + game.battle().gemsEarnedGemSack());
+        EXPECT_EQ(game.hero().Gems, game.battle().Stats.readValue(GameStatType::GEMS_EARNED_FROM_ENEMY_KILLS) +
+                                        game.battle().gemsEarnedGemSack());
         EXPECT_EQ(game.save().Gems, gemsBefore + game.hero().Gems + expectedStarGems);
         game.playToResults();
     }
@@ -146,6 +148,23 @@ TEST(Battle, TheFirstBossUnlocksExpertModeAndShowsItsComicFirst) {
     EXPECT_TRUE(game.save().StoryDifficultyData.at(1).BossDefeated);
 }
 
+TEST(Battle, RecordsAndStarsReachTheLeaderboardsOnlyWhenTheyAreNew) {
+    const FakeServices fakes;
+    BattleGame game({.edition = Edition::Touch, .device = iosDevice(), .configure = [&] { fakes.install(); }});
+    std::map<std::string, int>& scores = fakes.leaderboards->scores;
+    for (const int wins : {1, 2}) {
+        scores.clear();
+        game.walk("E1,G");
+        game.smite();
+        game.smite();
+        game.playToResults();
+        EXPECT_EQ(scores["example.runevale.totalmonstersdefeated"], wins);
+        EXPECT_EQ(scores.contains("example.runevale.totalstarsearned"), wins == 1);
+        EXPECT_EQ(scores.contains("example.runevale.longestword"), wins == 1);
+        EXPECT_FALSE(scores.contains("example.runevale.totalchestsopened"));
+    }
+}
+
 TEST(Battle, UnlockTextsOpenEachThingOnce) {
     BattleGame game;
     const GameSave& save = game.save();
@@ -154,9 +173,17 @@ TEST(Battle, UnlockTextsOpenEachThingOnce) {
         int popups;
         int upgradeTier;
     };
-    const Case cases[] = {{"", 0, 0}, {"0", 0, 0}, {"UPGRADE_SHOP_TIER", 0, 0}, {"UPGRADE_SHOP_TIER_1", 1, 1}, {"UPGRADE_SHOP_TIER_x", 0, 1},
-                          {"UPGRADE_SHOP_TIER_2", 1, 2}, {"UPGRADE_SHOP_TIER_2", 0, 2}, {"UPGRADE_SHOP_TIER_9", 0, 9}, {"BOOK_SHOP_TIER_1", 1, 9},
-                          {"BOOK_SLOT", 1, 9}, {"UNLOCK_CRYSTALS", 1, 9}};
+    const Case cases[] = {{"", 0, 0},
+                          {"0", 0, 0},
+                          {"UPGRADE_SHOP_TIER", 0, 0},
+                          {"UPGRADE_SHOP_TIER_1", 1, 1},
+                          {"UPGRADE_SHOP_TIER_x", 0, 1},
+                          {"UPGRADE_SHOP_TIER_2", 1, 2},
+                          {"UPGRADE_SHOP_TIER_2", 0, 2},
+                          {"UPGRADE_SHOP_TIER_9", 0, 9},
+                          {"BOOK_SHOP_TIER_1", 1, 9},
+                          {"BOOK_SLOT", 1, 9},
+                          {"UNLOCK_CRYSTALS", 1, 9}};
     for (const Case& unlock : cases) {
         SCOPED_TRACE(unlock.text);
         const int queued = PopupManager::getInstance().queueLength();
@@ -222,13 +249,13 @@ TEST(Battle, InTheArenaEnemiesAttackWithoutWaitingForAWord) {
     EXPECT_EQ(game.stat(GameStatType::ENEMIES_KILLED), 1);
 
     game.hero().CurHp = 1;
-    game.waitFor("the hero's fall", [&] { return game.battle().isGameOver(); }, 120);
+    game.waitFor(
+        "the hero's fall", [&] { return game.battle().isGameOver(); }, 120);
     game.playToResults();
     EXPECT_EQ(game.save().ArenaData.MostMonstersDefeated, 1);
     EXPECT_EQ(game.save().Gems, game.hero().Gems);
 }
 
 } // namespace
-
 
 } // namespace runevale

@@ -26,8 +26,10 @@ void submit(BattleGame& game, TileBgType background) {
 
 /// Plays the second stage, whose first finish opens the shop, until the battle is in `state` with gems in hand.
 void playInto(BattleGame& game, StateType state) {
-    const bool needsChest = state == TREASURE_CHEST_MINIGAME || state == TREASURE_CHEST_OPENING || state == TREASURE_CHEST_DYING;
-    const bool needsEnd = state == SHOPKEEPER || state == COLLECTING_GEM_SACK_GEMS || state == GAME_OVER || state == NULL_STATE;
+    const bool needsChest =
+        state == TREASURE_CHEST_MINIGAME || state == TREASURE_CHEST_OPENING || state == TREASURE_CHEST_DYING;
+    const bool needsEnd =
+        state == SHOPKEEPER || state == COLLECTING_GEM_SACK_GEMS || state == GAME_OVER || state == NULL_STATE;
     game.setTimeline(2, needsChest ? "E1,$,E1,G" : state == MERCHANT ? "E1,M,E1,G" : needsEnd ? "E1,G" : "E1,E1,G");
     game.startStage(2, state == COLLECTING_GEM_SACK_GEMS ? StageStarType::TIME_LIMIT : StageStarType::FINISH_STAGE);
     if (state == PLAYER_ENTRANCE)
@@ -43,7 +45,8 @@ void playInto(BattleGame& game, StateType state) {
         game.guessLetter(word.find('Q') == std::string::npos ? 'Q' : 'X');
     } else if (state == SPELLING_WORD) {
         game.waitForTurn();
-    } else if (state == PLAYER_ATTACK || state == PLAYER_TAKE_WORD_DAMAGE || state == REPLACE_TILES || state == ENEMY_ACT) {
+    } else if (state == PLAYER_ATTACK || state == PLAYER_TAKE_WORD_DAMAGE || state == REPLACE_TILES ||
+               state == ENEMY_ACT) {
         submit(game, TileBgType::SPIKE);
     }
     game.playUntil([&] { return game.state() == state; }, 30);
@@ -100,7 +103,10 @@ TEST_P(LeavingBattle, LosesNothingEarned) {
 
 // ENEMY_DEATH is missing because it is left in the call that enters it.
 INSTANTIATE_TEST_SUITE_P(InState, LeavingBattle,
-                         testing::Values(ENEMY_ACT, MERCHANT, PLAYER_ATTACK, PLAYER_DEATH, PLAYER_ENTRANCE, TREASURE_CHEST_DYING, TREASURE_CHEST_OPENING, REPLACE_TILES, GAME_OVER, SPELLING_WORD, NULL_STATE, TREASURE_CHEST_MINIGAME, COLLECTING_GEM_SACK_GEMS, PLAYER_TAKE_WORD_DAMAGE, SHOPKEEPER));
+                         testing::Values(ENEMY_ACT, MERCHANT, PLAYER_ATTACK, PLAYER_DEATH, PLAYER_ENTRANCE,
+                                         TREASURE_CHEST_DYING, TREASURE_CHEST_OPENING, REPLACE_TILES, GAME_OVER,
+                                         SPELLING_WORD, NULL_STATE, TREASURE_CHEST_MINIGAME, COLLECTING_GEM_SACK_GEMS,
+                                         PLAYER_TAKE_WORD_DAMAGE, SHOPKEEPER));
 
 TEST(Leaving, IsRefusedDuringTheVictoryPose) {
     BattleGame game;
@@ -109,6 +115,16 @@ TEST(Leaving, IsRefusedDuringTheVictoryPose) {
     game.tap(CurrentBattle::hud().helpButton());
     EXPECT_FALSE(game.popup());
     EXPECT_EQ(game.state(), GAME_OVER);
+}
+
+TEST(Leaving, ResumingGivesAFallenHeroNoInputBack) {
+    BattleGame game;
+    playInto(game, PLAYER_DEATH);
+    game.tap(CurrentBattle::hud().pauseButton());
+    game.tapToken("button_resume");
+    game.step();
+    ASSERT_EQ(game.state(), PLAYER_DEATH);
+    EXPECT_TRUE(game.battle().InputLocked);
 }
 
 TEST(Leaving, ClosingTheWindowWhileTheNextBattleLoadsPaysNothingTwice) {
@@ -163,6 +179,5 @@ TEST(Leaving, ABattleThatEndsUnderTheCharacterSheetStaysEnded) {
 }
 
 } // namespace
-
 
 } // namespace runevale

@@ -104,7 +104,7 @@ void StageStars::earnStar(int seconds) {
     const StageStarType star = mSettings.StarType;
     // A star that has been earned is worth nothing, so its gems are read first.
     mSettings.StoryGemsEarnedFromStar = mStage.getGemsRewarded(star);
-    mSettings.StarJustEarned = !mProgress.starEarned(star);
+    mSettings.StarJustEarned = true;
     mProgress.setStarEarned(star);
     const GameStatType counter = star == PLATINUM ? GameStatType::PLATINUM_STARS_EARNED : GameStatType::STARS_EARNED;
     profile().modifyStat(counter, 1);

@@ -29,6 +29,8 @@ StateType StatePlayerDeath::enter() {
 }
 
 StateType StatePlayerDeath::update(double elapsed) {
+    // Resuming from a pause unlocks the input, and a fallen hero must not spell on.
+    CurrentBattle::scene().lockInput();
     return mTimer.passes(elapsed) ? StateType::GAME_OVER : StateType::NO_CHANGE;
 }
 
