@@ -27,7 +27,9 @@ public:
     MemoryStorage() : Storage("memory") {}
 
     bool exists(const std::string& name) const override { return mFiles.contains(name); }
-    Bytes read(const std::string& name) const override { return mFiles.at(name); }
+    Bytes read(const std::string& name) const override {
+        return exists(name) ? mFiles.at(name) : throw Error(name + " is missing");
+    }
     void write(const std::string& name, ByteView bytes) override { mFiles[name].assign(bytes.begin(), bytes.end()); }
 
 private:
