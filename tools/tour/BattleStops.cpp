@@ -117,6 +117,9 @@ void visitStars(const Camera& camera) {
         shootPause(camera, game, fmt::format("{}-pause", name));
         shootHelp(camera, game, fmt::format("{}-help", name));
     }
+    game.startStage(1, CHALLENGE);
+    game.waitForTurn();
+    camera.shoot(game, "allowance");
 }
 
 void visitEncounters(const Camera& camera) {
@@ -137,6 +140,9 @@ void visitEncounters(const Camera& camera) {
         camera.shoot(game, name, 2);
         game.smite();
     }
+    game.startStage(2);
+    game.playUntil([&] { return game.state() == SHOPKEEPER; });
+    camera.shoot(game, "shopkeeper");
 }
 
 void visitModes(const Camera& camera) {

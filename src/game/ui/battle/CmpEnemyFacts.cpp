@@ -11,6 +11,7 @@
 #include "game/defs/DefEnemy.h"
 #include "game/defs/DefStage.h"
 #include "game/location/ObstacleEnemy.h"
+#include "game/ui/Pictures.h"
 
 #include <fmt/format.h>
 
@@ -89,7 +90,7 @@ void CmpEnemyFacts::addFigures(const ObstacleEnemy& enemy) {
 }
 
 Ref<Label> CmpEnemyFacts::addFigure(std::string_view picture, const std::string& text, Point position) {
-    const Ref<Image> icon = add<Image>(Globals::Theme->Atlas->getTexture(picture));
+    const Ref<Image> icon = add<Image>(themePicture(picture));
     icon->setPosition(position.x, position.y);
     Ref<Label> label = add<Label>(text, "DescriptionLabel");
     label->setPosition(icon->bounds().right() + GAP, position.y);

@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/TextureAtlas.h"
 #include "framework/ui/UiTheme.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/battle/HelpCategory.h"
 
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ CmpHelpGems::CmpHelpGems() {
     amounts.resize(LARGEST_GEM_DROP_ID - SMALLEST_GEM_DROP_ID + 1);
     double y = text->bounds().bottom() + GAP_UNDER_TEXT;
     for (int dropId = SMALLEST_GEM_DROP_ID; const std::string& amount : amounts) {
-        const Ref<Image> gem = add<Image>(Globals::Theme->Atlas->getTexture(fmt::format("drop_{}_0014", dropId++)));
+        const Ref<Image> gem = add<Image>(themePicture(fmt::format("drop_{}_0014", dropId++)));
         gem->setPosition(MARGIN, y);
         const Ref<Label> label = add<Label>(amount, "DescriptionLabel");
         label->setPosition(gem->bounds().right() + MARGIN, gem->bounds().center().y - label->height() / 2);

@@ -21,6 +21,7 @@
 #include "game/Player.h"
 #include "game/location/PlayerSprite.h"
 #include "game/scenes/game/SceneGame.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/battle/CmpMerchantItemDetails.h"
 #include "game/ui/battle/CmpMerchantItemIcon.h"
 
@@ -59,7 +60,9 @@ void CmpMerchant::initialize() {
     addIcons(rowWidth);
     addCloseButton(rowWidth);
 
-    mDetails = add<CmpMerchantItemDetails>(mIcons.front()->merchantItemDef(), CmpMerchantItemDetails::PurchasedCallback{this, &CmpMerchant::itemPurchasedCB}, rowWidth, DETAILS_PANEL_HEIGHT);
+    mDetails = add<CmpMerchantItemDetails>(
+        mIcons.front()->merchantItemDef(),
+        CmpMerchantItemDetails::PurchasedCallback{this, &CmpMerchant::itemPurchasedCB}, rowWidth, DETAILS_PANEL_HEIGHT);
     mDetails->setY(PANEL_HEIGHT + GAP);
     select(0);
     if (Constants::ALLOW_KEYBOARD)
@@ -81,7 +84,9 @@ void CmpMerchant::addIcons(double rowWidth) {
     const double pitch = (rowWidth - 2 * GAP) / static_cast<double>(items.size());
     for (const MerchantItemType item : items) {
         const int index = static_cast<int>(mIcons.size());
-        const Ref<CmpMerchantItemIcon> icon = add<CmpMerchantItemIcon>(Globals::GameData->getMerchantItemDef(static_cast<int>(item)), Callback<>{this, [this, index] { pick(index); }});
+        const Ref<CmpMerchantItemIcon> icon =
+            add<CmpMerchantItemIcon>(Globals::GameData->getMerchantItemDef(static_cast<int>(item)),
+                                     Callback<>{this, [this, index] { pick(index); }});
         icon->setPosition(GAP + pitch * (index + 0.5), PANEL_HEIGHT * 0.5);
         mIcons.push_back(icon);
     }
@@ -89,7 +94,7 @@ void CmpMerchant::addIcons(double rowWidth) {
 
 void CmpMerchant::addCloseButton(double rowWidth) {
     mCloseButton = add<Button>("ButtonSmall");
-    mCloseButton->setIcon(Globals::Theme->Atlas->getTexture("small_button_icon_close"));
+    mCloseButton->setIcon(themePicture("small_button_icon_close"));
     mCloseButton->SoundName = "menu_close";
     mCloseButton->setX(rowWidth + GAP);
     mCloseButton->addEventListener(Event::TRIGGERED, {this, [this] { mOnClosedCB(); }});
@@ -119,7 +124,8 @@ void CmpMerchant::itemPurchasedCB(const DefMerchantItem& item) {
 }
 
 void CmpMerchant::onKeyPressedCB(KeyboardEvent& event) {
-    if (ModalDialogManager::getInstance().dialogIsShowing() || PopupManager::getInstance().isActivePopup() || CurrentBattle::scene().enemyInfoCalloutShowing())
+    if (ModalDialogManager::getInstance().dialogIsShowing() || PopupManager::getInstance().isActivePopup() ||
+        CurrentBattle::scene().enemyInfoCalloutShowing())
         return;
     switch (event.keyCode) {
     case KeyCode::TAB: return pick(mSelectedIndex + (event.shiftKey ? -1 : 1));

@@ -8,6 +8,7 @@
 #include "engine/display/TextureAtlas.h"
 #include "framework/ui/UiTheme.h"
 #include "game/defs/DefMerchantItem.h"
+#include "game/ui/Pictures.h"
 
 namespace runevale {
 namespace {
@@ -19,17 +20,18 @@ constexpr double PRICE_GAP = 1;
 } // namespace
 
 CmpMerchantItemIcon::CmpMerchantItemIcon(const DefMerchantItem& merchantItemDef, Callback<> onClickCB)
-    : mMerchantItemDef(merchantItemDef), mButton(add<PictureButton>(merchantItemDef.getIconTexture())), mPrice(add<Sprite>()) {
+    : mMerchantItemDef(merchantItemDef), mButton(add<PictureButton>(merchantItemDef.getIconTexture())),
+      mPrice(add<Sprite>()) {
     mButton->setScaleWhenDown(1);
     if (Constants::BUTTON_HOVER_GLOW)
         mButton->setGlowColor(UiTheme::GLOW_COLOR);
     mButton->addEventListener(Event::TRIGGERED, {this, [onClickCB = std::move(onClickCB)](Event& event) {
-        event.stopPropagation();
-        onClickCB();
-    }});
+                                                     event.stopPropagation();
+                                                     onClickCB();
+                                                 }});
     showPicture(merchantItemDef.getIconTexture(), PICTURE_CENTER_Y);
 
-    const Ref<Image> gem = mPrice->add<Image>(Globals::Theme->Atlas->getTexture("icon_gem_medium"));
+    const Ref<Image> gem = mPrice->add<Image>(themePicture("icon_gem_medium"));
     mPriceLabel = mPrice->add<Label>("0", "DescriptionLabel");
     mPriceLabel->setPosition(gem->width() + PRICE_GAP, (gem->height() - mPriceLabel->height()) * 0.5);
     mPrice->setTouchable(false);
@@ -41,7 +43,7 @@ void CmpMerchantItemIcon::update() {
         return;
     if (mMerchantItemDef.isSoldOut()) {
         mPrice->setVisible(false);
-        showPicture(Globals::Theme->Atlas->getTexture("merchant_shop_soldout"), 0);
+        showPicture(themePicture("merchant_shop_soldout"), 0);
         return;
     }
     mPriceLabel->setText(std::to_string(mMerchantItemDef.cost()));

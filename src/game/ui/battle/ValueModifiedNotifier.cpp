@@ -8,6 +8,7 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/TextureAtlas.h"
 #include "framework/ui/UiTheme.h"
+#include "game/ui/Pictures.h"
 
 namespace runevale {
 
@@ -27,7 +28,7 @@ constexpr double TEXT_SCALE = 1.4;
 } // namespace
 
 ValueModifiedNotifier::ValueModifiedNotifier(Juggler& battleJuggler) : mBattleJuggler(battleJuggler) {
-    mGemIcon = add<Image>(Globals::Theme->Atlas->getTexture("icon_gem"));
+    mGemIcon = add<Image>(themePicture("icon_gem"));
     mValueLabel = add<Label>();
     setScale(TEXT_SCALE);
     setVisible(false);
