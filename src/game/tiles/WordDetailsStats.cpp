@@ -9,6 +9,7 @@
 #include "game/CurrentBattle.h"
 #include "game/location/ObstacleBase.h"
 #include "game/tiles/WordDetails.h"
+#include "game/tiles/WordStats.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,19 +29,6 @@ constexpr std::pair<TileBgType, GameStatType> STATS_OF_BG_TYPES[] = {
 
 GameStatType statAfter(GameStatType first, int steps) {
     return static_cast<GameStatType>(static_cast<int>(first) + steps);
-}
-
-GameStatType statOfLetter(TileType letter) {
-    switch (letter) {
-    case TileType::X: return NUM_LETTER_X_USED;
-    case TileType::Y: return NUM_LETTER_Y_USED;
-    case TileType::Z: return NUM_LETTER_Z_USED;
-    default: return statAfter(NUM_LETTER_A_USED, static_cast<int>(letter) - static_cast<int>(TileType::A));
-    }
-}
-
-GameStatType statOfLength(int numLetters) {
-    return statAfter(NUM_WORDS_SPELLED_3_LETTERS, numLetters - Constants::MIN_WORD_LENGTH);
 }
 
 void addIfAny(GameStatType stat, int amount) {
@@ -68,6 +56,24 @@ std::string capitalized(std::string word) {
 }
 
 } // namespace
+
+GameStatType statOfLetter(TileType letter) {
+    switch (letter) {
+    case TileType::X: return NUM_LETTER_X_USED;
+    case TileType::Y: return NUM_LETTER_Y_USED;
+    case TileType::Z: return NUM_LETTER_Z_USED;
+    default: return statAfter(NUM_LETTER_A_USED, static_cast<int>(letter) - static_cast<int>(TileType::A));
+    }
+}
+
+GameStatType statOfLength(int numLetters) {
+    return statAfter(NUM_WORDS_SPELLED_3_LETTERS, numLetters - Constants::MIN_WORD_LENGTH);
+}
+
+std::optional<GameStatType> statOfBgType(TileBgType bgType) {
+    const auto found = std::ranges::find(STATS_OF_BG_TYPES, bgType, &std::pair<TileBgType, GameStatType>::first);
+    return found == std::end(STATS_OF_BG_TYPES) ? std::nullopt : std::optional(found->second);
+}
 
 void WordDetails::modifyStats(int actualDamageDealt) {
     modifyLetterStats();

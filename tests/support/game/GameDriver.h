@@ -121,6 +121,8 @@ public:
         return dynamic_cast<T*>(activeDialog());
     }
 
+    /// A spot at which nothing of a battle or of its results can be pressed.
+    static Point idleSpot();
     /// Taps the showing text of a token.
     void tapToken(std::string_view token);
     /// Whether a line of this run's debug output holds `part`.

@@ -31,11 +31,6 @@
 namespace runevale {
 namespace {
 
-/// A spot at which nothing of a battle or of its results can be pressed.
-Point idleSpot() {
-    return {Constants::STAGE_WIDTH - 1.0, Constants::STAGE_HEIGHT * 0.4};
-}
-
 /// The weight of a word's letters, or 0 when `letters` lacks one of them.
 double weigh(std::string_view word, std::array<int, NUM_TILE_TYPES + 1> letters) {
     double weight = 0;
@@ -53,6 +48,10 @@ bool isFree(const LetterTile& tile) {
 }
 
 } // namespace
+
+Point GameDriver::idleSpot() {
+    return {Constants::STAGE_WIDTH - 1.0, Constants::STAGE_HEIGHT * 0.4};
+}
 
 void GameDriver::setTimeline(int stageDefId, const std::string& timeline) {
     DefStage& stage = Globals::GameData->mStageDefs.at(stageDefId);
@@ -96,8 +95,8 @@ void GameDriver::setBoard(std::string_view letters, const std::map<char, TileBgT
 
 bool GameDriver::isPlayersTurn() const {
     const GameLocation& location = CurrentBattle::location();
-    return state() == StateType::SPELLING_WORD && location.EncounteredFirstObstacle && !location.PlayerWalking && !battle().Paused &&
-           !battle().InputLocked && !ModalDialogManager::getInstance().dialogIsShowing();
+    return state() == StateType::SPELLING_WORD && location.EncounteredFirstObstacle && !location.PlayerWalking &&
+           !battle().Paused && !battle().InputLocked && !ModalDialogManager::getInstance().dialogIsShowing();
 }
 
 bool GameDriver::closeInterruption() {
@@ -126,7 +125,9 @@ void GameDriver::spellWord(std::string_view word) {
         if (ModalDialogManager::getInstance().tutorial())
             waitForTurn();
         const auto tiles = board().Tiles();
-        const auto tile = std::ranges::find_if(tiles, [letter](const LetterTile* candidate) { return candidate->tileType() == letterOfChar(letter) && isFree(*candidate); });
+        const auto tile = std::ranges::find_if(tiles, [letter](const LetterTile* candidate) {
+            return candidate->tileType() == letterOfChar(letter) && isFree(*candidate);
+        });
         if (tile == tiles.end())
             throw Error("The board cannot spell " + std::string(word));
         tap(centerOf(*tile));
@@ -152,7 +153,8 @@ void GameDriver::playWord(std::string_view word) {
         const double lost = std::exchange(hp, hero().CurHp) - hero().CurHp;
         if (state() == StateType::ENEMY_ACT)
             mLastEnemyDamage += lost;
-        return state() != StateType::PLAYER_ATTACK && state() != StateType::PLAYER_TAKE_WORD_DAMAGE && state() != StateType::REPLACE_TILES && state() != StateType::ENEMY_ACT;
+        return state() != StateType::PLAYER_ATTACK && state() != StateType::PLAYER_TAKE_WORD_DAMAGE &&
+               state() != StateType::REPLACE_TILES && state() != StateType::ENEMY_ACT;
     });
 }
 
@@ -164,7 +166,8 @@ std::string GameDriver::bestWord() const {
     std::string_view best;
     double bestWeight = 0;
     for (const std::string_view word : Globals::WordList->words()) {
-        if (const double weight = weigh(word, letters); weight > bestWeight && word.size() >= Constants::MIN_WORD_LENGTH) {
+        if (const double weight = weigh(word, letters);
+            weight > bestWeight && word.size() >= Constants::MIN_WORD_LENGTH) {
             best = word;
             bestWeight = weight;
         }
@@ -174,7 +177,8 @@ std::string GameDriver::bestWord() const {
 
 void GameDriver::guessLetter(char letter) {
     // The keyboard's tiles come before those of the hidden word.
-    const auto tiles = findAll<TreasureChestLetterTile>([letter](auto& tile) { return tile.tileType() == letterOfChar(letter); });
+    const auto tiles =
+        findAll<TreasureChestLetterTile>([letter](auto& tile) { return tile.tileType() == letterOfChar(letter); });
     if (tiles.empty())
         throw Error("No chest is waiting for a guess");
     tap(centerOf(tiles.front()));
@@ -197,7 +201,8 @@ void GameDriver::makeMove() {
         const std::string word = game->guessWord();
         for (std::size_t place = 0; place < word.size() && battle().currentState() == game; ++place)
             guessLetter(word[place]);
-    } else if (const auto* prize = state() == StateType::TREASURE_CHEST_OPENING ? find<CmpTreasureChestPrize>() : nullptr) {
+    } else if (const auto* prize =
+                   state() == StateType::TREASURE_CHEST_OPENING ? find<CmpTreasureChestPrize>() : nullptr) {
         tap(prize->selectButton());
     } else if (auto* merchant = state() == StateType::MERCHANT ? find<CmpMerchant>() : nullptr) {
         tap(find<Button>([](Button& button) { return button.label().empty(); }, merchant));
@@ -208,12 +213,15 @@ void GameDriver::makeMove() {
 }
 
 void GameDriver::playUntil(const std::function<bool()>& condition, double maxSeconds) {
-    waitFor("the battle to get that far", [&] {
-        if (condition())
-            return true;
-        makeMove();
-        return condition();
-    }, maxSeconds);
+    waitFor(
+        "the battle to get that far",
+        [&] {
+            if (condition())
+                return true;
+            makeMove();
+            return condition();
+        },
+        maxSeconds);
 }
 
 bool GameDriver::showsResults() const {
