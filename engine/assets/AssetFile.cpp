@@ -28,7 +28,7 @@ std::string withoutEnding(const std::string& path) {
 
 AssetFile::AssetFile(std::filesystem::path root, std::string path, AssetOptions options, bool hasFrameList)
     : root(std::move(root)), path(std::move(path)), options(std::move(options)),
-      kind(this->options.decode ? Kind::Decoded : kindOf(this->path, hasFrameList)) {
+      kind(kindOf(this->path, hasFrameList)) {
     if (this->options.name.empty()) {
         this->options.name = std::filesystem::path(this->path).stem();
     }
@@ -66,7 +66,6 @@ void AssetFile::load(bool lazily, const std::stop_token& worker) {
         case Kind::Sound: sound = std::make_shared<SoundData>(readFile(root / path), path); break;
         case Kind::Xml: readDocument(path); break;
         case Kind::Raw: bytes = readFile(root / path); break;
-        case Kind::Decoded: decoded = options.decode(readFile(root / path)); break;
         }
     } catch (const std::exception& failure) {
         error = "Cannot load " + path + ": " + failure.what();

@@ -14,7 +14,7 @@ class SoundData;
 
 /// One asset on its way from the disk: what to read, and what a worker thread has made of it.
 struct AssetFile {
-    enum class Kind { Texture, Atlas, Font, Sound, Xml, Raw, Decoded };
+    enum class Kind { Texture, Atlas, Font, Sound, Xml, Raw };
 
     AssetFile(std::filesystem::path root, std::string path, AssetOptions options, bool hasFrameList);
 
@@ -37,7 +37,6 @@ struct AssetFile {
     std::optional<XmlDocument> document;
     std::shared_ptr<const SoundData> sound;
     Bytes bytes;
-    std::any decoded;
 };
 
 } // namespace engine

@@ -166,7 +166,6 @@ void AssetManager::store(AssetFile& file) {
     case Kind::Sound: mSounds[name] = make<Sound>(file.sound); break;
     case Kind::Xml: mDocuments[name] = std::make_shared<XmlDocument>(*file.document); break;
     case Kind::Raw: mBytes[name] = std::move(file.bytes); break;
-    case Kind::Decoded: mDecoded[name] = std::move(file.decoded); break;
     }
     if (mVerbose) {
         runtime().trace(fmt::format("Added asset \"{}\" from {}", name, file.path));
@@ -229,10 +228,6 @@ const Bytes& AssetManager::getBytes(std::string_view name) const {
     return *required(lookUp(mBytes, name), "file", name);
 }
 
-const std::any& AssetManager::getDecoded(std::string_view name) const {
-    return *required(lookUp(mDecoded, name), "file", name);
-}
-
 template <class T>
 void AssetManager::forget(Table<T>& table, std::string_view name) {
     if (table.erase(std::string(name)) > 0 && mVerbose) {
@@ -258,10 +253,6 @@ void AssetManager::removeXml(std::string_view name) {
 
 void AssetManager::removeBytes(std::string_view name) {
     forget(mBytes, name);
-}
-
-void AssetManager::removeDecoded(std::string_view name) {
-    forget(mDecoded, name);
 }
 
 Ref<SoundInstance> AssetManager::playSound(std::string_view name, double volume) {

@@ -3,7 +3,6 @@
 #include "engine/core/Callback.h"
 #include "engine/display/Texture.h"
 
-#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,8 +21,6 @@ struct AssetOptions {
     std::string name;
     /// Pixels to a point; 0: the manager's scale factor.
     double scale = 0;
-    /// Turns the file into a value for `getDecoded`. It runs on a worker thread, so it must touch nothing else.
-    std::function<std::any(Bytes)> decode;
 };
 
 /// Loads files on worker threads and keeps them by name.
@@ -61,15 +58,12 @@ public:
     Sound* findSound(std::string_view name) const;
     const XmlDocument& getXml(std::string_view name) const;
     const Bytes& getBytes(std::string_view name) const;
-    bool hasBytes(std::string_view name) const { return mBytes.contains(name); }
-    const std::any& getDecoded(std::string_view name) const;
 
     void removeTexture(std::string_view name);
     void removeTextureAtlas(std::string_view name);
     void removeSound(std::string_view name);
     void removeXml(std::string_view name);
     void removeBytes(std::string_view name);
-    void removeDecoded(std::string_view name);
 
     /// Plays a loaded sound once, beside whatever else plays. An unknown name is silent and gives null.
     Ref<SoundInstance> playSound(std::string_view name, double volume = 1);
@@ -95,7 +89,6 @@ private:
     Table<Ref<Sound>> mSounds;
     Table<std::shared_ptr<XmlDocument>> mDocuments;
     Table<Bytes> mBytes;
-    Table<std::any> mDecoded;
 };
 
 } // namespace engine

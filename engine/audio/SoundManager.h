@@ -53,7 +53,6 @@ public:
     void addSound(const std::string& name, Sound* sound);
     /// Also stops it.
     void removeSound(std::string_view name);
-    bool hasSound(std::string_view name) const { return mSounds.contains(name); }
 
     /// Both give null for an unknown name. A loop has no gap.
     Ref<SoundInstance> play(std::string_view name, double volume = 1);

@@ -86,11 +86,6 @@ void Button::setIcon(Texture* picture) {
     setIcon(picture ? make<Image>(picture).get() : nullptr);
 }
 
-void Button::setIconOffset(Point offset) {
-    mIconOffset = offset;
-    invalidate();
-}
-
 ButtonState Button::state() const {
     if (!isEnabled()) {
         return ButtonState::Disabled;
@@ -237,7 +232,7 @@ void Button::drawContent() {
     const double middleY = ownHeight() / 2 + (state() == ButtonState::Down ? mStyle.pressedContentY : mStyle.contentY);
 
     if (DisplayObject* icon = shownIcon()) {
-        place(*icon, left + mIconOffset.x, middleY + mIconOffset.y);
+        place(*icon, left, middleY);
     }
     if (labelWidth() > 0) {
         mLabel->setScale(mLabelScale * textWidth / labelWidth());

@@ -39,7 +39,6 @@ public:
     /// The icon stands in the middle, or left of the label. The one it replaces is not disposed.
     void setIcon(DisplayObject* icon);
     void setIcon(Texture* picture);
-    void setIconOffset(Point offset);
 
     /// The halo while the mouse is over the button. The theme gives every button one where there is a mouse.
     void setGlowColor(std::optional<Color> color) { mGlowColor = color; }
@@ -89,7 +88,6 @@ private:
     ButtonState mShownState = ButtonState::Up;
     bool mHeldDown = false;
     double mLabelScale = 1;
-    Point mIconOffset;
     std::optional<Color> mGlowColor;
     Ref<NineSliceImage> mSkin;
     Ref<NineSliceImage> mFocusRing;

@@ -42,7 +42,6 @@ public:
     DisplayObject* content() const { return mContent; }
     /// Takes the content out, so that it outlives the callout.
     Ref<DisplayObject> detachContent();
-    void setClosesOnOutsideTouch(bool closes) { mOptions.closesOnOutsideTouch = closes; }
     /// The side that it stands on now.
     CalloutSide side() const { return mSide; }
 

@@ -25,14 +25,12 @@ public:
     void validate();
     /// Validates every invalid control on the stage. Each frame does so by itself.
     static void validateAll();
-    bool isInitialized() const { return mInitialized; }
     bool isInvalid() const { return mInvalid; }
 
     /// The size that was set, or else the one the control measures; without scale.
     double ownWidth() const { return mWidth ? *mWidth : measure().width; }
     double ownHeight() const { return mHeight ? *mHeight : measure().height; }
     bool hasExplicitWidth() const { return mWidth.has_value(); }
-    bool hasExplicitHeight() const { return mHeight.has_value(); }
     void setWidth(double width) override;
     void setHeight(double height) override;
 

@@ -17,12 +17,6 @@ PageIndicator::PageIndicator(int pageCount) : mPageCount(std::max(pageCount, 1))
     addEventListener(TouchEvent::TOUCH, {this, &PageIndicator::touchCB});
 }
 
-void PageIndicator::setPageCount(int count) {
-    mPageCount = std::max(count, 1);
-    invalidate();
-    setSelectedIndex(mSelectedIndex);
-}
-
 void PageIndicator::setSelectedIndex(int index) {
     index = std::clamp(index, 0, mPageCount - 1);
     if (index != mSelectedIndex) {

@@ -14,7 +14,6 @@ public:
     explicit PageIndicator(int pageCount = 1);
 
     int pageCount() const { return mPageCount; }
-    void setPageCount(int count);
     int selectedIndex() const { return mSelectedIndex; }
     /// Takes the nearest page that there is.
     void setSelectedIndex(int index);

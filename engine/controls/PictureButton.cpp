@@ -3,7 +3,6 @@
 #include "engine/controls/Glow.h"
 #include "engine/display/InputEvents.h"
 
-
 namespace engine {
 namespace {
 
@@ -20,11 +19,6 @@ PictureButton::PictureButton(Texture* up, Texture* down)
 
 void PictureButton::setUpTexture(Texture* up) {
     mUp = up;
-    showState();
-}
-
-void PictureButton::setDownTexture(Texture* down) {
-    mDown = down;
     showState();
 }
 

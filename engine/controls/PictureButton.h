@@ -21,7 +21,6 @@ public:
     Texture* upTexture() const { return mUp; }
     /// The button takes the new picture's size.
     void setUpTexture(Texture* up);
-    void setDownTexture(Texture* down);
     /// The child that shows the picture; the bottom one at first.
     Image& picture() const { return *mPicture; }
 

@@ -31,7 +31,6 @@ public:
     void addScreen(const std::string& name, Routes routes = {}) {
         addScreen<ScreenClass>(name, std::move(routes), [](ScreenClass&) {});
     }
-    bool hasScreen(const std::string& name) const { return mEntries.contains(name); }
 
     /// On the stage, the new screen is initialised inside this call. The screen already shown stays as it is, and a
     /// name that was not added raises an error.

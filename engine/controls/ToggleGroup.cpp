@@ -13,14 +13,6 @@ void ToggleGroup::addItem(ToggleButton* item) {
     setSelectedIndexSilently(mSelectedIndex < 0 ? 0 : mSelectedIndex);
 }
 
-void ToggleGroup::removeAllItems() {
-    for (ToggleButton* item : mItems) {
-        item->mGroup = nullptr;
-    }
-    mItems.clear();
-    mSelectedIndex = -1;
-}
-
 ToggleButton* ToggleGroup::itemAt(int index) const {
     if (index < 0 || index >= numItems()) {
         throw Error(fmt::format("A toggle group of {} items has no item {}", numItems(), index));

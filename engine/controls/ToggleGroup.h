@@ -14,7 +14,6 @@ class ToggleGroup : public EventDispatcher {
 public:
     /// The first item starts selected, without an event.
     void addItem(ToggleButton* item);
-    void removeAllItems();
     int numItems() const { return static_cast<int>(mItems.size()); }
     ToggleButton* itemAt(int index) const;
 

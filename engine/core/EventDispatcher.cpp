@@ -56,11 +56,6 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
     }
 }
 
-bool EventDispatcher::hasEventListener(std::string_view type) const {
-    const Channel* channel = findChannel(mChannels, type);
-    return channel && !channel->listeners.isEmpty();
-}
-
 void EventDispatcher::dispatchEvent(Event& event) {
     event.target = this;
     notifyListeners(event);

@@ -36,7 +36,6 @@ public:
     void removeEventListenersOf(const Owner& owner, std::string_view type = {});
     /// Removes every listener, or every listener of one event name.
     void removeEventListeners(std::string_view type = {});
-    bool hasEventListener(std::string_view type) const;
 
     virtual void dispatchEvent(Event& event);
     void dispatchEventWith(EventType<> type, bool bubbles = false, std::any data = {});

@@ -1,7 +1,6 @@
 #include "engine/data/Csv.h"
 
 #include "engine/data/Error.h"
-#include "engine/data/Text.h"
 
 #include <fmt/format.h>
 
@@ -33,12 +32,6 @@ std::string readCell(std::string_view text, std::size_t& position, const std::st
     return cell;
 }
 
-std::string quoted(const std::string& cell) {
-    if (cell.find_first_of("\",\r\n") == std::string::npos)
-        return cell;
-    return '"' + replaceAll(cell, "\"", "\"\"") + '"';
-}
-
 } // namespace
 
 std::vector<CsvRow> parseCsv(std::string_view text, const std::string& name) {
@@ -51,15 +44,6 @@ std::vector<CsvRow> parseCsv(std::string_view text, const std::string& name) {
             row.push_back(readCell(text, ++position, name));
     }
     return rows;
-}
-
-std::string writeCsv(const std::vector<CsvRow>& rows) {
-    std::string text;
-    for (CsvRow row : rows) {
-        std::ranges::transform(row, row.begin(), quoted);
-        text += join(row, ",") + '\n';
-    }
-    return text;
 }
 
 } // namespace engine

@@ -12,7 +12,4 @@ using CsvRow = std::vector<std::string>;
 /// lines are skipped. A quote left open throws an Error naming `name` and the line.
 std::vector<CsvRow> parseCsv(std::string_view text, const std::string& name);
 
-/// Quotes only the cells that need it; every row ends with a line feed.
-std::string writeCsv(const std::vector<CsvRow>& rows);
-
 } // namespace engine

@@ -84,10 +84,6 @@ std::vector<XmlElement> XmlElement::children(std::string_view name) const {
     return result;
 }
 
-bool XmlElement::hasChild(std::string_view name) const {
-    return !children(name).empty();
-}
-
 XmlElement XmlElement::child(std::string_view name) const {
     const std::vector<XmlElement> found = children(name);
     if (found.empty())

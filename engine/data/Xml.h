@@ -29,7 +29,6 @@ public:
 
     std::vector<XmlElement> children() const;
     std::vector<XmlElement> children(std::string_view name) const;
-    bool hasChild(std::string_view name) const;
     XmlElement child(std::string_view name) const;
 
     bool hasAttribute(std::string_view name) const;

@@ -50,12 +50,6 @@ void Juggler::removeTweens(const Owner* owner) {
     }
 }
 
-bool Juggler::containsTweens(const Owner* owner) const {
-    return std::any_of(mEntries.begin(), mEntries.end(), [&](const Entry& entry) {
-        return entry.isRunning() && entry.tween && entry.tween->belongsTo(owner);
-    });
-}
-
 void Juggler::purge() {
     for (Entry& entry : mEntries) {
         if (entry.tween) {

@@ -25,7 +25,6 @@ public:
 
     /// Cancels the tweens that belong to `owner`.
     void removeTweens(const Owner* owner);
-    bool containsTweens(const Owner* owner) const;
     /// Drops everything.
     void purge();
 

@@ -18,11 +18,9 @@ public:
     void addAnimation(const std::string& name, TextureList textures, double fps = Animation::DEFAULT_FPS,
                       bool loop = true);
     void addAnimationReference(const std::string& name, Animation* animation);
-    bool hasAnimation(std::string_view name) const { return mAnimations.contains(name); }
 
     /// Shows the first frame of another animation, at the clip's present size; the current one is left as it is.
     void setCurrentAnimation(std::string_view name);
-    const std::string& currentAnimation() const { return mCurrentName; }
 
     /// Goes on from where the animation is, or from its start if it was stopped or has ended.
     void play();

@@ -27,7 +27,6 @@ public:
 
     /// Does nothing for null or for another sprite's child.
     void removeChild(DisplayObject* child, bool dispose = false);
-    void removeChildAt(int index, bool dispose = false) { removeChild(getChildAt(index), dispose); }
     void removeChildren(bool dispose = false);
 
     int numChildren() const { return static_cast<int>(mChildren.size()); }
@@ -42,7 +41,6 @@ public:
 
     /// Limits drawing, touches and bounds to a rectangle of the sprite's own space.
     void setClipRect(std::optional<Rect> clip) { mClip = clip; }
-    const std::optional<Rect>& clipRect() const { return mClip; }
 
     Rect transformedBounds(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point local) override;

@@ -42,7 +42,6 @@ public:
     void setMultitouch(bool enabled);
     /// Shows the frame time and the number of draw calls as two bars in a corner.
     void setShowStats(bool show) { mShowStats = show; }
-    bool showStats() const { return mShowStats; }
 
     /// The object that a touch at a stage point would hit: the stage itself when there is no other.
     DisplayObject* hitTest(Point local) override;

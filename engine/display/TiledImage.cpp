@@ -12,14 +12,13 @@ TiledImage::TiledImage(Texture* texture, double width, double height) : Image(te
 
 void TiledImage::paint(Painter& painter, const Matrix& matrix, double alpha) {
     const Rect picture{0, 0, texture()->width(), texture()->height()};
-    const Size tile{picture.width * mTileScale, picture.height * mTileScale};
-    if (tile.width <= 0 || tile.height <= 0) {
+    if (picture.width <= 0 || picture.height <= 0) {
         return;
     }
     const auto firstEdge = [](double offset, double side) { return offset - std::ceil(offset / side) * side; };
-    for (double y = firstEdge(mOffset.y, tile.height); y < mSize.height; y += tile.height) {
-        for (double x = firstEdge(mOffset.x, tile.width); x < mSize.width; x += tile.width) {
-            const Rect whole{x, y, tile.width, tile.height};
+    for (double y = firstEdge(mOffset.y, picture.height); y < mSize.height; y += picture.height) {
+        for (double x = firstEdge(mOffset.x, picture.width); x < mSize.width; x += picture.width) {
+            const Rect whole{x, y, picture.width, picture.height};
             const Rect shown = whole.intersected({0, 0, mSize.width, mSize.height});
             painter.drawPart(matrix, shown, *texture(), Matrix::mapping(whole, picture).apply(shown), mColors, alpha);
         }

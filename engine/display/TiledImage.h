@@ -12,7 +12,6 @@ public:
     /// Where the top left corner of one tile lies, in points. Any value will do.
     Point tileOffset() const { return mOffset; }
     void setTileOffset(Point offset) { mOffset = offset; }
-    void setTileScale(double scale) { mTileScale = scale; }
 
     void setWidth(double width) override { resizeWidth(width); }
     void setHeight(double height) override { resizeHeight(height); }
@@ -21,7 +20,6 @@ public:
 
 private:
     Point mOffset;
-    double mTileScale = 1;
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@ Tween& Tween::reset(double seconds) {
     mEase = Ease::Linear;
     mRuns = 1;
     mReverse = mStarted = mFinished = false;
-    mOnStart = mOnUpdate = mOnComplete = nullptr;
+    mOnComplete = nullptr;
     ++mGeneration;
     return *this;
 }
@@ -96,16 +96,6 @@ Tween& Tween::repeat(int count, bool reverse) {
     return *this;
 }
 
-Tween& Tween::onStart(Callback<> callback) {
-    mOnStart = std::move(callback);
-    return *this;
-}
-
-Tween& Tween::onUpdate(Callback<> callback) {
-    mOnUpdate = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::onComplete(Callback<> callback) {
     mOnComplete = std::move(callback);
     return *this;
@@ -120,10 +110,6 @@ void Tween::advanceTime(double seconds) {
         return;
     }
     if (!std::exchange(mStarted, true)) {
-        mOnStart();
-        if (!isCurrent()) {
-            return;
-        }
         readStartValues();
     }
     const double runs = mDuration > 0 ? time / mDuration : mRuns;
@@ -133,9 +119,6 @@ void Tween::advanceTime(double seconds) {
     const double progress = applyEase(mEase, mReverse && std::fmod(run, 2) == 1 ? 1 - ratio : ratio);
     for (std::size_t index = 0; isCurrent() && index < mTracks.size(); ++index) {
         mTracks[index].moveTo(progress);
-    }
-    if (isCurrent()) {
-        mOnUpdate();
     }
     if (isOver && isCurrent()) {
         mFinished = true;

@@ -46,8 +46,6 @@ public:
     Tween& delay(double seconds);
     /// Runs `count` times in all; with `reverse` every second run goes backwards.
     Tween& repeat(int count, bool reverse = false);
-    Tween& onStart(Callback<> callback);
-    Tween& onUpdate(Callback<> callback);
     Tween& onComplete(Callback<> callback);
 
     /// Stops where it is, without the completion callback.
@@ -86,7 +84,7 @@ private:
     bool mStarted = false;
     bool mFinished = false;
     unsigned mGeneration = 0;
-    Callback<> mOnStart, mOnUpdate, mOnComplete;
+    Callback<> mOnComplete;
 };
 
 } // namespace engine

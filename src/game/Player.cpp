@@ -1,12 +1,11 @@
 #include "game/Player.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "PlaySound.h"
 #include "Utils.h"
 #include "engine/data/FieldTable.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 #include "game/CurrentBattle.h"
 #include "game/location/GameLocation.h"
 #include "game/location/PlayerSprite.h"
@@ -27,17 +26,30 @@ constexpr double MIN_HP_CHANGE = 0.001;
 constexpr double MAX_GEMS_WITHOUT_NOTIFIER = 100;
 constexpr int CRYSTAL_BONUS_WORD_LENGTH = 5;
 
-GameSave& activeSave() {
-    return *Globals::PlayerData->ActiveGameSave;
-}
-
 int baseValueOf(StatusEffectType effect) {
     return Globals::GameData->getStatusEffectDef(effect).BaseValue;
 }
 
 } // namespace
 
-RECORD_FIELDS(Player, CurHp, MaxHp, Gems, NextCrystalBonusSpawnChance, StatStartingHp, StatMaxHpBonus, StatReduceDamageFromEnemy, StatEvasionChance, StatDamageMultiplier, StatDamageIncrease, StatCriticalChance, StatCriticalDamagePercent, StatNextHitCritical, StatBonusDamageDoubleLetterWords, StatBonusDamagePalindromes, StatBonusDamageWordsEndWithS, StatBonusDamageQuaWords, StatBonusDamageSixLetterWords, StatBonusDamageFromCrystals, StatBonusDamageFromLetterT, StatLifeLeechFiveLetterWords, StatLifeLeechOnHitPercent, StatLifeLeechOverkillDamage, StatDarkestHourLifeLeechPercent, StatHealOnMonsterDeath, StatHealFromLetterE, StatHealFromLetterS, StatPotionBonusHealAmount, StatPotionCapacityIncrease, StatBaseCrystalSpawnChance, StatBonusCrystalSpawnChanceFiveLetters, StatEnemyDropStatusEffectChance, StatEnemyGemsBonusPercent, StatEnemyDropGemsOnHitPercent, StatSackCurrencyDroppedIncreasePercent, StatMerchantDiscountPercent, StatIncreaseBookXpPercent, StatStatusEffectShieldActive, StatStatusEffectShieldDuration, StatStatusEffectShieldNumTurns, StatStatusEffectShieldDamageReductionPercent, StatStatusEffectStealHealthActive, StatStatusEffectStealHealthDuration, StatStatusEffectStealHealthNumTurns, StatStatusEffectStealHealthPercent, StatStatusEffectDamageIncreaseActive, StatStatusEffectDamageIncreaseDuration, StatStatusEffectDamageIncreaseNumTurns, StatStatusEffectDamageIncreasePercent, StatNumTreasureGuesses, StatNumTreasureGuessLettersRemove, StatSwapSpellCooldownReduction, StatTimeLimitBonusSeconds, StatPreviewDamageFromEnemy, StatPreviewDamageToEnemy)
+RECORD_FIELDS(Player, CurHp, MaxHp, Gems, NextCrystalBonusSpawnChance, StatStartingHp, StatMaxHpBonus,
+              StatReduceDamageFromEnemy, StatEvasionChance, StatDamageMultiplier, StatDamageIncrease,
+              StatCriticalChance, StatCriticalDamagePercent, StatNextHitCritical, StatBonusDamageDoubleLetterWords,
+              StatBonusDamagePalindromes, StatBonusDamageWordsEndWithS, StatBonusDamageQuaWords,
+              StatBonusDamageSixLetterWords, StatBonusDamageFromCrystals, StatBonusDamageFromLetterT,
+              StatLifeLeechFiveLetterWords, StatLifeLeechOnHitPercent, StatLifeLeechOverkillDamage,
+              StatDarkestHourLifeLeechPercent, StatHealOnMonsterDeath, StatHealFromLetterE, StatHealFromLetterS,
+              StatPotionBonusHealAmount, StatPotionCapacityIncrease, StatBaseCrystalSpawnChance,
+              StatBonusCrystalSpawnChanceFiveLetters, StatEnemyDropStatusEffectChance, StatEnemyGemsBonusPercent,
+              StatEnemyDropGemsOnHitPercent, StatSackCurrencyDroppedIncreasePercent, StatMerchantDiscountPercent,
+              StatIncreaseBookXpPercent, StatStatusEffectShieldActive, StatStatusEffectShieldDuration,
+              StatStatusEffectShieldNumTurns, StatStatusEffectShieldDamageReductionPercent,
+              StatStatusEffectStealHealthActive, StatStatusEffectStealHealthDuration,
+              StatStatusEffectStealHealthNumTurns, StatStatusEffectStealHealthPercent,
+              StatStatusEffectDamageIncreaseActive, StatStatusEffectDamageIncreaseDuration,
+              StatStatusEffectDamageIncreaseNumTurns, StatStatusEffectDamageIncreasePercent, StatNumTreasureGuesses,
+              StatNumTreasureGuessLettersRemove, StatSwapSpellCooldownReduction, StatTimeLimitBonusSeconds,
+              StatPreviewDamageFromEnemy, StatPreviewDamageToEnemy)
 
 Player::Player() {
     for (const auto& [id, item] : Globals::GameData->getMerchantItemDefs())
@@ -50,12 +62,17 @@ Player Player::fromActiveSlot() {
     return hero;
 }
 
-void Player::initializeCharacter(bool suppressOutput, const DefPremiumItem* characterPremiumItemDef, const DefPremiumItem* equippedWeaponDef) {
+void Player::initializeCharacter(bool suppressOutput, const DefPremiumItem* characterPremiumItemDef,
+                                 const DefPremiumItem* equippedWeaponDef) {
     const DefDataManager& data = *Globals::GameData;
     const DataEquippedPremiumItems& equipped = activeSave().EquippedPremiumItems;
-    mCharacterPremiumItemDef = characterPremiumItemDef ? characterPremiumItemDef : &data.getPremiumItemDefCharacterByIdForType(equipped.EquippedCharacter);
-    mCharacterDef = characterPremiumItemDef ? &data.getCharacterDef(characterPremiumItemDef->IdForType) : &data.getEquippedCharacterDef();
-    mEquippedWeaponDef = equippedWeaponDef ? equippedWeaponDef : &data.getPremiumItemDefWeaponByIdForType(equipped.EquippedCharacterWeapon);
+    mCharacterPremiumItemDef = characterPremiumItemDef
+                                   ? characterPremiumItemDef
+                                   : &data.getPremiumItemDefCharacterByIdForType(equipped.EquippedCharacter);
+    mCharacterDef = characterPremiumItemDef ? &data.getCharacterDef(characterPremiumItemDef->IdForType)
+                                            : &data.getEquippedCharacterDef();
+    mEquippedWeaponDef = equippedWeaponDef ? equippedWeaponDef
+                                           : &data.getPremiumItemDefWeaponByIdForType(equipped.EquippedCharacterWeapon);
 
     applyUpgradeBonuses(suppressOutput);
     applyBonusBooks(suppressOutput);
@@ -112,7 +129,8 @@ void Player::applyUpgradeBonuses(bool suppressOutput) {
             continue;
         const std::string change = addToStat(upgrade.CharacterStat, state.currentStatValue());
         if (!suppressOutput)
-            Utils::logInfo(fmt::format("Player.applyUpgradeBonuses, applied upgrade for stat {} from {} levels", change, state.NumPurchased));
+            Utils::logInfo(fmt::format("Player.applyUpgradeBonuses, applied upgrade for stat {} from {} levels", change,
+                                       state.NumPurchased));
     }
 }
 
@@ -125,7 +143,8 @@ void Player::applyBonusBooks(bool suppressOutput) {
         const std::string change = addToStat(book.CharacterStat1, book.getStat1Value(level));
         if (suppressOutput)
             continue;
-        Utils::logInfo(fmt::format("Player.applyBonusBooks, applied bonus book def ID {} {}", id, book.getDescription(level)));
+        Utils::logInfo(
+            fmt::format("Player.applyBonusBooks, applied bonus book def ID {} {}", id, book.getDescription(level)));
         Utils::logInfo("Stat 1: " + change);
     }
 }
@@ -137,7 +156,9 @@ void Player::applyEquippedWeaponBonus(bool suppressOutput) {
     const DataPremiumItem& state = weapon.premiumItemData();
     const std::string change = addToStat(weapon.CharacterStat, state.currentStatValue());
     if (!suppressOutput)
-        Utils::logInfo(fmt::format("Player.applyEquippedWeaponBonus, applied weapon bonus: {} {} from the weapon being at level {}", weapon.getName(), change, state.CurrentLevel));
+        Utils::logInfo(fmt::format(
+            "Player.applyEquippedWeaponBonus, applied weapon bonus: {} {} from the weapon being at level {}",
+            weapon.getName(), change, state.CurrentLevel));
 }
 
 void Player::inGameInit() {
@@ -220,7 +241,8 @@ void Player::showHpChange(double amount, bool showDamageAnimation, bool isCritic
 
 double Player::spawnCrystalChance() const {
     // The board deals its first letters while the battle is still being built.
-    const bool afterLongWord = CurrentBattle::exists() && CurrentBattle::board().LastWordNumLetters() >= CRYSTAL_BONUS_WORD_LENGTH;
+    const bool afterLongWord =
+        CurrentBattle::exists() && CurrentBattle::board().LastWordNumLetters() >= CRYSTAL_BONUS_WORD_LENGTH;
     const int longWordBonus = afterLongWord ? StatBonusCrystalSpawnChanceFiveLetters : 0;
     return (StatBaseCrystalSpawnChance + NextCrystalBonusSpawnChance + longWordBonus) * 0.01;
 }

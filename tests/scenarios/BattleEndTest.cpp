@@ -8,8 +8,10 @@
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/popups/PopupComic.h"
 #include "game/ui/popups/PopupReward.h"
-#include "tests/scenarios/BattleFixture.h"
+#include "tests/support/game/BattleGame.h"
 #include "tests/support/game/FakeServices.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {

@@ -1,7 +1,9 @@
 #include "framework/PlayerDataManager.h"
 #include "framework/states/StateType.h"
 #include "game/tiles/TileBoard.h"
-#include "tests/scenarios/MapFixture.h"
+#include "tests/support/game/MapGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {

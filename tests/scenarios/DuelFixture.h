@@ -3,7 +3,9 @@
 #include "game/location/ObstacleEnemy.h"
 #include "game/tiles/LetterTile.h"
 #include "game/tiles/TileBoard.h"
-#include "tests/scenarios/BattleFixture.h"
+#include "tests/support/game/BattleGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 

@@ -14,8 +14,10 @@
 #include "game/ui/battle/CmpMerchantItemIcon.h"
 #include "game/ui/battle/CmpTreasureChestPrize.h"
 #include "game/ui/popups/PopupReward.h"
-#include "tests/scenarios/BattleFixture.h"
+#include "tests/support/game/BattleGame.h"
 #include "tests/support/game/FakeServices.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {
@@ -41,7 +43,8 @@ bool boardShows(BattleGame& game) {
 TEST(Chest, SolvedByTapsOrKeysItPaysThePrizeThatItPromised) {
     for (const Edition edition : {Edition::Touch, Edition::Desktop}) {
         BattleGame game(edition);
-        std::erase_if(Globals::GameData->mTreasureDefs, [](const auto& entry) { return entry.second.RewardType != DefTreasure::GEMS; });
+        std::erase_if(Globals::GameData->mTreasureDefs,
+                      [](const auto& entry) { return entry.second.RewardType != DefTreasure::GEMS; });
         Globals::GameData->mTreasureChestDefs.at(1).NumTreasures = 1;
         game.walk("E1,$,E1,G");
         const std::string word = reachChest(game).guessWord();
@@ -139,7 +142,8 @@ TEST(Chest, GivesAPotionInABattleWithoutPotionButtons) {
         treasure.BaseMinRewardValue = treasure.BaseMaxRewardValue = DefConsumable::HEALTH_POTION_ID;
     reachChest(game);
     game.playUntil([&] { return game.find<CmpTreasureChestPrize>(); });
-    treasures.at(game.find<CmpTreasureChestPrize>()->treasureDef().DefId).RewardType = DefTreasure::CONSUMABLE_HP_POTION;
+    treasures.at(game.find<CmpTreasureChestPrize>()->treasureDef().DefId).RewardType =
+        DefTreasure::CONSUMABLE_HP_POTION;
     ASSERT_FALSE(CurrentBattle::hud().healthPotionButton());
 
     game.tapToken("button_choose");
@@ -163,7 +167,8 @@ TEST(Merchant, SellsAtRisingPricesUntilSoldOut) {
     game.walk("E1,M,E1,G");
     game.smite();
     game.waitFor("the wares", [&] { return game.find<CmpMerchant>(); });
-    const DefMerchantItem& soup = Globals::GameData->getMerchantItemDef(static_cast<int>(MerchantItemType::RESTORE_HP_PERCENT));
+    const DefMerchantItem& soup =
+        Globals::GameData->getMerchantItemDef(static_cast<int>(MerchantItemType::RESTORE_HP_PERCENT));
     EXPECT_TRUE(game.findByPicture("merchant_shop_soldout"));
     game.playUntil([&] { return !game.find<CmpMerchant>(); });
 
@@ -192,7 +197,8 @@ TEST(Merchant, TwoKeysInOneFrameCannotOverspend) {
     game.walk("E1,M,E1,G");
     game.smite();
     game.waitFor("the wares", [&] { return game.find<CmpMerchant>(); });
-    game.hero().Gems = Globals::GameData->getMerchantItemDef(static_cast<int>(MerchantItemType::DAMAGE_INCREASE)).cost();
+    game.hero().Gems =
+        Globals::GameData->getMerchantItemDef(static_cast<int>(MerchantItemType::DAMAGE_INCREASE)).cost();
     game.pressKey(KeyCode::RIGHT);
     runtime().post(KeyInput{KeyCode::ENTER});
     runtime().post(KeyInput{KeyCode::SPACE});
@@ -235,6 +241,5 @@ TEST(Shopkeeper, OpensTheShopOnceAndThenGivesWayToTheSack) {
 }
 
 } // namespace
-
 
 } // namespace runevale

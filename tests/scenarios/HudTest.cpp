@@ -13,7 +13,9 @@
 #include "game/ui/battle/CmpStatusEffectIcon.h"
 #include "game/ui/battle/StatusEffectManager.h"
 #include "game/ui/battle/ValueModifiedNotifiersManager.h"
-#include "tests/scenarios/BattleFixture.h"
+#include "tests/support/game/BattleGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {

@@ -7,7 +7,9 @@
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/popups/PopupAwardBookXp.h"
 #include "game/ui/popups/PopupPause.h"
-#include "tests/scenarios/BattleFixture.h"
+#include "tests/support/game/BattleGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {

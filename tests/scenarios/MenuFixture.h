@@ -7,22 +7,11 @@
 
 namespace runevale {
 
-/// Taps, and lets whatever slides or grows in answer come to rest.
-inline void clickToken(GameDriver& game, std::string_view token) {
-    game.tapToken(token);
-    game.advance(0.6);
-}
-
-inline void clickNamed(GameDriver& game, std::string_view name) {
-    game.tap(game.findByName(name));
-    game.advance(0.6);
-}
-
 /// From the start button to the main buttons, past the hero's remark about the slots.
 inline void enterSlot(GameDriver& game, int slot = 0) {
     Globals::PlayerData->GetGameSave(slot)->markTutorialAsViewed(MortlinTutorialType::SWITCH_SAVE_FILES);
-    clickToken(game, "button_start");
-    clickNamed(game, "saveSlot" + std::to_string(slot));
+    game.clickToken("button_start");
+    game.clickNamed("saveSlot" + std::to_string(slot));
 }
 
 inline void goBack(GameDriver& game) {

@@ -14,7 +14,7 @@ namespace {
 
 void openOptions(GameDriver& game) {
     enterSlot(game);
-    clickNamed(game, "main_button_icon_options");
+    game.clickNamed("main_button_icon_options");
 }
 
 void slide(GameDriver& game, const char* name, double distance) {
@@ -27,7 +27,7 @@ RadioButton& radio(GameDriver& game, const char* token) {
 }
 
 void rebind(GameDriver& game, KeyBinding action, std::initializer_list<int> keys) {
-    clickNamed(game, "keyBinding" + std::to_string(static_cast<int>(action)));
+    game.clickNamed("keyBinding" + std::to_string(static_cast<int>(action)));
     for (const int key : keys)
         game.pressKey(key);
 }
@@ -53,7 +53,7 @@ TEST(Options, VolumesApplyAtOnceAndLast) {
 TEST(Options, TheWindowModeLastsAndFollowsTheFullscreenKey) {
     GameDriver game;
     openOptions(game);
-    clickToken(game, "resolution_0");
+    game.clickToken("resolution_0");
     EXPECT_FALSE(game.host().fullscreen);
     EXPECT_EQ(game.host().requestedWindowSize.width, 854);
     EXPECT_TRUE(radio(game, "resolution_0").isSelected());
@@ -63,7 +63,7 @@ TEST(Options, TheWindowModeLastsAndFollowsTheFullscreenKey) {
     game.pressKey(KeyCode::F11);
     EXPECT_TRUE(radio(game, "resolution_0").isSelected());
 
-    clickToken(game, "resolution_2");
+    game.clickToken("resolution_2");
     goBack(game);
     game.host().requestedWindowSize = {};
     game.restart();
@@ -78,7 +78,7 @@ TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
     EXPECT_FALSE(radio(game, "resolution_2").isEnabled());
     goBack(game);
     game.host().monitor = {800, 600};
-    clickNamed(game, "main_button_icon_options");
+    game.clickNamed("main_button_icon_options");
     EXPECT_FALSE(game.showsText(Localize("resolution_3")));
 }
 
@@ -87,7 +87,7 @@ TEST(Options, PictureQualityTakesEffectAtTheNextStart) {
     openOptions(game);
     for (const auto& [choice, needsRestart] :
          {std::pair{"texture_quality_4", true}, {"texture_quality_3", false}, {"texture_quality_2", true}}) {
-        clickToken(game, choice);
+        game.clickToken(choice);
         EXPECT_EQ(game.showsText(Localize("texture_quality_changed")), needsRestart) << choice;
     }
     game.restart();
@@ -97,7 +97,7 @@ TEST(Options, PictureQualityTakesEffectAtTheNextStart) {
 TEST(Options, StatisticsCanBeRefused) {
     GameDriver game{{.configure = [] { Constants::SHOW_ANALYTICS_TOGGLE = true; }}};
     openOptions(game);
-    clickToken(game, "button_allow_analytics");
+    game.clickToken("button_allow_analytics");
     EXPECT_FALSE(Globals::PlayerData->allowAnalytics() || Constants::LOG_ANALYTICS);
 }
 
@@ -106,7 +106,8 @@ TEST(Options, TheBrowsersFullscreenButtonSwitchesOncePerPress) {
         bool allowFullscreen() const override { return true; }
         void toggleFullscreen(bool atStart) override { Shell::toggleFullscreen(atStart); }
     };
-    GameDriver game{{.configure = [] { Constants::IS_WEB_BUILD = true; }, .createShell = [] { return make<BrowserShell>(); }}};
+    GameDriver game{
+        {.configure = [] { Constants::IS_WEB_BUILD = true; }, .createShell = [] { return make<BrowserShell>(); }}};
     ASSERT_TRUE(game.host().fullscreen);
     game.press(GameDriver::centerOf(game.findByText("Go Windowed")));
     game.release({5, 5});
@@ -119,12 +120,12 @@ TEST(KeyBindings, ATakenKeyIsSwappedAndOnlySaveKeepsIt) {
     GameDriver game;
     openOptions(game);
     const std::vector<int> defaults = game.save().KeyBindings;
-    clickToken(game, "button_key_bindings");
+    game.clickToken("button_key_bindings");
     rebind(game, KeyBinding::ATTACK, {'Q', KeyCode::CONTROL});
     rebind(game, KeyBinding::TOGGLE_HELP, {KeyCode::ESCAPE, KeyCode::HOME, KeyCode::F11});
     EXPECT_TRUE(game.host().fullscreen);
     EXPECT_EQ(game.save().KeyBindings, defaults);
-    clickToken(game, "button_key_binding_save");
+    game.clickToken("button_key_binding_save");
 
     std::vector<int> swapped = defaults;
     std::swap(swapped[2], swapped[3]);
@@ -134,11 +135,11 @@ TEST(KeyBindings, ATakenKeyIsSwappedAndOnlySaveKeepsIt) {
     openOptions(game);
     for (const auto& [button, expected] :
          {std::pair{"button_key_binding_cancel", swapped}, {"button_key_binding_save", defaults}}) {
-        clickToken(game, "button_key_bindings");
+        game.clickToken("button_key_bindings");
         rebind(game, KeyBinding::ATTACK, {});
-        clickToken(game, "button_key_binding_defaults");
+        game.clickToken("button_key_binding_defaults");
         game.pressKey(KeyCode::HOME);
-        clickToken(game, button);
+        game.clickToken(button);
         EXPECT_EQ(game.save().KeyBindings, expected);
         EXPECT_FALSE(game.popup() || Globals::DisableKeys);
     }

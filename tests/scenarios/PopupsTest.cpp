@@ -19,7 +19,9 @@
 #include "game/ui/popups/PopupStoryQuestList.h"
 #include "game/ui/tutorials/CmpMortlinTutorial.h"
 #include "game/ui/tutorials/CmpShopkeeperTutorial.h"
-#include "tests/scenarios/PopupFixture.h"
+#include "tests/support/game/PopupGame.h"
+
+#include <gmock/gmock.h>
 
 #include <fmt/format.h>
 

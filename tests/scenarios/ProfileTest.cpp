@@ -1,9 +1,8 @@
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "Localize.h"
 #include "engine/data/AmfWriter.h"
 #include "engine/data/Error.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 #include "game/data/SaveAudit.h"
 #include "game/data/SavePayload.h"
 #include "tests/src/ProfileFixture.h"
@@ -13,10 +12,6 @@
 
 namespace runevale {
 namespace {
-
-PlayerDataManager& profile() {
-    return *Globals::PlayerData;
-}
 
 void answer(GameDriver& game, std::string_view question, std::string_view button) {
     game.advance(1);

@@ -3,8 +3,10 @@
 #include "game/ui/dialogs/DialogWaitingForSomething.h"
 #include "game/ui/popups/PopupScoreBreakdown.h"
 #include "game/ui/screens/gameOver/BattleResults.h"
-#include "tests/scenarios/MapFixture.h"
 #include "tests/support/game/FakeServices.h"
+#include "tests/support/game/MapGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {
@@ -72,12 +74,12 @@ TEST(Results, EachNewStarBringsTheNextHintThatIsDue) {
 TEST(Results, EachWayOnStartsItsBattle) {
     MapGame game{Edition::Touch};
     game.win(1);
-    game.choose("results_star_3");
+    game.clickNamed("results_star_3");
     EXPECT_TRUE(game.showsToken("stage_star_locked_platinum_results"));
-    game.choose("results_star_1");
+    game.clickNamed("results_star_1");
     ASSERT_TRUE(game.dialog<DialogConfirmPlayStar>());
-    game.chooseToken("button_no");
-    game.choose("results_star_1");
+    game.clickToken("button_no");
+    game.clickNamed("results_star_1");
     game.tapToken("button_yes");
     game.waitUntilLoaded();
     EXPECT_EQ(game.settings().stageAtStar(Star::TIME_LIMIT), &game.stageDef(1));
@@ -102,10 +104,10 @@ TEST(Results, KeysWorkTheButtonsButNotUnderAPopup) {
     game.pressKey(KeyCode::ENTER);
     game.advance(1);
     ASSERT_TRUE(game.popup<PopupScoreBreakdown>());
-    game.choose("close");
+    game.clickNamed("close");
 
     game.pressKey(KeyCode::RIGHT);
-    game.chooseToken("button_quests");
+    game.clickToken("button_quests");
     game.pressKey(KeyCode::ENTER);
     game.advance(1);
     ASSERT_TRUE(game.showsResults());
@@ -131,13 +133,13 @@ TEST(Results, OnePlatformViewOpensAtATimeAndFinishesCountTowardsTheRatePrompt) {
     game.advance(1);
     EXPECT_EQ(fakes.ratePrompt->numEvents, 1);
 
-    game.choose("main_button_icon_leaderboards");
-    game.choose("main_button_icon_results_tweet");
+    game.clickNamed("main_button_icon_leaderboards");
+    game.clickNamed("main_button_icon_results_tweet");
     EXPECT_EQ(fakes.leaderboards->openedBoards.size(), 1U);
     EXPECT_TRUE(fakes.share->messages.empty());
 
     fakes.leaderboards->report({LeaderboardReport::Type::LeaderboardViewClosed});
-    game.choose("main_button_icon_results_tweet");
+    game.clickNamed("main_button_icon_results_tweet");
     EXPECT_EQ(fakes.share->messages.size(), 1U);
     // The wait must end even if the sheet has become unavailable meanwhile.
     fakes.share->available = false;

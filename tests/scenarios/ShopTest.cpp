@@ -2,8 +2,10 @@
 #include "engine/data/Png.h"
 #include "game/ui/screens/mainMenu/shop/CmpShopBase.h"
 #include "game/ui/screens/mainMenu/shop/ShopDetailsBase.h"
-#include "tests/scenarios/ShopFixture.h"
 #include "tests/support/game/FakeServices.h"
+#include "tests/support/game/ShopGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {
@@ -16,13 +18,13 @@ TEST(Shop, PurchasesAreSavedOnClosingAndShowInTheNextBattle) {
     ShopGame game(RICH);
     const int hpBefore = Player::fromActiveSlot().MaxHp;
     game.openShop();
-    game.click("button_buy");
+    game.clickToken("button_buy");
     game.openTab(ShopType::SPECIAL);
-    game.click("button_buy");
-    EXPECT_TRUE(game.offers("special_item_purchased"));
+    game.clickToken("button_buy");
+    EXPECT_TRUE(game.showsToken("special_item_purchased"));
     game.openTab(ShopType::POTIONS);
-    while (game.offers("button_buy"))
-        game.click("button_buy");
+    while (game.showsToken("button_buy"))
+        game.clickToken("button_buy");
     game.advance(1);
     const int gems = game.save().Gems;
     EXPECT_EQ(dynamic_cast<Label&>(*game.findByName("shop_gems")).text(), std::to_string(gems));
@@ -57,17 +59,17 @@ TEST(Shop, ASecondFingerCannotChangeTheBookInQuestion) {
     const auto clickWhileHoldingAnUnownedBook = [&](std::string_view token) {
         const Point icon = game.centerOf(game.findByName("shop_item_3"));
         game.press(icon, 2);
-        game.click(token);
+        game.clickToken(token);
         game.release(icon, 2);
     };
     game.openShop();
     game.openTab(ShopType::BOOKS);
-    game.click("button_buy");
+    game.clickToken("button_buy");
     game.select(2);
-    game.click("button_buy");
+    game.clickToken("button_buy");
 
     clickWhileHoldingAnUnownedBook("button_upgrade");
-    game.click("button_yes");
+    game.clickToken("button_yes");
     EXPECT_FALSE(game.save().BonusBookData.at(3).owned());
     EXPECT_EQ(game.save().BonusBookData.at(2).Level, 1);
 
@@ -81,29 +83,29 @@ TEST(Shop, BooksEquipThemselvesSwapAndGainConfirmedLevels) {
     ShopGame game(RICH);
     game.openShop();
     game.openTab(ShopType::BOOKS);
-    game.click("button_buy");
+    game.clickToken("button_buy");
     game.select(2);
-    game.click("button_buy");
-    game.click("button_equip");
+    game.clickToken("button_buy");
+    game.clickToken("button_equip");
     game.clickNamed("book_slot_1");
-    EXPECT_TRUE(game.offers("bonus_book_swap"));
+    EXPECT_TRUE(game.showsToken("bonus_book_swap"));
     game.tap(game.centerOf(game.findByName("shop_close")));
-    EXPECT_FALSE(game.offers("bonus_book_swap"));
+    EXPECT_FALSE(game.showsToken("bonus_book_swap"));
     EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(1, -1, -1));
 
-    game.click("button_equip");
+    game.clickToken("button_equip");
     game.clickNamed("book_slot_0");
     EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(2, -1, -1));
 
-    game.click("button_upgrade");
-    game.click("button_notnow");
+    game.clickToken("button_upgrade");
+    game.clickToken("button_notnow");
     EXPECT_EQ(game.save().BonusBookData.at(2).Level, 0);
-    while (game.offers("button_upgrade")) {
-        game.click("button_upgrade");
-        game.click("button_yes");
+    while (game.showsToken("button_upgrade")) {
+        game.clickToken("button_upgrade");
+        game.clickToken("button_yes");
     }
     EXPECT_EQ(game.stat(GameStatType::NUM_BOOKS_REACHED_LEVEL_5), 1);
-    game.click("button_unequip");
+    game.clickToken("button_unequip");
     EXPECT_THAT(game.save().EquippedBonusBooks, ElementsAre(-1, -1, -1));
 }
 
@@ -115,23 +117,23 @@ TEST(Shop, PremiumItemsAreEquippedOnlyOnceUnlocked) {
     for (const auto& [tab, id] : choices) {
         game.openTab(tab);
         game.select(id);
-        EXPECT_FALSE(game.offers("button_equip")) << id;
+        EXPECT_FALSE(game.showsToken("button_equip")) << id;
         game.save().PremiumItemData.at(id).IsUnlocked = true;
         game.openTab(ShopType::UPGRADES);
         game.openTab(tab);
         game.select(id);
-        game.click("button_equip");
+        game.clickToken("button_equip");
         EXPECT_TRUE(game.save().PremiumItemData.at(id).IsEquipped) << id;
     }
     EXPECT_FALSE(Globals::PlayerData->isNewPremiumItems(PremiumItemTypeName::CHARACTER));
-    game.click("button_upgrade");
-    game.click("button_yes");
+    game.clickToken("button_upgrade");
+    game.clickToken("button_yes");
     EXPECT_EQ(game.save().PremiumItemData.at(5).CurrentLevel, 1);
 
     game.openTab(ShopType::CHARACTER);
-    game.click("button_details");
+    game.clickToken("button_details");
     game.clickNamed("sheet_previous");
-    EXPECT_TRUE(game.offers("premium_item_name_3"));
+    EXPECT_TRUE(game.showsToken("premium_item_name_3"));
     game.clickNamed("sheet_close");
     EXPECT_EQ(game.dialog(), nullptr);
 }
@@ -141,10 +143,10 @@ TEST(Shop, AKeeperIntroducesHisTabOnce) {
     game.save().TutorialsViewed.erase(static_cast<int>(ShopkeeperTutorialType::UPGRADES));
     game.openShop();
     EXPECT_FALSE(game.reachablePoint(game.findByName("shop_close")));
-    game.click("button_mortlin_tutorial_okay");
+    game.clickToken("button_mortlin_tutorial_okay");
     game.clickNamed("shop_close");
     game.openShop();
-    EXPECT_FALSE(game.offers("shopkeeper_tutorial_2"));
+    EXPECT_FALSE(game.showsToken("shopkeeper_tutorial_2"));
 }
 
 TEST(Shop, AVideoPaysOnceAndAMissingOneSaysSo) {
@@ -152,14 +154,14 @@ TEST(Shop, AVideoPaysOnceAndAMissingOneSaysSo) {
     ShopGame game(0, {.edition = Edition::Touch, .configure = [&] { fakes.install(); }});
     game.openShop();
     fakes.adverts->hasAdverts = false;
-    game.click("button_watch_video");
+    game.clickToken("button_watch_video");
     fakes.adverts->finishVideo();
     game.advance(1.5);
     EXPECT_EQ(game.save().Gems, 50);
     EXPECT_EQ(dynamic_cast<Label&>(*game.findByName("shop_gems")).text(), "50");
-    game.click("button_okay");
-    game.click("button_watch_video");
-    EXPECT_TRUE(game.offers("dialog_no_videos"));
+    game.clickToken("button_okay");
+    game.clickToken("button_watch_video");
+    EXPECT_TRUE(game.showsToken("dialog_no_videos"));
 }
 
 TEST(Shop, DraggingTheGridSelectsNothingAndReopeningReturnsToItsTop) {
@@ -169,7 +171,7 @@ TEST(Shop, DraggingTheGridSelectsNothingAndReopeningReturnsToItsTop) {
     const Point start = game.centerOf(game.findByName("shop_item_5"));
     game.drag(start, {start.x, start.y - 120});
     game.advance(2);
-    EXPECT_TRUE(game.offers("bonus_book_name_1"));
+    EXPECT_TRUE(game.showsToken("bonus_book_name_1"));
     EXPECT_FALSE(game.reachablePoint(game.findByName("shop_item_1")));
     game.openTab(ShopType::UPGRADES);
     game.openTab(ShopType::BOOKS);
@@ -186,9 +188,9 @@ TEST(Shop, OpensOverTheResultsAndChargesAnExpertHisOwnPrices) {
     const int gems = game.save().Gems;
     game.openShop();
     game.openTab(ShopType::WEAPONS);
-    game.click("button_equip");
+    game.clickToken("button_equip");
     game.openTab(ShopType::POTIONS);
-    game.click("button_buy");
+    game.clickToken("button_buy");
     game.clickNamed("shop_close");
     EXPECT_EQ(gems - game.save().Gems, Globals::GameData->getConsumableDef(1).CostExpert);
     EXPECT_TRUE(game.showsResults());

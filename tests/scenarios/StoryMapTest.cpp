@@ -11,7 +11,9 @@
 #include "game/ui/screens/mainMenu/play/CmpStageButton.h"
 #include "game/ui/screens/mainMenu/play/CmpStageDetails.h"
 #include "game/ui/screens/mainMenu/play/CmpStoryMap.h"
-#include "tests/scenarios/MapFixture.h"
+#include "tests/support/game/MapGame.h"
+
+#include <gmock/gmock.h>
 
 namespace runevale {
 namespace {
@@ -39,7 +41,7 @@ TEST(StoryMap, FirstVisitLeadsFromTheComicThroughStageOneAndBackToSavedProgress)
 
         EXPECT_EQ(game.tutorial(), Tutorial::INITIAL_STAGE_BUTTON);
         game.closeTutorial();
-        game.choose("stage_1");
+        game.clickNamed("stage_1");
         EXPECT_EQ(game.tutorial(), Tutorial::STAGE_PLAY_BUTTON);
         game.closeTutorial();
         game.tapToken("button_play");
@@ -85,7 +87,7 @@ TEST(StoryMap, ShowsWhatHasBeenReached) {
 TEST(StoryMap, LockedStagesCanBeShownButNotChosen) {
     MapGame game{GameOptions{.configure = [] { Constants::SHOW_LOCKED_STAGES = true; }}};
     game.openMap();
-    game.choose("stage_2");
+    game.clickNamed("stage_2");
 
     EXPECT_EQ(game.findAll<CmpStageButton>().size(), 40U);
     EXPECT_EQ(game.find<CmpStageDetails>()->stageDef().DefId, 1);
@@ -133,24 +135,24 @@ TEST(StageDetails, LockedStarsExplainThemselvesAndOnlyOpenOnesArePlayed) {
     game.openMap();
     const CmpStageDetails& panel = *game.find<CmpStageDetails>();
 
-    game.choose("stage_1");
-    game.choose("star_tab_3");
+    game.clickNamed("stage_1");
+    game.clickNamed("star_tab_3");
     EXPECT_EQ(panel.selectedStar(), Star::PLATINUM);
-    game.choose("stage_2");
+    game.clickNamed("stage_2");
     EXPECT_EQ(panel.selectedStar(), Star::FINISH_STAGE);
     EXPECT_EQ(countPictures(game, "timeline_enemy_1"), 2U);
 
-    game.choose("star_tab_3");
-    game.choose("star_tab_3");
+    game.clickNamed("star_tab_3");
+    game.clickNamed("star_tab_3");
     EXPECT_TRUE(game.showsToken("stage_star_locked_platinum"));
     EXPECT_EQ(game.findAll<Callout>().size(), 1U);
     EXPECT_EQ(panel.selectedStar(), Star::FINISH_STAGE);
 
-    game.choose("stage_3");
+    game.clickNamed("stage_3");
     EXPECT_EQ(countPictures(game, "timeline_unknown"), 4U);
-    game.choose("stage_2");
-    game.choose("star_tab_1");
-    game.choose("stage_1");
+    game.clickNamed("stage_2");
+    game.clickNamed("star_tab_1");
+    game.clickNamed("stage_1");
     game.tapToken("button_play");
     game.waitUntilLoaded();
     EXPECT_EQ(game.settings().stageAtStar(Star::TIME_LIMIT), &game.stageDef(1));
@@ -159,20 +161,20 @@ TEST(StageDetails, LockedStarsExplainThemselvesAndOnlyOpenOnesArePlayed) {
 TEST(StoryMap, ComicsOpenOnlyOnceEarned) {
     MapGame game;
     game.openMap();
-    game.chooseToken("button_story");
-    game.choose("comic_tile_2");
+    game.clickToken("button_story");
+    game.clickNamed("comic_tile_2");
     EXPECT_TRUE(game.showsToken("comic_locked"));
-    game.choose("comic_tile_7");
+    game.clickNamed("comic_tile_7");
     EXPECT_TRUE(game.showsToken("comic_locked_all_stars"));
     EXPECT_FALSE(game.showsToken("comic_locked"));
 
-    game.choose("comic_tile_1");
+    game.clickNamed("comic_tile_1");
     ASSERT_TRUE(game.popup<PopupComic>());
     game.waitFor("the comic to close", [&] {
         game.tap(Point{20, 200});
         return !game.popup();
     });
-    game.choose("close");
+    game.clickNamed("close");
     EXPECT_FALSE(game.find<CmpComicSelector>());
 }
 
@@ -182,21 +184,21 @@ TEST(StoryMap, HeaderPopupsRefreshTheHeaderAndOutliveTheScreen) {
     game.openMap();
     const DisplayObject* map = game.screen();
 
-    game.chooseToken("button_quests");
+    game.clickToken("button_quests");
     EXPECT_TRUE(map->visible());
     ASSERT_TRUE(game.popup<PopupStoryQuestList>());
-    game.choose("close");
-    game.chooseToken("button_store");
+    game.clickNamed("close");
+    game.clickToken("button_store");
     EXPECT_FALSE(map->visible());
     game.save().Gems = 4321;
-    game.choose("shop_close");
+    game.clickNamed("shop_close");
     EXPECT_TRUE(game.findByText("4321"));
 
-    game.chooseToken("button_store");
+    game.clickToken("button_store");
     game.pressKey(KeyCode::BACK);
     EXPECT_EQ(game.screenName(), SceneMainMenu::MAIN_MENU);
     ASSERT_TRUE(game.popup<PopupShop>());
-    game.choose("shop_close");
+    game.clickNamed("shop_close");
     EXPECT_FALSE(game.popup());
 }
 
@@ -208,7 +210,7 @@ TEST(StoryMap, APlayerWithoutUpgradesIsRemindedOfTheShopOnceTheMapHasSettled) {
 
     Globals::JustCameFromBattle = true;
     game.openMap();
-    game.choose("back");
+    game.clickNamed("back");
     game.advance(1);
     EXPECT_FALSE(game.tutorial());
 
@@ -235,7 +237,7 @@ TEST(ModeSelect, AModeIsBoughtPlayedAndReturnedTo) {
 
     pressOnPage("button_unlock");
     game.advance(0.6);
-    game.chooseToken("button_yes");
+    game.clickToken("button_yes");
     EXPECT_EQ(game.save().Gems, 0);
     EXPECT_NEAR(std::stoi(game.showingTexts(game.find<CmpBuyGemsButton>()).at(0)), 4000, 500) << "counting down";
     pressOnPage("button_play");

@@ -24,16 +24,16 @@ TEST(TitleScreen, AFirstStartLeadsThroughTheSlotsToTheMainButtons) {
     for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
         GameDriver game{edition};
         EXPECT_FALSE(game.reachablePoint(game.findByName(SLOTS_ICON)));
-        clickToken(game, "button_start");
+        game.clickToken("button_start");
         EXPECT_FALSE(game.showsText("Export Saves"));
-        clickNamed(game, "saveSlot1");
+        game.clickNamed("saveSlot1");
         EXPECT_EQ(game.save().SaveSlotIndex, 1);
         EXPECT_TRUE(ModalDialogManager::getInstance().tutorial());
 
         game.save().Gems = 4321;
         game.save().StoryDifficultyData.at(1).StageData.at(1).StarFinishedStageEarned = true;
         game.quitAndRestart();
-        clickToken(game, "button_start");
+        game.clickToken("button_start");
         EXPECT_TRUE(game.findByText("#2") && game.findByText("4321") && game.findByText("1/120"));
         EXPECT_FALSE(game.findByText("#1"));
     }
@@ -42,7 +42,7 @@ TEST(TitleScreen, AFirstStartLeadsThroughTheSlotsToTheMainButtons) {
 TEST(TitleScreen, TheLeavingWindowIgnoresASecondTap) {
     GameDriver game;
     Globals::PlayerData->unlockExpertMode();
-    clickToken(game, "button_start");
+    game.clickToken("button_start");
     game.tap(game.findByText(Localize("new_game"))->localToGlobal({10, 10}));
     game.advance(0.6);
     ASSERT_TRUE(game.findByName("saveSlot2"));
@@ -59,13 +59,13 @@ TEST(TitleScreen, DeletingASlotAsksFirstAndLasts) {
     GameDriver game;
     enterSlot(game);
     game.save().Gems = 900;
-    clickNamed(game, SLOTS_ICON);
-    clickNamed(game, "deleteSlot0");
-    clickToken(game, "button_notnow");
+    game.clickNamed(SLOTS_ICON);
+    game.clickNamed("deleteSlot0");
+    game.clickToken("button_notnow");
     EXPECT_TRUE(game.findByText("900") && game.findByText("Export Saves"));
 
-    clickNamed(game, "deleteSlot0");
-    clickToken(game, "button_yes");
+    game.clickNamed("deleteSlot0");
+    game.clickToken("button_yes");
     EXPECT_FALSE(game.findByText("900") || game.findByText("Export Saves"));
     game.restart();
     EXPECT_FALSE(game.save().hasBeenUsed());
@@ -75,7 +75,7 @@ TEST(TitleScreen, AnExportedProfileComesBackByImport) {
     GameDriver game;
     enterSlot(game, 2);
     game.save().Gems = 555;
-    clickNamed(game, SLOTS_ICON);
+    game.clickNamed(SLOTS_ICON);
     game.press(GameDriver::centerOf(game.findByText("Export Saves")));
     game.release({5, 5});
     ASSERT_EQ(game.host().fileRequests.size(), 1u);
@@ -83,13 +83,13 @@ TEST(TitleScreen, AnExportedProfileComesBackByImport) {
     const Bytes file = game.host().fileRequests[0].bytes;
     game.answerFileDialog({.status = FileResult::Status::Done});
 
-    clickNamed(game, "deleteSlot2");
-    clickToken(game, "button_yes");
-    clickToken(game, "button_save_import");
+    game.clickNamed("deleteSlot2");
+    game.clickToken("button_yes");
+    game.clickToken("button_save_import");
     EXPECT_FALSE(game.reachablePoint(game.findByName("saveSlot0")));
     game.answerFileDialog({.status = FileResult::Status::Done, .bytes = file});
     game.advance(0.6);
-    clickToken(game, "button_yes");
+    game.clickToken("button_yes");
     EXPECT_TRUE(game.findByText("555") && game.findByText("Export Saves"));
     game.restart();
     EXPECT_EQ(Globals::PlayerData->GetGameSave(2)->Gems, 555);
@@ -98,17 +98,17 @@ TEST(TitleScreen, AnExportedProfileComesBackByImport) {
 TEST(TitleScreen, AFailedExportOrImportIsReportedAndACancelledOneIsNot) {
     GameDriver game;
     enterSlot(game);
-    clickNamed(game, SLOTS_ICON);
+    game.clickNamed(SLOTS_ICON);
     for (const auto& [button, message] : {std::pair{"button_save_export", "save_export_unwritable"},
                                           std::pair{"button_save_import", "save_import_unreadable"}}) {
-        clickToken(game, button);
+        game.clickToken(button);
         game.answerFileDialog({.status = FileResult::Status::Cancelled});
         EXPECT_FALSE(game.dialog());
-        clickToken(game, button);
+        game.clickToken(button);
         game.answerFileDialog({.status = FileResult::Status::Failed, .error = "Permission denied"});
         game.advance(0.6);
         EXPECT_TRUE(game.showsText(Localize(message)));
-        clickToken(game, "button_okay");
+        game.clickToken("button_okay");
     }
 }
 
@@ -124,9 +124,9 @@ TEST(TitleScreen, QuitEndsTheProgramAndLinksOpenTheirPages) {
                          ServiceSettings::COMPANY_SITE_URL = "https://example.org/";
                      }}};
     enterSlot(game);
-    clickToken(game, "button_more_games");
-    clickNamed(game, "main_button_icon_facebook");
-    clickNamed(game, "main_button_icon_companysite");
+    game.clickToken("button_more_games");
+    game.clickNamed("main_button_icon_facebook");
+    game.clickNamed("main_button_icon_companysite");
     EXPECT_EQ(game.host().openedUrls, (std::vector<std::string>{"https://example.org/games", "https://example.org/"}));
 }
 
@@ -134,11 +134,11 @@ TEST(TitleScreen, TheLeaderboardIconRestsWhileItsViewIsOpen) {
     FakeServices fakes;
     GameDriver game{{.edition = Edition::Touch, .device = iosDevice(), .configure = [&] { fakes.install(); }}};
     enterSlot(game);
-    clickNamed(game, "main_button_icon_leaderboards");
-    clickNamed(game, "main_button_icon_leaderboards");
+    game.clickNamed("main_button_icon_leaderboards");
+    game.clickNamed("main_button_icon_leaderboards");
     EXPECT_EQ(fakes.leaderboards->openedBoards.size(), 1u);
     fakes.leaderboards->report({LeaderboardReport::Type::LeaderboardViewClosed});
-    clickNamed(game, "main_button_icon_leaderboards");
+    game.clickNamed("main_button_icon_leaderboards");
     EXPECT_EQ(fakes.leaderboards->openedBoards.size(), 2u);
 }
 
@@ -146,7 +146,8 @@ TEST(TitleScreen, AProfileFromALaterReleaseCannotBePlayed) {
     GameDriver game;
     SavePayload profile = SavePayload::decodeExport(Globals::PlayerData->getExportSaveData());
     ++profile.Account.SaveFileVersion;
-    MySharedObject file(Constants::GAME_SAVES_DATA_NAME, [](const AmfObject&) { return MySharedObject::Health::Sound; });
+    MySharedObject file(Constants::GAME_SAVES_DATA_NAME,
+                        [](const AmfObject&) { return MySharedObject::Health::Sound; });
     file.Data.set("GameSaves", profile.encode());
     file.flush();
     game.restart();
@@ -163,13 +164,13 @@ TEST(ListScreens, StatisticsShowTheSlotAndLeaveTheFontAsItWas) {
     GameDriver game;
     const double lineHeight = Globals::Theme->DescriptionFont->lineHeight();
     enterSlot(game);
-    clickToken(game, "button_stats");
+    game.clickToken("button_stats");
     EXPECT_FALSE(game.showsText(Localize("stats_category_title_longest_words")));
     EXPECT_FALSE(game.showsText("<"));
     goBack(game);
 
     game.save().wordPlayed("LANTERN", 7, 31, 44);
-    clickToken(game, "button_stats");
+    game.clickToken("button_stats");
     for (const char* text : {"LANTERN", "7 letters", "31 damage", "44 damage"})
         EXPECT_TRUE(game.findByText(text)) << text;
     goBack(game);
@@ -182,7 +183,7 @@ TEST(ListScreens, AchievementsShowCappedProgressAndScroll) {
     enterSlot(game);
     const DefAchievement& first = Globals::GameData->getAchievementDefs().begin()->second;
     Globals::PlayerData->modifyStat(first.gameStat(), first.RequiredValue + 5);
-    clickToken(game, "button_achievements");
+    game.clickToken("button_achievements");
 
     const auto rows = game.findAll<ItemRendererAchievement>();
     ASSERT_EQ(rows.size(), Globals::GameData->getAchievementDefs().size());
@@ -197,12 +198,13 @@ TEST(ListScreens, SupportersAreRankedAndTheirLinksOpenOnTouch) {
     GameDriver game{{.configure = [] {
         Constants::SHOW_SUPPORTERS = true;
         ServiceSettings::TWITTER_PROFILE_URL_PREFIX = "https://example.org/";
-        ServiceSettings::SUPPORTERS = {{.Date = "2023/12/31", .Name = "Early", .DonationAmount = 50},
-                                       {.Date = "2024/01/01", .DonationAmount = 50},
-                                       {.Date = "2020/05/05", .Name = "Wren", .DonationAmount = 100, .TwitterHandle = "@wren"}};
+        ServiceSettings::SUPPORTERS = {
+            {.Date = "2023/12/31", .Name = "Early", .DonationAmount = 50},
+            {.Date = "2024/01/01", .DonationAmount = 50},
+            {.Date = "2020/05/05", .Name = "Wren", .DonationAmount = 100, .TwitterHandle = "@wren"}};
     }}};
     enterSlot(game);
-    clickToken(game, "button_supporters");
+    game.clickToken("button_supporters");
 
     std::vector<std::string> names;
     for (ItemRendererSupporter* row : game.findAll<ItemRendererSupporter>())

@@ -10,14 +10,14 @@ namespace runevale {
 void visitMenus(const Camera& camera) {
     MapGame game(camera.options());
     camera.shoot(game, "title");
-    game.chooseToken("button_start");
+    game.clickToken("button_start");
     camera.shoot(game, "slots");
-    game.choose("saveSlot0");
+    game.clickNamed("saveSlot0");
     camera.shoot(game, "main");
 
     if (camera.isDesktop()) {
-        game.choose("main_button_icon_options");
-        game.chooseToken("button_key_bindings");
+        game.clickNamed("main_button_icon_options");
+        game.clickToken("button_key_bindings");
         camera.shoot(game, "keys");
     }
 }
@@ -43,16 +43,16 @@ void visitMap(const Camera& camera) {
         game.award(id, 4 - id / 3);
     game.openMap();
     camera.shoot(game, "road", 1);
-    game.choose(fmt::format("stage_{}", STAGES_WON));
+    game.clickNamed(fmt::format("stage_{}", STAGES_WON));
     for (int star = 0; star < 4; ++star) {
-        game.choose(fmt::format("star_tab_{}", star));
+        game.clickNamed(fmt::format("star_tab_{}", star));
         camera.shoot(game, fmt::format("star-{}", star));
     }
-    game.choose("hide_stage_details");
-    game.chooseToken("button_story");
+    game.clickNamed("hide_stage_details");
+    game.clickToken("button_story");
     camera.shoot(game, "comics");
-    game.choose("close");
-    game.chooseToken("button_quests");
+    game.clickNamed("close");
+    game.clickToken("button_quests");
     camera.shoot(game, "quests");
 }
 
@@ -62,17 +62,17 @@ void visitShop(const Camera& camera) {
     game.save().TutorialsViewed.clear();
     game.openShop();
     camera.shoot(game, "welcome");
-    game.click("button_mortlin_tutorial_okay");
+    game.clickToken("button_mortlin_tutorial_okay");
     for (int tab = 0; tab <= static_cast<int>(ShopType::MUSIC); ++tab) {
         game.openTab(static_cast<ShopType>(tab));
-        if (game.offers("button_mortlin_tutorial_okay")) {
+        if (game.showsToken("button_mortlin_tutorial_okay")) {
             camera.shoot(game, fmt::format("tab-{}-hint", tab));
-            game.click("button_mortlin_tutorial_okay");
+            game.clickToken("button_mortlin_tutorial_okay");
         }
         camera.shoot(game, fmt::format("tab-{}", tab));
     }
     game.openTab(ShopType::CHARACTER);
-    game.click("button_details");
+    game.clickToken("button_details");
     camera.shoot(game, "character-sheet");
 }
 

@@ -1,11 +1,10 @@
 #include "analytics/flox/FloxLog.h"
 
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "analytics/flox/FloxGameMode.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/services/AnalyticsService.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 
 #include <fmt/format.h>
 
@@ -19,10 +18,6 @@ constexpr int TIME_LIMIT_STAR = 2;
 
 AnalyticsService& service() {
     return runtime().service<AnalyticsService>();
-}
-
-const GameSave& activeSave() {
-    return *Globals::PlayerData->ActiveGameSave;
 }
 
 void logEventWrapper(const std::string& eventName, const Properties& properties) {

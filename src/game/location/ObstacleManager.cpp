@@ -1,7 +1,7 @@
 #include "game/location/ObstacleManager.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "LayoutConstants.h"
 #include "Utils.h"
 #include "engine/data/Numbers.h"
@@ -28,10 +28,6 @@ namespace {
 constexpr int STAND_BY_ENEMY_DEF_ID = 1;
 constexpr int PLAIN_CHEST_DEF_ID = 1;
 constexpr int UPGRADED_CHEST_DEF_ID = 2;
-
-const GameSettings& settings() {
-    return *Globals::CurrentGameSettings;
-}
 
 const DefEnemy& drawEnemy(const DefList<DefEnemy>& candidates, std::string_view errorIfNone) {
     if (candidates.empty())

@@ -1,7 +1,7 @@
 #include "game/scenes/SceneMainMenu.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "Shell.h"
 #include "Utils.h"
 #include "engine/assets/AssetManager.h"
@@ -50,10 +50,6 @@ constexpr const char* MENU_SOUNDS[] = {
     "mortlin_pull_out_weapon",
     "click_letter_valid_word",
 };
-
-AssetManager& assets() {
-    return *Globals::AssetManagerInstance;
-}
 
 std::string skeletonName(int characterId) {
     return fmt::format("character_skeleton_{}", characterId);

@@ -1,11 +1,10 @@
 #include "game/states/StageStars.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "Utils.h"
 #include "analytics/flox/FloxLog.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/gameCenter/GameCenterLeaderboardType.h"
 #include "framework/gameCenter/GameCenterManagerBase.h"
 #include "game/GameSettings.h"
@@ -25,10 +24,6 @@ constexpr int STAGE_TO_SHOW_PREMIUM_SHOP = 5;
 // Hit points are real numbers, so "one" and "full" need some slack.
 constexpr double ONE_HP_AT_MOST = 1.5;
 constexpr double FULL_HP_TOLERANCE = 0.1;
-
-PlayerDataManager& profile() {
-    return *Globals::PlayerData;
-}
 
 } // namespace
 

@@ -1,9 +1,8 @@
 #include "game/states/StageUnlocks.h"
 
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "engine/data/Text.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/ui/PopupManager.h"
 #include "game/ui/popups/PopupDataReward.h"
 #include "game/ui/popups/PopupReward.h"
@@ -17,7 +16,8 @@ constexpr int NOT_GIVEN = PopupDataReward::NONE;
 
 template <auto table, auto tierColumn>
 int countItemsOfTier(int tier) {
-    return static_cast<int>(std::ranges::count_if((*Globals::GameData).*table, [tier](const auto& entry) { return entry.second.*tierColumn == tier; }));
+    return static_cast<int>(std::ranges::count_if(
+        (*Globals::GameData).*table, [tier](const auto& entry) { return entry.second.*tierColumn == tier; }));
 }
 
 struct Store {
@@ -31,15 +31,20 @@ struct Store {
 };
 
 constexpr Store STORES[] = {
-    {"UPGRADE_SHOP_TIER", &GameSave::UpgradesStoreLocked, &GameSave::UpgradesStoreMaxUpgradeTier, countItemsOfTier<&DefDataManager::mUpgradeDefs, &DefUpgrade::UpgradeTier>, RewardType::SHOP_UNLOCK_UPGRADES, RewardType::SHOP_MORE_ITEMS_UPGRADES, &PlayerDataManager::setNewFlagUpgrades},
-    {"BOOK_SHOP_TIER", &GameSave::BookStoreLocked, &GameSave::BookStoreMaxBookTier, countItemsOfTier<&DefDataManager::mBonusBookDefs, &DefBonusBook::BookTier>, RewardType::SHOP_UNLOCK_BOOKS, RewardType::SHOP_MORE_ITEMS_BOOKS, &PlayerDataManager::setNewFlagBooks},
-    {"SPECIAL_SHOP_TIER", &GameSave::SpecialStoreLocked, &GameSave::SpecialStoreMaxSpecialTier, countItemsOfTier<&DefDataManager::mSpecialDefs, &DefSpecial::SpecialTier>, RewardType::SHOP_UNLOCK_SPECIAL, RewardType::SHOP_MORE_ITEMS_SPECIAL, &PlayerDataManager::setNewFlagSpecialItems},
-    {"CONSUMABLE_SHOP_TIER", &GameSave::ConsumableStoreLocked, &GameSave::ConsumableStoreMaxTier, countItemsOfTier<&DefDataManager::mConsumableDefs, &DefConsumable::ConsumableTier>, RewardType::SHOP_UNLOCK_CONSUMABLES, RewardType::SHOP_MORE_ITEMS_CONSUMABLES, &PlayerDataManager::setNewFlagConsumables},
+    {"UPGRADE_SHOP_TIER", &GameSave::UpgradesStoreLocked, &GameSave::UpgradesStoreMaxUpgradeTier,
+     countItemsOfTier<&DefDataManager::mUpgradeDefs, &DefUpgrade::UpgradeTier>, RewardType::SHOP_UNLOCK_UPGRADES,
+     RewardType::SHOP_MORE_ITEMS_UPGRADES, &PlayerDataManager::setNewFlagUpgrades},
+    {"BOOK_SHOP_TIER", &GameSave::BookStoreLocked, &GameSave::BookStoreMaxBookTier,
+     countItemsOfTier<&DefDataManager::mBonusBookDefs, &DefBonusBook::BookTier>, RewardType::SHOP_UNLOCK_BOOKS,
+     RewardType::SHOP_MORE_ITEMS_BOOKS, &PlayerDataManager::setNewFlagBooks},
+    {"SPECIAL_SHOP_TIER", &GameSave::SpecialStoreLocked, &GameSave::SpecialStoreMaxSpecialTier,
+     countItemsOfTier<&DefDataManager::mSpecialDefs, &DefSpecial::SpecialTier>, RewardType::SHOP_UNLOCK_SPECIAL,
+     RewardType::SHOP_MORE_ITEMS_SPECIAL, &PlayerDataManager::setNewFlagSpecialItems},
+    {"CONSUMABLE_SHOP_TIER", &GameSave::ConsumableStoreLocked, &GameSave::ConsumableStoreMaxTier,
+     countItemsOfTier<&DefDataManager::mConsumableDefs, &DefConsumable::ConsumableTier>,
+     RewardType::SHOP_UNLOCK_CONSUMABLES, RewardType::SHOP_MORE_ITEMS_CONSUMABLES,
+     &PlayerDataManager::setNewFlagConsumables},
 };
-
-GameSave& activeSave() {
-    return *Globals::PlayerData->ActiveGameSave;
-}
 
 void queueReward(RewardType type, int numUnlocked = NOT_GIVEN, int tier = NOT_GIVEN, bool toFront = false) {
     const auto options = std::make_shared<PopupDataReward>(type, NOT_GIVEN, numUnlocked, tier);

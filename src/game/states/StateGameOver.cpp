@@ -1,11 +1,10 @@
 #include "game/states/StateGameOver.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "Localize.h"
 #include "PlaySound.h"
 #include "analytics/flox/FloxLog.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/gameCenter/GameCenterLeaderboardType.h"
 #include "framework/gameCenter/GameCenterManagerBase.h"
 #include "framework/ui/NotificationManager.h"
@@ -39,13 +38,9 @@ constexpr PopupTweenType SLIDE_IN = PopupTweenType::SLIDE_RIGHT_TO_LEFT;
 
 constexpr std::pair<GameStatType, const char*> ALWAYS_REPORTED[] = {
     {ENEMIES_KILLED, Leaderboard::TOTAL_MONSTERS_DEFEATED}, {WORDS_PLAYED, Leaderboard::TOTAL_WORDS_SPELLED},
-    {DAMAGE_DEALT, Leaderboard::TOTAL_DAMAGE_DEALT}, {PLAY_TIME, Leaderboard::TOTAL_PLAY_TIME},
+    {DAMAGE_DEALT, Leaderboard::TOTAL_DAMAGE_DEALT},        {PLAY_TIME, Leaderboard::TOTAL_PLAY_TIME},
     {LETTERS_USED, Leaderboard::TOTAL_LETTERS_USED},
 };
-
-GameSave& activeSave() {
-    return *Globals::PlayerData->ActiveGameSave;
-}
 
 void reportLeaderboards(const SceneGame& scene) {
     for (const auto& [stat, leaderboard] : ALWAYS_REPORTED)
@@ -55,7 +50,8 @@ void reportLeaderboards(const SceneGame& scene) {
     if (scene.Stats.readValue(CRYSTALS_USED) > 0)
         BattleRecords::reportTotal(CRYSTALS_USED, Leaderboard::TOTAL_CRYSTALS_USED);
 
-    const bool neverReported = !activeSave().flagIsSet(FlagType::LONGEST_WORD_SUBMITTED) && activeSave().StatsData.readValue(LONGEST_WORD) > 0;
+    const bool neverReported =
+        !activeSave().flagIsSet(FlagType::LONGEST_WORD_SUBMITTED) && activeSave().StatsData.readValue(LONGEST_WORD) > 0;
     if (scene.BeatPreviousLongestWord || neverReported) {
         activeSave().setFlag(FlagType::LONGEST_WORD_SUBMITTED);
         BattleRecords::reportTotal(LONGEST_WORD, Leaderboard::LONGEST_WORD);
@@ -65,11 +61,13 @@ void reportLeaderboards(const SceneGame& scene) {
 }
 
 void queueText(const char* token, bool centered) {
-    PopupManager::getInstance().enqueue<PopupShowTextInfo>(std::make_shared<PopupDataShowTextInfo>(Localize(token), SLIDE_IN, centered), true);
+    PopupManager::getInstance().enqueue<PopupShowTextInfo>(
+        std::make_shared<PopupDataShowTextInfo>(Localize(token), SLIDE_IN, centered), true);
 }
 
 void queueComic(int comicId) {
-    PopupManager::getInstance().enqueue<PopupComic>(std::make_shared<PopupDataComic>(comicId, true, SLIDE_IN), true, PopupManager::DEFAULT_OVERLAY_ALPHA, true, true);
+    PopupManager::getInstance().enqueue<PopupComic>(std::make_shared<PopupDataComic>(comicId, true, SLIDE_IN), true,
+                                                    PopupManager::DEFAULT_OVERLAY_ALPHA, true, true);
 }
 
 void rewardFirstFinish(const DefStage& stage, StageStarType star) {

@@ -64,7 +64,9 @@ TEST(Png, KeepsEveryPixelAndRefusesBadFiles) {
 }
 
 TEST(Xml, ReadsByLocalNameAndChecksAttributes) {
-    const XmlDocument document(R"(<a xmlns="urn:x" xmlns:p="urn:x"><p:b p:n="3" half="0.5" odd="1x"> R&amp;D <i>!</i></p:b></a>)", "atlas.xml");
+    const XmlDocument document(
+        R"(<a xmlns="urn:x" xmlns:p="urn:x"><p:b p:n="3" half="0.5" odd="1x"> R&amp;D <i>!</i></p:b></a>)",
+        "atlas.xml");
     const XmlElement b = document.root().child("b");
     EXPECT_EQ(b.text(), "R&D!");
     EXPECT_EQ(b.integer("n"), 3);
@@ -87,13 +89,15 @@ TEST(Xml, RefusesMalformedAndBottomlessFiles) {
 
 TEST(Csv, QuotedCellsHoldAnything) {
     const std::vector<CsvRow> rows{{"plain", "", "a,b"}, {"\"said\" \"\"", "two\r\nlines", ""}};
-    EXPECT_EQ(parseCsv("\xEF\xBB\xBF\r\n" + writeCsv(rows), "sheet.csv"), rows);
+    EXPECT_EQ(parseCsv("\xEF\xBB\xBF\r\nplain,,\"a,b\"\n\"\"\"said\"\" \"\"\"\"\",\"two\r\nlines\",\n", "sheet.csv"),
+              rows);
     EXPECT_THAT([] { parseCsv("a\nb,\"open", "sheet.csv"); }, failsNaming("sheet.csv, line 2"));
 }
 
 TEST(Identifiers, MatchTheirStandards) {
     EXPECT_EQ(sha256Hex(asBytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(uuidText({0, 1, 2, 3, 4, 5, 0xF6, 7, 0xF8, 9, 10, 11, 12, 13, 14, 15}), "00010203-0405-4607-b809-0a0b0c0d0e0f");
+    EXPECT_EQ(uuidText({0, 1, 2, 3, 4, 5, 0xF6, 7, 0xF8, 9, 10, 11, 12, 13, 14, 15}),
+              "00010203-0405-4607-b809-0a0b0c0d0e0f");
 }
 
 } // namespace

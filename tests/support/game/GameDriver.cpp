@@ -148,6 +148,20 @@ void GameDriver::tapToken(std::string_view token) {
     tapText(Localize(token));
 }
 
+void GameDriver::clickToken(std::string_view token) {
+    tapToken(token);
+    advance(SETTLE_SECONDS);
+}
+
+void GameDriver::clickNamed(std::string_view name) {
+    tap(findByName(name));
+    advance(SETTLE_SECONDS);
+}
+
+bool GameDriver::showsToken(std::string_view token) const {
+    return findByText(Localize(token)) != nullptr;
+}
+
 bool GameDriver::logged(std::string_view part) {
     return std::ranges::any_of(traceLines(), [part](const std::string& line) { return contains(line, part); });
 }

@@ -53,6 +53,8 @@ DeviceFacts iosDevice(int screenWidth = 1334, int screenHeight = 750);
 /// ran into it, unless errors are allowed.
 class GameDriver : public StageDriver {
 public:
+    static constexpr double SETTLE_SECONDS = 0.6;
+
     explicit GameDriver(Edition edition = Edition::Desktop) : GameDriver(GameOptions{.edition = edition}) {}
     explicit GameDriver(GameOptions options);
 
@@ -125,6 +127,10 @@ public:
     static Point idleSpot();
     /// Taps the showing text of a token.
     void tapToken(std::string_view token);
+    /// These tap, and let whatever slides or grows in answer come to rest.
+    void clickToken(std::string_view token);
+    void clickNamed(std::string_view name);
+    bool showsToken(std::string_view token) const;
     /// Whether a line of this run's debug output holds `part`.
     bool logged(std::string_view part);
 

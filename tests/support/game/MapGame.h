@@ -41,16 +41,6 @@ public:
         Globals::StoryDifficultyDefIdForMap = 1;
         showScreen(SceneMainMenu::PLAY_STORY_MAP);
     }
-    /// Each of these waits for what the tap sets in motion.
-    void choose(std::string_view name) {
-        tap(findByName(name));
-        advance(SETTLE_SECONDS);
-    }
-    void chooseToken(std::string_view token) {
-        tapToken(token);
-        advance(SETTLE_SECONDS);
-    }
-    bool showsToken(std::string_view token) const { return findByText(Localize(token)) != nullptr; }
 
     /// Wins the battle that has loaded, and stops as its results come up.
     void win() {
@@ -62,9 +52,6 @@ public:
         startStage(stageId, star);
         win();
     }
-
-private:
-    static constexpr double SETTLE_SECONDS = 0.6;
 };
 
 } // namespace runevale

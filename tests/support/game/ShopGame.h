@@ -27,21 +27,9 @@ public:
         advance(1);
     }
 
-    void openShop() { click("button_store"); }
-    void click(std::string_view token) {
-        tapToken(token);
-        advance(SETTLE_SECONDS);
-    }
-    void clickNamed(const std::string& name) {
-        tap(findByName(name));
-        advance(SETTLE_SECONDS);
-    }
+    void openShop() { clickToken("button_store"); }
     void openTab(ShopType type) { clickNamed("shop_tab_" + std::to_string(static_cast<int>(type))); }
     void select(int defId) { clickNamed("shop_item_" + std::to_string(defId)); }
-    bool offers(std::string_view token) const { return findByText(Localize(token)) != nullptr; }
-
-private:
-    static constexpr double SETTLE_SECONDS = 0.6;
 };
 
 } // namespace runevale

@@ -1,10 +1,9 @@
 #include "game/data/updates/GameSaveUpdates.h"
 
-#include "engine/data/Numbers.h"
-#include "Globals.h"
-#include "framework/DefDataManager.h"
+#include "GlobalAccess.h"
 #include "Utils.h"
-#include "framework/PlayerDataManager.h"
+#include "engine/data/Numbers.h"
+#include "framework/DefDataManager.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +20,6 @@ constexpr int RETIRED_DIFFICULTY = 2;
 constexpr int RETUNED_ACHIEVEMENT = 4;
 constexpr int FIRST_CHARACTER = 1;
 
-PlayerDataManager& profile() {
-    return *Globals::PlayerData;
-}
-
 DataStoryDifficulty& story(GameSave& save) {
     return save.StoryDifficultyData.at(1);
 }
@@ -36,7 +31,8 @@ bool hasFinishStar(GameSave& save, int stageId) {
 
 void addMissingAchievements(GameSave& save, int version) {
     for (const int id : save.addMissingAchievements(true))
-        Utils::logInfo(fmt::format("GameSaveUpdates.updateTo{} - found new achievement with def ID [{}] so adding data for it", version, id));
+        Utils::logInfo(fmt::format(
+            "GameSaveUpdates.updateTo{} - found new achievement with def ID [{}] so adding data for it", version, id));
 }
 
 void tidyStoryQuests(GameSave& save) {
@@ -64,7 +60,8 @@ void updateTo2(GameSave& save) {
         story(save).StageData.at(STAGE_AFTER_FIRST_BOSS).IsUnlocked = true;
     save.BossData[REPLACED_BOSS].init(REPLACED_BOSS, 0, 0, 0, 0, 0);
 
-    if (const auto retired = save.StoryDifficultyData.find(RETIRED_DIFFICULTY); retired != save.StoryDifficultyData.end()) {
+    if (const auto retired = save.StoryDifficultyData.find(RETIRED_DIFFICULTY);
+        retired != save.StoryDifficultyData.end()) {
         retired->second.ActiveQuests.clear();
         retired->second.QuestData.clear();
     }
@@ -136,17 +133,21 @@ void updateTo10(GameSave& save) {
 
 /// The step that leads to each version.
 const std::map<int, void (*)(GameSave&)> STEPS = {
-    {2, updateTo2}, {3, addNewPremiumItems}, {4, updateTo4}, {5, updateTo5}, {6, updateTo6}, {7, resetKeyBindings},
-    {8, updateTo8}, {9, resetKeyBindings}, {10, updateTo10}, {11, addNewPremiumItems}, {12, addNewPremiumItems},
+    {2, updateTo2},   {3, addNewPremiumItems},  {4, updateTo4},           {5, updateTo5},
+    {6, updateTo6},   {7, resetKeyBindings},    {8, updateTo8},           {9, resetKeyBindings},
+    {10, updateTo10}, {11, addNewPremiumItems}, {12, addNewPremiumItems},
 };
 
 void updateSlot(GameSave& save, int storedVersion, int targetVersion) {
     for (int version = storedVersion; version < targetVersion; ++version) {
         const auto step = STEPS.find(version + 1);
         if (step == STEPS.end())
-            Utils::logError(fmt::format("GameSaveUpdates - attempting to update from version [{}] to version [{}] but no function exists to handle that update", storedVersion, version + 1));
+            Utils::logError(fmt::format("GameSaveUpdates - attempting to update from version [{}] to version [{}] but "
+                                        "no function exists to handle that update",
+                                        storedVersion, version + 1));
 
-        Utils::logInfo(fmt::format("GameSaveUpdates - updating from version [{}] to version [{}]", version, version + 1));
+        Utils::logInfo(
+            fmt::format("GameSaveUpdates - updating from version [{}] to version [{}]", version, version + 1));
         step->second(save);
         Globals::ResetRatePrompt = true;
         Utils::logInfo(fmt::format("GameSaveUpdates - finished updating to version [{}]", version + 1));
@@ -162,14 +163,16 @@ void GameSaveUpdates::Update(DataAccount& accountData, const GameSaves& gameSave
         return;
     }
 
-    Utils::logInfo(fmt::format("GameSaveUpdates - game save version [{}] will be updated to current version [{}]", storedVersion, updateToVersionNumber));
+    Utils::logInfo(fmt::format("GameSaveUpdates - game save version [{}] will be updated to current version [{}]",
+                               storedVersion, updateToVersionNumber));
     for (const auto& save : gameSaves) {
         Utils::logInfo(fmt::format("GameSaveUpdates - updating save data in slot [{}]...", save->SaveSlotIndex));
         profile().setActiveGameSave(save->SaveSlotIndex);
         updateSlot(*save, storedVersion, updateToVersionNumber);
     }
     accountData.SaveFileVersion = updateToVersionNumber;
-    Utils::logInfo(fmt::format("GameSaveUpdates - finished updating, now at current version [{}]", updateToVersionNumber));
+    Utils::logInfo(
+        fmt::format("GameSaveUpdates - finished updating, now at current version [{}]", updateToVersionNumber));
     profile().setActiveGameSave(0);
 }
 

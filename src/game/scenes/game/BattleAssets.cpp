@@ -1,7 +1,7 @@
 #include "game/scenes/game/BattleAssets.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "WordList.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/SoundManager.h"
@@ -51,10 +51,6 @@ constexpr const char* BATTLE_SOUNDS[] = {"clock_tick_1",
                                          "quest_mark_complete",
                                          "quest_reward_gems",
                                          "dynamic_help_icon_click"};
-
-AssetManager& assets() {
-    return *Globals::AssetManagerInstance;
-}
 
 WordList::Format wordListFormat() {
     return Constants::USE_WORDS_AND_DEFINITIONS ? WordList::Format::WithDefinitions : WordList::Format::Plain;

@@ -3,12 +3,11 @@
 #include "game/scenes/game/SceneGame.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "analytics/flox/FloxLog.h"
 #include "engine/controls/ScreenNavigator.h"
 #include "engine/data/Numbers.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/GameSettings.h"
 #include "game/Player.h"
@@ -27,10 +26,6 @@ namespace {
 constexpr int SECOND_BOSS_DEF_ID = 2;
 constexpr int SECOND_BOSS_DIFFICULTY = 1;
 
-GameSave& activeSave() {
-    return *Globals::PlayerData->ActiveGameSave;
-}
-
 } // namespace
 
 void SceneGame::giveRewardsEnemyDeath(const DefEnemy& enemyDef) {
@@ -43,7 +38,8 @@ void SceneGame::giveRewardsEnemyDeath(const DefEnemy& enemyDef) {
         return;
     if (!activeSave().StoryDifficultyData.at(mDifficulty).BossDefeated)
         mUnlockNextDifficulty = true;
-    else if (mDifficulty == SECOND_BOSS_DIFFICULTY && enemyDef.DefId == SECOND_BOSS_DEF_ID && !activeSave().flagIsSet(FlagType::SHOWED_AREA_1_BOSS_2_POPUP))
+    else if (mDifficulty == SECOND_BOSS_DIFFICULTY && enemyDef.DefId == SECOND_BOSS_DEF_ID &&
+             !activeSave().flagIsSet(FlagType::SHOWED_AREA_1_BOSS_2_POPUP))
         mShowSecondBossPopup = true;
 }
 
@@ -59,7 +55,8 @@ int SceneGame::gemsEarnedGemSack() const {
 void SceneGame::difficultyCompleted() {
     if (!Constants::LOG_ANALYTICS || mGameMode == GameModeType::STORY)
         return;
-    const auto log = mGameMode == GameModeType::ARENA ? FloxLog::logCustomArenaDifficultyComplete : FloxLog::logCustomEndlessDifficultyComplete;
+    const auto log = mGameMode == GameModeType::ARENA ? FloxLog::logCustomArenaDifficultyComplete
+                                                      : FloxLog::logCustomEndlessDifficultyComplete;
     log(mDifficulty, toInt(mActualGameLengthS), activeSave().StatsData.readValue(GameStatType::UPGRADES_PURCHASED));
 }
 
@@ -84,7 +81,8 @@ void SceneGame::giveEndOfBattleRewards() {
     if (std::exchange(mAwardsGiven, true) || !mStateMachine)
         return;
     if (mGameMode == GameModeType::STORY)
-        activeSave().StoryDifficultyData.at(mDifficulty).NumEnemiesKilled += Stats.readValue(GameStatType::ENEMIES_KILLED);
+        activeSave().StoryDifficultyData.at(mDifficulty).NumEnemiesKilled +=
+            Stats.readValue(GameStatType::ENEMIES_KILLED);
     Globals::PlayerData->awardGems(Globals::PlayerInstance->Gems);
     if (const int starGems = Globals::CurrentGameSettings->StoryGemsEarnedFromStar; starGems > 0)
         Globals::PlayerData->awardGems(starGems);
@@ -109,8 +107,10 @@ void SceneGame::gameOverProcessing() {
     if (mBookXpOwed)
         profile.awardBookXp(mBookXpEarned);
     BattleRecords::recordPlayTime(mGameMode, actualPlayTimeSeconds());
-    profile.modifyStatIfLarger(GameStatType::MOST_ENEMIES_KILLED_ONE_GAME, Stats.readValue(GameStatType::ENEMIES_KILLED));
-    profile.modifyStatIfLarger(GameStatType::MOST_OBSTACLES_PASSED_ONE_GAME, Stats.readValue(GameStatType::OBSTACLES_PASSED));
+    profile.modifyStatIfLarger(GameStatType::MOST_ENEMIES_KILLED_ONE_GAME,
+                               Stats.readValue(GameStatType::ENEMIES_KILLED));
+    profile.modifyStatIfLarger(GameStatType::MOST_OBSTACLES_PASSED_ONE_GAME,
+                               Stats.readValue(GameStatType::OBSTACLES_PASSED));
     if (Constants::LOG_ANALYTICS)
         BattleRecords::logTotals(Stats, actualPlayTimeSeconds(), toInt(mActualGameLengthS), toInt(mBookXpEarned));
     profile.checkPremiumStoreItemUnlocks();

@@ -1,7 +1,7 @@
 #include "game/ui/battle/CmpGameHud.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "LayoutConstants.h"
 #include "Utils.h"
 #include "engine/controls/Button.h"
@@ -17,6 +17,7 @@
 #include "game/location/ObstacleEnemy.h"
 #include "game/scenes/game/SceneGame.h"
 #include "game/tiles/TileBoard.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/battle/BattleKeyHandler.h"
 #include "game/ui/battle/CmpBattleButtonConsumable.h"
 #include "game/ui/battle/CmpBattleButtonSwapSpell.h"
@@ -29,7 +30,6 @@
 #include "game/ui/battle/ValueModifiedNotifier.h"
 #include "game/ui/battle/ValueModifiedNotifiersManager.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
-#include "game/ui/Pictures.h"
 
 #include <fmt/format.h>
 
@@ -50,10 +50,6 @@ constexpr int SMALL_BUTTON_BAND_HEIGHT = 67;
 constexpr int DEFINITION_BUTTON_GAP = 5;
 /// A window that a key closes must not look closed to the battle yet when that key gets here.
 constexpr int KEY_PRIORITY = 1;
-
-const GameSettings& settings() {
-    return *Globals::CurrentGameSettings;
-}
 
 int stripBottom() {
     return toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT);
@@ -158,9 +154,9 @@ void CmpGameHud::createButtons() {
 }
 
 void CmpGameHud::createEnemyProgress() {
-    mEnemyProgressBar = add<ProgressBarHorizontal>(0, numTimelineEnemies(), ProgressBarSize::LARGE,
-                                                   ProgressBarFillColor::GREEN, ENEMY_BAR_WIDTH, false,
-                                                   Globals::Theme->Atlas);
+    mEnemyProgressBar =
+        add<ProgressBarHorizontal>(0, numTimelineEnemies(), ProgressBarSize::LARGE, ProgressBarFillColor::GREEN,
+                                   ENEMY_BAR_WIDTH, false, Globals::Theme->Atlas);
     mEnemyProgressBar->setPosition(toInt((Constants::STAGE_WIDTH - ENEMY_BAR_WIDTH) * 0.5), ENEMY_BAR_Y);
     if (Globals::PlayerData->showSkullIconsOnEnemyProgressBar()) {
         mEnemySkullImages = add<Sprite>();
@@ -220,7 +216,8 @@ void CmpGameHud::layOutButtons(const Rect& board) {
         submitX = board.right() + DESKTOP_BUTTON_GAP;
     } else if (Constants::PLATFORM_TYPE != PlatformType::ANDROID && !Constants::DEVICE_DEF.isWideIphone()) {
         largeY = stripBottom() + toInt((LARGE_BUTTON_BAND_HEIGHT - largeHeight) / 2);
-        smallY = Constants::STAGE_HEIGHT - SMALL_BUTTON_BAND_HEIGHT + toInt((SMALL_BUTTON_BAND_HEIGHT - smallHeight) / 2);
+        smallY =
+            Constants::STAGE_HEIGHT - SMALL_BUTTON_BAND_HEIGHT + toInt((SMALL_BUTTON_BAND_HEIGHT - smallHeight) / 2);
     }
 
     mSwapSpell->setPosition(swapX, largeY);

@@ -1,7 +1,7 @@
 #include "game/ui/screens/gameOver/CmpGameOverResults.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "Localize.h"
 #include "engine/controls/FocusManager.h"
 #include "engine/controls/Label.h"
@@ -41,10 +41,6 @@ constexpr int ROWS_GAP_BELOW_TITLE = 2;
 constexpr double MAX_ROWS_SCALE = 0.9;
 constexpr int STARS_LIFT = 3;
 constexpr int FIRST_STAGE_WITH_STARS_TUTORIAL = 3;
-
-GameSettings& settings() {
-    return *Globals::CurrentGameSettings;
-}
 
 bool viewed(MortlinTutorialType tutorial) {
     return Globals::PlayerData->ActiveGameSave->tutorialHasBeenViewed(tutorial);

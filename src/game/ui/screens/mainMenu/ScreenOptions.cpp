@@ -1,7 +1,7 @@
 #include "game/ui/screens/mainMenu/ScreenOptions.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "LayoutConstants.h"
 #include "Localize.h"
 #include "Shell.h"
@@ -11,7 +11,6 @@
 #include "engine/controls/Slider.h"
 #include "engine/display/Image.h"
 #include "framework/DesktopSettings.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/ui/Pictures.h"
@@ -42,10 +41,6 @@ constexpr int TEXTURE_QUALITY_X = 250;
 /// Small enough to fit between the last radio button and the version line.
 constexpr double RESTART_NOTICE_SCALE = 0.65;
 constexpr int FULLSCREEN_TOGGLE_BOTTOM_GAP = 25;
-
-PlayerDataManager& profile() {
-    return *Globals::PlayerData;
-}
 
 void centerOn(DisplayObject& object, double x, double middleY) {
     object.setPosition(std::trunc(x), std::trunc(middleY - object.height() / 2));

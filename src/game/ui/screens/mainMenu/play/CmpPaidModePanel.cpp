@@ -1,11 +1,10 @@
 #include "game/ui/screens/mainMenu/play/CmpPaidModePanel.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "LayoutConstants.h"
 #include "Localize.h"
 #include "engine/controls/Label.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/ui/StatsGroup.h"
 #include "game/ui/WindowParts.h"
@@ -20,21 +19,17 @@ constexpr int UNLOCK_WIDTH = 110;
 constexpr int UNLOCK_HEIGHT = LayoutConstants::STANDARD_BUTTON_HEIGHT * 9 / 10;
 constexpr int ROWS_INSET = 40;
 
-GameSave& save() {
-    return *Globals::PlayerData->ActiveGameSave;
-}
-
 } // namespace
 
 CmpEndlessMode::CmpEndlessMode(Callback<void(Event&)> onClickCB, ScreenBase* parentScreen)
     : CmpPaidModePanel({"bg_preview_endless", "screen_title_play_endless", "purchase_endless_conf",
-                        Constants::COST_ENDLESS_MODE_UNLOCK, save().EndlessModeUnlocked, &save().EndlessData,
-                        &GameSave::purchaseEndlessMode},
+                        Constants::COST_ENDLESS_MODE_UNLOCK, activeSave().EndlessModeUnlocked,
+                        &activeSave().EndlessData, &GameSave::purchaseEndlessMode},
                        std::move(onClickCB), parentScreen) {}
 
 CmpArenaMode::CmpArenaMode(Callback<void(Event&)> onClickCB, ScreenBase* parentScreen)
     : CmpPaidModePanel({"bg_preview_arena", "screen_title_play_arena", "purchase_arena_conf",
-                        Constants::COST_ARENA_MODE_UNLOCK, save().ArenaModeUnlocked, &save().ArenaData,
+                        Constants::COST_ARENA_MODE_UNLOCK, activeSave().ArenaModeUnlocked, &activeSave().ArenaData,
                         &GameSave::purchaseArenaMode},
                        std::move(onClickCB), parentScreen) {}
 
@@ -72,7 +67,7 @@ void CmpPaidModePanel::onPurchaseClickedCB() {
 void CmpPaidModePanel::onConfirmDialogCloseCB(bool purchased, int /*cost*/) {
     if (!purchased)
         return;
-    mParentScreen->updateGems(-(save().*mMode.purchase)());
+    mParentScreen->updateGems(-(activeSave().*mMode.purchase)());
     mUnlockButton.disposeAndReset();
     setUnlocked(true);
     addBests();

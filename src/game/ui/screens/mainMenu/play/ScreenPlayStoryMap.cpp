@@ -1,7 +1,7 @@
 #include "game/ui/screens/mainMenu/play/ScreenPlayStoryMap.h"
 
 #include "Constants.h"
-#include "Globals.h"
+#include "GlobalAccess.h"
 #include "LayoutConstants.h"
 #include "Localize.h"
 #include "engine/data/Numbers.h"
@@ -11,7 +11,6 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/KeyCode.h"
 #include "framework/DefDataManager.h"
-#include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
@@ -46,16 +45,12 @@ constexpr double TUTORIAL_DELAY_AFTER_BATTLE_SECONDS = 0.6;
 constexpr int UPGRADE_REMINDER_STAGE_ID = 6;
 constexpr int UPGRADE_REMINDER_MAX_PURCHASES = 2;
 
-GameSave& save() {
-    return *Globals::PlayerData->ActiveGameSave;
-}
-
 ModalDialogManager& dialogs() {
     return ModalDialogManager::getInstance();
 }
 
 bool needsUpgradeReminder() {
-    return !save().tutorialHasBeenViewed(MortlinTutorialType::REMEMBER_TO_BUY_UPGRADES) &&
+    return !activeSave().tutorialHasBeenViewed(MortlinTutorialType::REMEMBER_TO_BUY_UPGRADES) &&
            Globals::GameData->getStageDef(UPGRADE_REMINDER_STAGE_ID).stageData().StarFinishedStageEarned &&
            Globals::PlayerData->numUpgradesPurchased() <= UPGRADE_REMINDER_MAX_PURCHASES;
 }
@@ -122,7 +117,7 @@ void ScreenPlayStoryMap::draw() {
     mStarCounters->setPosition(toInt(mHeader->buyGemsButton()->x() - box.width() - NAV_BUTTON_GAP),
                                mHeader->rowY(box.height()));
 
-    if (save().flagIsSet(FlagType::FIRST_COMIC_SHOWN))
+    if (activeSave().flagIsSet(FlagType::FIRST_COMIC_SHOWN))
         checkAndShowMapTutorials();
     else
         showFirstComic();
@@ -157,7 +152,7 @@ void ScreenPlayStoryMap::onComicSelectorCloseCB() {
 void ScreenPlayStoryMap::showFirstComic() {
     onPopupOpening();
     CmpComicSelector::showComic(FIRST_COMIC_ID, true, {this, &ScreenPlayStoryMap::firstComicClosedCB});
-    save().setFlag(FlagType::FIRST_COMIC_SHOWN);
+    activeSave().setFlag(FlagType::FIRST_COMIC_SHOWN);
 }
 
 void ScreenPlayStoryMap::firstComicClosedCB() {
@@ -169,7 +164,7 @@ void ScreenPlayStoryMap::firstComicClosedCB() {
 void ScreenPlayStoryMap::checkAndShowMapTutorials() {
     if (mDifficulty.DefId == FIRST_DIFFICULTY_ID &&
         Globals::PlayerData->numStarsEarnedForDifficulty(mDifficulty.DefId) == 1) {
-        if (!save().tutorialHasBeenViewed(MortlinTutorialType::QUESTS))
+        if (!activeSave().tutorialHasBeenViewed(MortlinTutorialType::QUESTS))
             showTutorialWhenSettled({this, &ScreenPlayStoryMap::showQuestsTutorial});
         return;
     }

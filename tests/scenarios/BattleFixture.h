@@ -1,5 +1,0 @@
-#pragma once
-
-#include "tests/support/game/BattleGame.h"
-
-#include <gmock/gmock.h>

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "tests/support/game/MapGame.h"
-
-#include <gmock/gmock.h>
