@@ -57,8 +57,4 @@ void Hands::chooseToken(std::string_view token) {
     settle();
 }
 
-bool Hands::offers(std::string_view token) const {
-    return findByText(Localize(token)) != nullptr;
-}
-
 } // namespace runevale

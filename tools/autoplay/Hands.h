@@ -14,7 +14,6 @@ public:
     /// Each of these settles after its tap.
     void choose(std::string_view name);
     void chooseToken(std::string_view token);
-    bool offers(std::string_view token) const;
     /// The game's own time since the launch.
     double seconds() { return host().elapsedMilliseconds / 1000; }
 

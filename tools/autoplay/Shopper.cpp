@@ -99,7 +99,7 @@ void Shopper::select(ShopType tab, int defId) {
 void Shopper::buy(const Offer& offer) {
     const int gems = mGame.save().Gems;
     select(offer.tab, offer.item->defId());
-    mGame.chooseToken(mGame.offers("button_buy") ? "button_buy" : "button_upgrade");
+    mGame.chooseToken(mGame.showsToken("button_buy") ? "button_buy" : "button_upgrade");
     if (mGame.dialog())
         mGame.chooseToken("button_yes");
     if (mGame.save().Gems == gems)
