@@ -206,12 +206,15 @@ void growth_over_200_battles(benchmark::State& state) {
     }
 }
 
-/// The processor time of the whole process, beside three seconds of real time in a minimised window.
+/// The share of one processor that the whole process takes while its window is minimised.
 void while_deactivated(benchmark::State& state) {
     constexpr Uint32 MILLISECONDS = 3000;
     SdlHost host({.title = "Benchmark"});
     Runtime run(host, StageDriver::defaultOptions());
     run.paint();
+    // Lets the window finish appearing, which would otherwise wake it again.
+    SDL_Delay(500);
+    SDL_PumpEvents();
     SDL_Event minimised{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_PushEvent(&minimised);
@@ -223,9 +226,17 @@ void while_deactivated(benchmark::State& state) {
             return Uint32{0};
         },
         nullptr);
+    std::clock_t usedAtRest = 0;
+    Clock::time_point restStart;
+    run.deactivated.add(Callback<>::unowned([&] {
+        usedAtRest = std::clock();
+        restStart = Clock::now();
+    }));
     for (auto _ : state) {
         host.run(run);
     }
+    const double usedMilliseconds = 1000.0 * double(std::clock() - usedAtRest) / CLOCKS_PER_SEC;
+    state.counters["processor_percent"] = 100 * usedMilliseconds / millisecondsSince(restStart);
 }
 
 BENCHMARK(frame_battle)->UseManualTime()->Iterations(1);
@@ -234,7 +245,7 @@ BENCHMARK_CAPTURE(frame_menu, shop, true)->UseManualTime()->Iterations(1);
 BENCHMARK(battle_load_floor_decode_in_turn)->UseRealTime()->Iterations(5);
 BENCHMARK(battle_load)->UseManualTime()->Iterations(5);
 BENCHMARK(growth_over_200_battles)->UseRealTime()->Iterations(1);
-BENCHMARK(while_deactivated)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
+BENCHMARK(while_deactivated)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace runevale

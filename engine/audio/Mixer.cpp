@@ -40,8 +40,12 @@ void Mixer::openDevice() {
                                    },
                                .userdata = this};
     mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    setSuspended(false);
+}
+
+void Mixer::setSuspended(bool suspended) {
     if (hasDevice()) {
-        SDL_PauseAudioDevice(mDevice, 0);
+        SDL_PauseAudioDevice(mDevice, suspended);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     /// Without a device, nothing is ever mixed.
     void openDevice();
     void closeDevice();
+    /// Lets the device rest; what was playing goes on from the same place afterwards.
+    void setSuspended(bool suspended);
     bool hasDevice() const { return mDevice != 0; }
 
     void add(std::shared_ptr<Voice> voice);

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
 constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / 60;
-constexpr auto INACTIVE_POLL_TIME = 60ms;
+constexpr auto INACTIVE_POLL_TIME = 100ms;
 // Switching to or from full screen takes the focus away for a moment, which must not pause the game.
 constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
@@ -95,7 +95,10 @@ int SdlHost::run(Runtime& runtime) {
 
 void SdlHost::updateActivity(Runtime& runtime) {
     const bool active = !mMinimised && !(mFocusLostAt && Clock::now() - *mFocusLostAt > FOCUS_GRACE_TIME);
-    mNeedsRepaint |= active != runtime.isActive();
+    if (active != runtime.isActive()) {
+        mNeedsRepaint = true;
+        mixer().setSuspended(false);
+    }
     runtime.setActive(active);
 }
 
@@ -104,6 +107,8 @@ void SdlHost::sleepWhileInactive(Runtime& runtime) {
         runtime.paint();
     }
     std::this_thread::sleep_for(INACTIVE_POLL_TIME);
+    // Only now, when the paused sounds have had time to glide to silence.
+    mixer().setSuspended(true);
 }
 
 void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
