@@ -19,7 +19,7 @@ using enum StageStarType;
 
 constexpr int MAX_EXTRA_BATTLES = 40;
 constexpr int MAX_TRIES_PER_STAR = 15;
-constexpr int MAX_REPLAYS = 40;
+constexpr int MAX_REPLAYS_PER_STAGE = 3;
 constexpr double RESULTS_SECONDS = 1.5;
 
 const DefTable<DefStage>& stages() {
@@ -108,9 +108,9 @@ void Campaign::pursueGoals() {
         return std::ranges::all_of(quests(save), [](const auto& entry) { return entry.second->IsFinished; }) &&
                std::ranges::all_of(save.AchievementData, [](const auto& entry) { return entry.second.IsFinished; });
     };
-    int replays = 0;
-    for (auto entry = stages().rbegin(); entry != stages().rend() && replays++ < MAX_REPLAYS && !allDone(); ++entry)
-        play(entry->second, FINISH_STAGE);
+    for (int round = 0; round < MAX_REPLAYS_PER_STAGE; ++round)
+        for (auto entry = stages().rbegin(); entry != stages().rend() && !allDone(); ++entry)
+            play(entry->second, FINISH_STAGE);
 }
 
 bool Campaign::play(const DefStage& stage, StageStarType star) {
@@ -186,6 +186,9 @@ void Campaign::printGoals() const {
     fmt::print("gems: {} earned, {} left\n", mGame.stat(GameStatType::GEMS_EARNED), save.Gems);
     printTally("quests", quests(save), [](const auto& quest) { return quest->IsFinished; });
     printTally("achievements", save.AchievementData, [](const auto& achievement) { return achievement.IsFinished; });
+    for (const auto& [id, achievement] : save.AchievementData)
+        if (!achievement.IsFinished && save.flagIsSet(FlagType::ALL_STARS_EARNED))
+            fmt::print("  {}: {}, at {}\n", id, achievement.getDescription(), achievement.getProgressValue());
     printTally("upgrades bought out", save.UpgradeData, [](const auto& upgrade) { return upgrade.soldOut(); });
     printTally("books owned", save.BonusBookData, [](const auto& book) { return book.owned(); });
     printTally("books at their last level", save.BonusBookData, [](const auto& book) { return book.soldOut(); });
