@@ -26,7 +26,7 @@ std::int16_t limit(float sample) {
 } // namespace
 
 void Mixer::openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (hasDevice() || (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)) {
         return;
     }
     const SDL_AudioSpec wanted{.freq = Mp3Decoder::SAMPLE_RATE,
@@ -40,12 +40,8 @@ void Mixer::openDevice() {
                                    },
                                .userdata = this};
     mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    setSuspended(false);
-}
-
-void Mixer::setSuspended(bool suspended) {
     if (hasDevice()) {
-        SDL_PauseAudioDevice(mDevice, suspended);
+        SDL_PauseAudioDevice(mDevice, 0);
     }
 }
 
@@ -53,8 +49,6 @@ void Mixer::closeDevice() {
     if (hasDevice()) {
         SDL_CloseAudioDevice(std::exchange(mDevice, 0));
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mVoices.clear();
 }
 
 void Mixer::add(std::shared_ptr<Voice> voice) {

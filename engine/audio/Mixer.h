@@ -29,9 +29,8 @@ class Mixer {
 public:
     /// Without a device, nothing is ever mixed.
     void openDevice();
+    /// What was playing goes on from the same place when the device is opened again.
     void closeDevice();
-    /// Lets the device rest; what was playing goes on from the same place afterwards.
-    void setSuspended(bool suspended);
     bool hasDevice() const { return mDevice != 0; }
 
     void add(std::shared_ptr<Voice> voice);

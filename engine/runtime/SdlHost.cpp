@@ -97,7 +97,7 @@ void SdlHost::updateActivity(Runtime& runtime) {
     const bool active = !mMinimised && !(mFocusLostAt && Clock::now() - *mFocusLostAt > FOCUS_GRACE_TIME);
     if (active != runtime.isActive()) {
         mNeedsRepaint = true;
-        mixer().setSuspended(false);
+        mixer().openDevice();
     }
     runtime.setActive(active);
 }
@@ -108,7 +108,7 @@ void SdlHost::sleepWhileInactive(Runtime& runtime) {
     }
     std::this_thread::sleep_for(INACTIVE_POLL_TIME);
     // Only now, when the paused sounds have had time to glide to silence.
-    mixer().setSuspended(true);
+    mixer().closeDevice();
 }
 
 void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
