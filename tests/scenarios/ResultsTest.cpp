@@ -120,7 +120,11 @@ TEST(Results, TheBestWordPictureEndsItsWaitWhateverHappensToTheFile) {
     for (const Status status : {Status::Done, Status::Cancelled, Status::Failed}) {
         game.tapToken("button_save_best_word_image");
         ASSERT_TRUE(game.dialog<DialogWaitingForSomething>());
+        // A real file dialog has the focus, so its answer finds the game in the background.
+        runtime().setActive(false);
         game.answerFileDialog({.status = status});
+        runtime().setActive(true);
+        game.step();
         EXPECT_FALSE(game.dialog<DialogWaitingForSomething>());
         EXPECT_EQ(game.showsToken("best_word_pic_unwritable"), status == Status::Failed);
     }

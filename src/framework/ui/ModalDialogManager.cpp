@@ -5,6 +5,7 @@
 #include "Shell.h"
 #include "Utils.h"
 #include "engine/core/RunState.h"
+#include "engine/display/Juggler.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/PopupManager.h"
 #include "game/scenes/game/SceneGame.h"
@@ -65,6 +66,13 @@ void ModalDialogManager::closeDialog(bool appJustActivated) {
         Utils::logInfo("ModalDialogManager - there may be a dialog showing, but if there was, it wasn't scheduled for "
                        "closing, so waiting until it's closed by the user");
     }
+}
+
+void ModalDialogManager::whenFree(Callback<> show) {
+    if (mDialogComponent)
+        juggler().delayCall({this, [this, show] { whenFree(show); }}, 0);
+    else
+        show();
 }
 
 void ModalDialogManager::close() {

@@ -22,6 +22,8 @@ public:
                     double darknessOverlayAlpha = DEFAULT_OVERLAY_ALPHA, double yOffset = 0);
     /// In the background the close is held back; with `appJustActivated` only such a close is carried out.
     void closeDialog(bool appJustActivated = false);
+    /// Runs `show` once no dialog is up: for news that can come at any moment, such as the answer of a file dialog.
+    void whenFree(Callback<> show);
     /// True for a tutorial as well.
     bool dialogIsShowing() const { return mDialogComponent || mMortlinTutorial; }
     DisplayObject* dialog() const { return mDialogComponent; }

@@ -7,6 +7,9 @@ namespace runevale {
 /// A modal message with one button, which closes it.
 class DialogMessageWithOkayButton : public DialogBase {
 public:
+    /// Shows the message now, or when the dialog that is up has gone.
+    static void showWhenFree(const std::string& message);
+
     explicit DialogMessageWithOkayButton(std::string message) : mMessage(std::move(message)) {}
 
 protected:

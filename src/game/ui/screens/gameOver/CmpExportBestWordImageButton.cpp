@@ -34,8 +34,7 @@ void CmpExportBestWordImageButton::exportEndedCB(const FileResult& result) {
     ModalDialogManager::getInstance().closeDialog();
     if (result.status == FileResult::Status::Failed) {
         Utils::logWarning("Could not save the best word image: " + result.error);
-        ModalDialogManager::getInstance().showDialog(
-            make<DialogMessageWithOkayButton>(Localize("best_word_pic_unwritable")), true, PopupTweenType::GROW);
+        DialogMessageWithOkayButton::showWhenFree(Localize("best_word_pic_unwritable"));
     } else if (result.status == FileResult::Status::Done) {
         Utils::logInfo("Saved the best word image as " + result.path);
         if (Constants::LOG_ANALYTICS)

@@ -9,7 +9,6 @@
 #include "analytics/flox/FloxLog.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/PlayerDataManager.h"
-#include "framework/ui/ModalDialogManager.h"
 #include "game/ui/dialogs/DialogMessageWithOkayButton.h"
 
 namespace runevale {
@@ -38,8 +37,7 @@ void CmpExportSavesButton::fileDialogClosedCB(const FileResult& result) {
             FloxLog::logEvent(FloxEventType::SAVE_DATA_EXPORTED);
     } else if (result.status == FileResult::Status::Failed) {
         Utils::logInfo("The saves could not be exported: " + result.error);
-        ModalDialogManager::getInstance().showDialog(
-            make<DialogMessageWithOkayButton>(Localize("save_export_unwritable")), true, PopupTweenType::GROW);
+        DialogMessageWithOkayButton::showWhenFree(Localize("save_export_unwritable"));
     }
 }
 

@@ -101,11 +101,13 @@ void CmpSaveFileSelect::importFileReadCB(const FileResult& result) {
     fileDialogCB(false);
     if (result.status == FileResult::Status::Done) {
         Utils::logInfo(fmt::format("Importing {} ({} bytes)", result.path, result.bytes.size()));
-        Globals::PlayerData->importSaveData(result.bytes, {this, &CmpSaveFileSelect::importFinishedCB});
+        const auto importFile = [this, file = result.bytes] {
+            Globals::PlayerData->importSaveData(file, {this, &CmpSaveFileSelect::importFinishedCB});
+        };
+        ModalDialogManager::getInstance().whenFree({this, importFile});
     } else if (result.status == FileResult::Status::Failed) {
         Utils::logInfo("The file to import could not be read: " + result.error);
-        ModalDialogManager::getInstance().showDialog(
-            make<DialogMessageWithOkayButton>(Localize("save_import_unreadable")), true, PopupTweenType::GROW);
+        DialogMessageWithOkayButton::showWhenFree(Localize("save_import_unreadable"));
     }
 }
 
