@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace runevale {
 
@@ -47,6 +48,10 @@ constexpr int ICON_MARGIN = ScreenMainMenu::BUTTON_EDGE_GAP + ICON_SIZE;
 constexpr double GREEN_LABEL_SCALE = 1.5;
 constexpr int SMALL_GAP = 5;
 constexpr double NEWER_SAVE_OVERLAY_ALPHA = 0.9;
+constexpr int OAK_RISE = 26;
+/// Back to front, each with its scale: soft scenery is stored small, since it would otherwise fill a third of the
+/// atlas.
+constexpr std::pair<const char*, double> LANDSCAPE[] = {{"title_sky", 8}, {"title_valley", 1.5}};
 
 int NUM_TIMES_VISITED_THIS_SCREEN = 0;
 const RunReset resetVisits{[] { NUM_TIMES_VISITED_THIS_SCREEN = 0; }};
@@ -137,8 +142,16 @@ void ScreenMainMenu::initialize() {
 }
 
 void ScreenMainMenu::addScenery() {
-    const Ref<Image> valley = addDecoration(*this, menuPicture("title_valley"));
-    centerAcross(*valley, *this, ownHeight() - valley->height());
+    for (const auto& [picture, scale] : LANDSCAPE) {
+        const Ref<Image> layer = addDecoration(*this, menuPicture(picture));
+        layer->setScale(scale);
+        centerAcross(*layer, *this, ownHeight() - layer->height());
+    }
+    for (const bool mirrored : {false, true}) {
+        const Ref<Image> oak = addDecoration(*this, menuPicture("title_oak"));
+        oak->setPosition(mirrored ? ownWidth() : 0, ownHeight() - OAK_RISE - oak->height());
+        oak->setScaleX(mirrored ? -1 : 1);
+    }
 
     // Each group of figures stands between the main column and an icon column, and shrinks where that is narrow.
     const double room = (ownWidth() - BUTTON_WIDTH) / 2 - ICON_MARGIN;
