@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include "SupporterInfo.h"
+#include <functional>
 
 #include <map>
 #include <string>

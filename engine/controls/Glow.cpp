@@ -9,8 +9,14 @@ namespace {
 
 // The halo is the image's silhouette, stamped faintly all around it at two distances.
 constexpr double DIAGONAL = 0.7071;
-constexpr std::array<Point, 8> DIRECTIONS{{{1, 0}, {DIAGONAL, DIAGONAL}, {0, 1}, {-DIAGONAL, DIAGONAL}, {-1, 0},
-    {-DIAGONAL, -DIAGONAL}, {0, -1}, {DIAGONAL, -DIAGONAL}}};
+constexpr std::array<Point, 8> DIRECTIONS{{{1, 0},
+                                           {DIAGONAL, DIAGONAL},
+                                           {0, 1},
+                                           {-DIAGONAL, DIAGONAL},
+                                           {-1, 0},
+                                           {-DIAGONAL, -DIAGONAL},
+                                           {0, -1},
+                                           {DIAGONAL, -DIAGONAL}}};
 
 struct Ring {
     double distance;

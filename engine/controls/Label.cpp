@@ -2,7 +2,6 @@
 
 #include "engine/controls/ControlTheme.h"
 
-
 namespace engine {
 
 Label::Label(std::string_view text, std::string_view styleName)

@@ -1,7 +1,5 @@
 #include "engine/controls/List.h"
 
-
-
 namespace engine {
 
 List::List(double rowGap) {

@@ -4,7 +4,6 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/KeyCode.h"
 
-
 namespace engine {
 
 Screen::Screen() {

@@ -220,7 +220,8 @@ void ScrollContainer::throwContent(double velocity) {
         const double page = std::abs(velocity) > PAGE_FLICK_SPEED ? flickedTo : std::round(pages);
         glideTo(std::min(page * viewLength(), mMaxPosition), PAGE_THROW_SECONDS);
     } else if (std::abs(velocity) > MIN_THROW_SPEED) {
-        const double target = std::clamp(mPosition + velocity * THROW_SECONDS / EASE_OUT_START_SPEED, 0.0, mMaxPosition);
+        const double target =
+            std::clamp(mPosition + velocity * THROW_SECONDS / EASE_OUT_START_SPEED, 0.0, mMaxPosition);
         glideTo(target, (target - mPosition) * EASE_OUT_START_SPEED / velocity);
     } else {
         setScrolling(false);

@@ -2,7 +2,6 @@
 
 #include "engine/controls/Layout.h"
 
-
 namespace engine {
 
 TabBar::TabBar(std::string_view tabStyleName, double gap)

@@ -2,7 +2,6 @@
 
 #include "engine/controls/ToggleGroup.h"
 
-
 namespace engine {
 
 void ToggleButton::setSelected(bool selected) {

@@ -20,9 +20,8 @@ struct AmfObject;
 class AmfValue {
 public:
     struct Undefined {};
-    using Storage =
-        std::variant<std::nullptr_t, Undefined, bool, int, double, std::string, std::shared_ptr<AmfArray>,
-                     std::shared_ptr<AmfObject>, std::shared_ptr<Bytes>, std::shared_ptr<IntVector>>;
+    using Storage = std::variant<std::nullptr_t, Undefined, bool, int, double, std::string, std::shared_ptr<AmfArray>,
+                                 std::shared_ptr<AmfObject>, std::shared_ptr<Bytes>, std::shared_ptr<IntVector>>;
 
     AmfValue();
     AmfValue(Undefined);

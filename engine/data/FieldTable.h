@@ -66,8 +66,7 @@ public:
     struct Field : Entry {
         /// `Owner` is the record or one of its bases.
         template <class T, class Owner>
-        Field(std::string_view name, T Owner::*member)
-            : Entry{name, std::make_shared<MemberAccess<T>>(member)} {}
+        Field(std::string_view name, T Owner::*member) : Entry{name, std::make_shared<MemberAccess<T>>(member)} {}
     };
 
     FieldTable(std::string_view alias, std::initializer_list<Field> fields) : UntypedFieldTable(alias) {
@@ -109,8 +108,7 @@ private:
 /// Defines `Record::fields()` from the names of its stored members (at most 80), inherited ones included.
 #define RECORD_FIELDS(Record, ...)                                                                                     \
     const ::engine::FieldTable<Record>& Record::fields() {                                                             \
-        static const ::engine::FieldTable<Record> table{#Record,                                                       \
-                                                        {RECORD_RESCAN(RECORD_FIELD(Record, __VA_ARGS__))}};           \
+        static const ::engine::FieldTable<Record> table{#Record, {RECORD_RESCAN(RECORD_FIELD(Record, __VA_ARGS__))}};  \
         return table;                                                                                                  \
     }
 

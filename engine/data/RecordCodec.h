@@ -21,7 +21,9 @@ namespace engine {
 //   std::optional<T>                            T, or null. Any other type reads null as its empty value.
 
 template <class T>
-concept StoredRecord = requires { T::fields(); };
+concept StoredRecord = requires {
+    T::fields();
+};
 
 /// What reading does with an object that is not of the record type that its place calls for.
 enum class ForeignObjects { Refuse, Drop };
@@ -38,10 +40,7 @@ public:
     AmfValue write(const IntVector& integers) { return integers; }
 
     template <class T>
-        requires std::is_enum_v<T>
-    AmfValue write(T value) {
-        return static_cast<int>(value);
-    }
+    requires std::is_enum_v<T> AmfValue write(T value) { return static_cast<int>(value); }
 
     template <StoredRecord T>
     AmfValue write(const T& record) {
@@ -100,7 +99,7 @@ public:
     bool read(const AmfValue& value, IntVector& target);
 
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     bool read(const AmfValue& value, T& target) {
         target = static_cast<T>(toInt(value.toNumber()));
         return !value.isNull();

@@ -64,8 +64,9 @@ void DefDataAuditor::auditSkill(const DefEnemySkill& skill, int enemyDefId) {
     const auto check = [&](std::string_view what, double value, Range range) {
         if (value >= range.min && value <= range.max)
             return;
-        Utils::logError(fmt::format("auditEnemySkills - enemy skill def ID {} for enemy {} has an invalid {} [{}], must be in range [{}, {}]",
-                                    skill.DefId, enemyDefId, what, numberToText(value), numberToText(range.min), numberToText(range.max)));
+        Utils::logError(fmt::format(
+            "auditEnemySkills - enemy skill def ID {} for enemy {} has an invalid {} [{}], must be in range [{}, {}]",
+            skill.DefId, enemyDefId, what, numberToText(value), numberToText(range.min), numberToText(range.max)));
     };
     check("WeightedChance value", skill.WeightedChance, AMOUNT);
     check("CooldownTurns value", skill.CooldownTurns, AMOUNT);

@@ -31,14 +31,16 @@ const T& lookUp(const std::map<int, T>& table, int id, std::string_view caller, 
 }
 
 template <class T>
-const T& lookUpEnemyLists(const std::map<int, T>& lists, int difficulty, std::string_view caller, std::string_view member) {
+const T& lookUpEnemyLists(const std::map<int, T>& lists, int difficulty, std::string_view caller,
+                          std::string_view member) {
     if (const auto found = lists.find(difficulty); found != lists.end())
         return found->second;
     const std::string index = lists.empty() ? "" : fmt::format("[{}]", difficulty);
     throw Error(fmt::format("DefDataManager.{} called but {}{} is null", caller, member, index));
 }
 
-const DefPremiumItem& lookUpByIdForType(const DefTable<DefPremiumItem>& items, std::string_view type, int idForType, std::string_view caller) {
+const DefPremiumItem& lookUpByIdForType(const DefTable<DefPremiumItem>& items, std::string_view type, int idForType,
+                                        std::string_view caller) {
     for (const auto& [id, item] : items) {
         if (item.IdForType == idForType && item.PremiumItemType == type)
             return item;
@@ -47,7 +49,8 @@ const DefPremiumItem& lookUpByIdForType(const DefTable<DefPremiumItem>& items, s
 }
 
 [[noreturn]] void failToList(const DefEnemy& enemy, std::string_view sheet, std::string_view column, int value) {
-    throw Error(fmt::format("DefDataManager.finalInit found def ID {} of the {} with an invalid {} of {}", enemy.DefId, sheet, column, value));
+    throw Error(fmt::format("DefDataManager.finalInit found def ID {} of the {} with an invalid {} of {}", enemy.DefId,
+                            sheet, column, value));
 }
 
 std::map<int, DefList<DefEnemy>> groupByDifficulty(const DefTable<DefEnemy>& enemies, std::string_view sheet) {
@@ -64,7 +67,8 @@ std::map<int, DefList<DefEnemy>> groupByDifficulty(const DefTable<DefEnemy>& ene
 }
 
 template <class Def>
-std::map<int, DefList<Def>> groupByStoryDifficulty(const DefTable<Def>& records, const DefTable<DefStoryDifficulty>& difficulties,
+std::map<int, DefList<Def>> groupByStoryDifficulty(const DefTable<Def>& records,
+                                                   const DefTable<DefStoryDifficulty>& difficulties,
                                                    std::string_view caller, std::string_view noun) {
     std::map<int, DefList<Def>> groups;
     for (const auto& [id, difficulty] : difficulties)
@@ -134,7 +138,8 @@ void DefDataManager::cacheEnemiesByDifficulty() {
 }
 
 void DefDataManager::cacheStoryQuestsByDifficulty() {
-    mStoryQuestDefsByDifficulty = groupByStoryDifficulty(mStoryQuestDefs, mStoryDifficultyDefs, __func__, "story quest");
+    mStoryQuestDefsByDifficulty =
+        groupByStoryDifficulty(mStoryQuestDefs, mStoryDifficultyDefs, __func__, "story quest");
 }
 
 void DefDataManager::cacheStagesByDifficulty() {
@@ -161,7 +166,9 @@ void DefDataManager::createTreasureWordList() {
     for (int category = 1; category <= NUM_TREASURE_WORD_CATEGORIES; ++category) {
         for (std::string& word : split(Localize(fmt::format("treasure_words_category_{}", category)), ",")) {
             if (utf8Length(word) > MAX_TREASURE_WORD_LENGTH)
-                throw Error(fmt::format("DefDataManager.createTreasureWordList found treasure word {} which is longer than {} letters", word, MAX_TREASURE_WORD_LENGTH));
+                throw Error(fmt::format(
+                    "DefDataManager.createTreasureWordList found treasure word {} which is longer than {} letters",
+                    word, MAX_TREASURE_WORD_LENGTH));
             mTreasureWords.push_back(std::move(word));
         }
     }
@@ -307,11 +314,13 @@ const DefPremiumItem& DefDataManager::getPremiumItemDefCharacterByIdForType(int 
 }
 
 const DefCharacter& DefDataManager::getEquippedCharacterDef() const {
-    return lookUp(mCharacterDefs, Globals::PlayerData->ActiveGameSave->EquippedPremiumItems.EquippedCharacter, __func__);
+    return lookUp(mCharacterDefs, Globals::PlayerData->ActiveGameSave->EquippedPremiumItems.EquippedCharacter,
+                  __func__);
 }
 
 const DefList<DefEnemy>& DefDataManager::getEnemyDefsForDifficultyAndStrength(int difficulty, int strength) const {
-    const Groups<DefEnemy>& byStrength = lookUpEnemyLists(mEnemyDifficultiesByStrength, difficulty, __func__, "mEnemyDifficulties");
+    const Groups<DefEnemy>& byStrength =
+        lookUpEnemyLists(mEnemyDifficultiesByStrength, difficulty, __func__, "mEnemyDifficulties");
     return lookUpEnemyLists(byStrength, strength, __func__, fmt::format("mEnemyDifficulties[{}]", difficulty));
 }
 

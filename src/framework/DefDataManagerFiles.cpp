@@ -38,14 +38,19 @@ void parseEnemySkills(const Workbook& workbook, std::string_view sheet, DefTable
     for (auto& [id, skill] : skills) {
         const auto owner = enemies.find(skill.EnemyDefId);
         if (owner == enemies.end())
-            throw Error(fmt::format("Game data sheet '{}', DefId {}: there is no enemy {}", sheet, id, skill.EnemyDefId));
+            throw Error(
+                fmt::format("Game data sheet '{}', DefId {}: there is no enemy {}", sheet, id, skill.EnemyDefId));
         owner->second.SkillDefs.push_back(std::move(skill));
     }
 }
 
 } // namespace
 
-RECORD_FIELDS(DefDataManager, mEnemyDefs, mMinibossDefs, mBossDefs, mChallengeEnemyDefs, mEnemySkillTypeDefs, mEnemyModifierDefs, mAchievementDefs, mMerchantItemDefs, mSpellDefs, mUpgradeDefs, mEndlessQuestDefs, mStatusEffectDefs, mStoryDifficultyDefs, mStoryQuestDefs, mTreasureChestDefs, mTreasureDefs, mScoreDefs, mCrystalDefs, mConsumableDefs, mBattleDropDefs, mBonusBookDefs, mStatCategoryDefs, mUpgradeCostDefs, mBonusBookLevelDefs, mSpecialDefs, mLocationBgTileDefs, mStageDefs, mPremiumItemDefs, mCharacterDefs)
+RECORD_FIELDS(DefDataManager, mEnemyDefs, mMinibossDefs, mBossDefs, mChallengeEnemyDefs, mEnemySkillTypeDefs,
+              mEnemyModifierDefs, mAchievementDefs, mMerchantItemDefs, mSpellDefs, mUpgradeDefs, mEndlessQuestDefs,
+              mStatusEffectDefs, mStoryDifficultyDefs, mStoryQuestDefs, mTreasureChestDefs, mTreasureDefs, mScoreDefs,
+              mCrystalDefs, mConsumableDefs, mBattleDropDefs, mBonusBookDefs, mStatCategoryDefs, mUpgradeCostDefs,
+              mBonusBookLevelDefs, mSpecialDefs, mLocationBgTileDefs, mStageDefs, mPremiumItemDefs, mCharacterDefs)
 
 void DefDataManager::initialize(const XmlDocument& workbook) {
     const Workbook sheets = Workbook::parseXmlDefData(workbook);

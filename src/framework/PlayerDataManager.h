@@ -63,7 +63,9 @@ public:
     void setMusicVolume(double volume);
     void setSoundVolume(double volume) { mAccountData.SoundVolume = volume; }
     ResolutionType resolutionMode() const { return static_cast<ResolutionType>(mAccountData.ResolutionMode); }
-    ResolutionType windowedResolutionMode() const { return static_cast<ResolutionType>(mAccountData.WindowedResolutionMode); }
+    ResolutionType windowedResolutionMode() const {
+        return static_cast<ResolutionType>(mAccountData.WindowedResolutionMode);
+    }
     void setResolutionMode(ResolutionType resolutionMode, bool calledDuringStartup = false);
     bool allowAnalytics() const { return mAccountData.AllowAnalytics; }
     void setAllowAnalytics(bool allow);
@@ -80,21 +82,29 @@ public:
 
     // Quests and achievements: see QuestAndAchievementManager.
     QuestList& getActiveQuests() { return tracker().getActiveQuests(); }
-    QuestList& getActiveQuests(GameModeType gameMode, int difficulty) { return tracker().getActiveQuests(gameMode, difficulty); }
+    QuestList& getActiveQuests(GameModeType gameMode, int difficulty) {
+        return tracker().getActiveQuests(gameMode, difficulty);
+    }
     void createSortedQuestData() { tracker().createSortedQuestData(); }
     RotatedQuests updateQuests() { return tracker().updateQuests(); }
-    void updateQuestAfterPurchase(int slotIndex, GameModeType gameMode, int difficulty) { tracker().updateQuestAfterPurchase(slotIndex, gameMode, difficulty); }
+    void updateQuestAfterPurchase(int slotIndex, GameModeType gameMode, int difficulty) {
+        tracker().updateQuestAfterPurchase(slotIndex, gameMode, difficulty);
+    }
     void spliceOutNullActiveQuests() { spliceOutNullActiveQuests(getActiveQuests()); }
     void spliceOutNullActiveQuests(QuestList& quests) { tracker().spliceOutNullActiveQuests(quests); }
     void spliceOutNullActiveQuestsAllModes() { tracker().spliceOutNullActiveQuestsAllModes(); }
     void resetSingleGameQuests() { tracker().resetSingleGameQuests(); }
     void checkAddedAchievements() { tracker().checkAchievementProgressAddedInUpdate(); }
-    void recordAchievementSyncSuccess(const std::string& achievementId) { tracker().recordAchievementSyncSuccess(achievementId); }
+    void recordAchievementSyncSuccess(const std::string& achievementId) {
+        tracker().recordAchievementSyncSuccess(achievementId);
+    }
     void updateStatsBeforeBattle() { tracker().updateStatsBeforeBattle(); }
     void updateStatsAfterBattle(int secondsPlayed) { tracker().updateStatsAfterBattle(secondsPlayed); }
 
     // Story progress.
-    int numQuestsCompletedForDifficulty(int difficulty) const { return tracker().numQuestsCompletedForDifficulty(difficulty); }
+    int numQuestsCompletedForDifficulty(int difficulty) const {
+        return tracker().numQuestsCompletedForDifficulty(difficulty);
+    }
     int numStarsEarnedForDifficulty(int difficulty) const;
     int numPlatinumStarsEarnedForDifficulty(int difficulty) const;
     int numStagesCompletedForDifficulty(int difficulty) const;

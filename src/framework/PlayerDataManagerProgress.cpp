@@ -53,7 +53,8 @@ bool PlayerDataManager::modifyStatIfLarger(GameStatType stat, int newValue) {
     const bool recordBeaten = ActiveGameSave->StatsData.writeValueIfLarger(stat, newValue);
     if (recordBeaten)
         tracker().checkAchievementProgress(stat);
-    if (Globals::CurrentlyInBattle && battleStats().writeValueIfLarger(stat, newValue) && Globals::CurrentGameSettings->HasQuests)
+    if (Globals::CurrentlyInBattle && battleStats().writeValueIfLarger(stat, newValue) &&
+        Globals::CurrentGameSettings->HasQuests)
         tracker().checkQuestProgress(stat, newValue, true);
     return recordBeaten;
 }
@@ -84,7 +85,8 @@ int PlayerDataManager::numStagesCompletedForDifficulty(int difficulty) const {
 
 void PlayerDataManager::checkAndUnlockFinalComic() {
     const int numStages = Globals::GameData->getStoryDifficultyDef(STORY_DIFFICULTY).numStages();
-    if (!ActiveGameSave->flagIsSet(FlagType::ALL_STARS_EARNED) && numPlatinumStarsEarnedForDifficulty(STORY_DIFFICULTY) == numStages)
+    if (!ActiveGameSave->flagIsSet(FlagType::ALL_STARS_EARNED) &&
+        numPlatinumStarsEarnedForDifficulty(STORY_DIFFICULTY) == numStages)
         ActiveGameSave->setFlag(FlagType::ALL_STARS_EARNED);
 }
 
@@ -104,9 +106,12 @@ bool PlayerDataManager::checkAndUnlockDifficulty() {
         return false;
 
     ActiveGameSave->StoryDifficultyData.at(battle.Difficulty).BossDefeated = true;
-    Utils::logInfo(fmt::format("PlayerDataManager.CheckForUnlockDifficulty - highest difficulty available [{}] is already unlocked, so doing nothing", Constants::MAX_DIFFICULTY_AVAILABLE));
+    Utils::logInfo(fmt::format("PlayerDataManager.CheckForUnlockDifficulty - highest difficulty available [{}] is "
+                               "already unlocked, so doing nothing",
+                               Constants::MAX_DIFFICULTY_AVAILABLE));
     const char* token = battle.ExpertModeJustUnlocked ? "boss_defeated" : "boss_defeated_expert_already_unlocked";
-    PopupManager::getInstance().enqueue<PopupShowTextInfo>(std::make_shared<PopupDataShowTextInfo>(Localize(token), PopupTweenType::SLIDE_RIGHT_TO_LEFT), true);
+    PopupManager::getInstance().enqueue<PopupShowTextInfo>(
+        std::make_shared<PopupDataShowTextInfo>(Localize(token), PopupTweenType::SLIDE_RIGHT_TO_LEFT), true);
     return false;
 }
 

@@ -4,11 +4,11 @@
 
 #include "Constants.h"
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "Utils.h"
-#include "analytics/flox/FloxLog.h"
 #include "analytics/flox/FloxEventType.h"
+#include "analytics/flox/FloxLog.h"
 #include "engine/data/Numbers.h"
+#include "framework/DefDataManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,8 @@ bool anyNew(const States& states) {
 /// Item ids start at 1; whatever stands below that is not for sale.
 template <class States, class Test>
 bool anyOnOffer(const States& states, Test affordable) {
-    return std::any_of(states.lower_bound(1), states.end(), [&](const auto& entry) { return entry.second.IsUnlocked && affordable(entry.second); });
+    return std::any_of(states.lower_bound(1), states.end(),
+                       [&](const auto& entry) { return entry.second.IsUnlocked && affordable(entry.second); });
 }
 
 template <class States, class TierOf>
@@ -65,14 +66,19 @@ void unlockIfEarned(DataPremiumItem& state, const DataStats& stats) {
         const int value = stats.readValue(*stat);
         if (value < item.gameStatRequiredValue())
             return;
-        Utils::logInfo(fmt::format("Game stat {} ({}) is at {} and {} is required, so unlocking premium item {}", static_cast<int>(*stat), gameStatName(*stat), value, item.gameStatRequiredValue(), item.getName()));
+        Utils::logInfo(fmt::format("Game stat {} ({}) is at {} and {} is required, so unlocking premium item {}",
+                                   static_cast<int>(*stat), gameStatName(*stat), value, item.gameStatRequiredValue(),
+                                   item.getName()));
     } else if (item.IsDefault) {
         return;
     } else if (item.BelongsToCharacterDefId != 0) {
-        Utils::logInfo(fmt::format("Premium item {} has no game stat for unlock but belongs to character {} so won't unlock", item.DefId, item.BelongsToCharacterDefId));
+        Utils::logInfo(
+            fmt::format("Premium item {} has no game stat for unlock but belongs to character {} so won't unlock",
+                        item.DefId, item.BelongsToCharacterDefId));
         return;
     } else {
-        Utils::logInfo(fmt::format("Premium item has no game stat for unlock, so unlocking item {} now", item.getName()));
+        Utils::logInfo(
+            fmt::format("Premium item has no game stat for unlock, so unlocking item {} now", item.getName()));
     }
     state.IsUnlocked = state.IsNew = true;
 }
@@ -81,7 +87,8 @@ void unlockWeaponsOf(const DefPremiumItem& character, GameSave& save) {
     Utils::logInfo(fmt::format("Character {} is unlocked, so unlocking their weapons", character.getName()));
     for (auto& [id, state] : save.PremiumItemData) {
         const DefPremiumItem& item = state.premiumItemDef();
-        if (item.PremiumItemType == PremiumItemTypeName::CHAR_WEAPON && item.BelongsToCharacterDefId == character.IdForType) {
+        if (item.PremiumItemType == PremiumItemTypeName::CHAR_WEAPON &&
+            item.BelongsToCharacterDefId == character.IdForType) {
             Utils::logInfo(fmt::format("Unlocking weapon {}", item.getName()));
             state.IsUnlocked = state.IsNew = true;
         }
@@ -140,7 +147,8 @@ bool PlayerDataManager::isNewPremiumShopItems() const {
     if (!ActiveGameSave->flagIsSet(FlagType::FAR_ENOUGH_TO_SHOW_PREMIUM_SHOP))
         return false;
     return anyState(ActiveGameSave->PremiumItemData, [](const DataPremiumItem& state) {
-        return state.IsNew && (Constants::SHOW_STORE_TAB_MUSIC || state.premiumItemDef().PremiumItemType != PremiumItemTypeName::MUSIC_TRACK);
+        return state.IsNew && (Constants::SHOW_STORE_TAB_MUSIC ||
+                               state.premiumItemDef().PremiumItemType != PremiumItemTypeName::MUSIC_TRACK);
     });
 }
 
@@ -163,7 +171,8 @@ void PlayerDataManager::setNewFlagSpecialItems(bool isNew, int tier) {
 }
 
 void PlayerDataManager::setNewFlagConsumables(bool isNew, int tier) {
-    setNewFlag(ActiveGameSave->ConsumableData, isNew, tier, [](auto& state) { return state.consumableDef().ConsumableTier; });
+    setNewFlag(ActiveGameSave->ConsumableData, isNew, tier,
+               [](auto& state) { return state.consumableDef().ConsumableTier; });
 }
 
 void PlayerDataManager::setNewFlagPremiumItems(bool isNew, std::string_view premiumItemType) {
@@ -181,7 +190,8 @@ void PlayerDataManager::setNewFlagPremiumItems(bool isNew, std::string_view prem
 }
 
 bool PlayerDataManager::canAffordShopItems() const {
-    return canAffordUpgrades() || canAffordBooks() || canAffordSpecial() || canAffordConsumable() || canAffordPremiumItem();
+    return canAffordUpgrades() || canAffordBooks() || canAffordSpecial() || canAffordConsumable() ||
+           canAffordPremiumItem();
 }
 
 bool PlayerDataManager::canAffordUpgrades() const {
@@ -271,7 +281,8 @@ void PlayerDataManager::awardBookXp(double xp) {
             learning.push_back(book);
     }
     if (learning.empty())
-        Utils::logInfo("PlayerDataManager.awardBookXp - player either has no books equipped or all equipped books are at max level, so discarding book xp");
+        Utils::logInfo("PlayerDataManager.awardBookXp - player either has no books equipped or all equipped books are "
+                       "at max level, so discarding book xp");
     for (DataBonusBook* book : learning)
         giveXp(*book, toInt(std::ceil(xp)));
 }

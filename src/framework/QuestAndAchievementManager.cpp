@@ -3,9 +3,9 @@
 #include "Constants.h"
 #include "Globals.h"
 #include "Utils.h"
+#include "analytics/flox/FloxLog.h"
 #include "engine/data/Error.h"
 #include "engine/data/Numbers.h"
-#include "analytics/flox/FloxLog.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/NotificationManager.h"
 #include "game/GameSettings.h"
@@ -66,7 +66,9 @@ QuestList& QuestAndAchievementManager::getActiveQuests(GameModeType gameMode, in
     case GameModeType::STORY: return mActiveGameSave->StoryDifficultyData.at(difficulty).ActiveQuests;
     case GameModeType::ARENA: mArenaQuests.clear(); return mArenaQuests;
     default:
-        throw Error(fmt::format("QuestAndAchievementManager.getActiveQuests called but couldn't find an active quests array for game mode {} and difficulty {}", static_cast<int>(gameMode), difficulty));
+        throw Error(fmt::format("QuestAndAchievementManager.getActiveQuests called but couldn't find an active quests "
+                                "array for game mode {} and difficulty {}",
+                                static_cast<int>(gameMode), difficulty));
     }
 }
 
@@ -112,7 +114,9 @@ bool QuestAndAchievementManager::checkQuestProgress(GameStatType stat, int modif
 void QuestAndAchievementManager::completeQuest(const std::shared_ptr<DataQuest>& quest) {
     quest->CurrentValue = quest->questDef().RequiredValue;
     quest->markAsFinished();
-    Utils::logInfo(fmt::format("QuestAndAchievementManager.checkQuestProgress called, active quest with def ID {} is now completed", quest->QuestDefId));
+    Utils::logInfo(fmt::format(
+        "QuestAndAchievementManager.checkQuestProgress called, active quest with def ID {} is now completed",
+        quest->QuestDefId));
     NotificationManager::getInstance().queueQuestCompleteNotification(quest);
 }
 
@@ -148,7 +152,9 @@ void QuestAndAchievementManager::updateQuestAfterPurchase(int slotIndex, GameMod
 
 void QuestAndAchievementManager::rotateQuest(std::shared_ptr<DataQuest>& slot, GameModeType gameMode, int difficulty) {
     slot->RewardsGiven = true;
-    const QuestTable& table = gameMode == GameModeType::ENDLESS ? mActiveGameSave->EndlessQuestData : mActiveGameSave->StoryDifficultyData.at(difficulty).QuestData;
+    const QuestTable& table = gameMode == GameModeType::ENDLESS
+                                  ? mActiveGameSave->EndlessQuestData
+                                  : mActiveGameSave->StoryDifficultyData.at(difficulty).QuestData;
     for (const auto& [id, successor] : table) {
         if (!successor->IsFinished && !successor->IsActive) {
             slot->IsActive = false;
@@ -207,7 +213,8 @@ bool QuestAndAchievementManager::testAchievement(DataAchievement& state, std::st
 
     state.IsFinished = true;
     stats.modifyValue(GameStatType::ACHIEVEMENT_POINTS, achievement.AchievementPoints);
-    Utils::logInfo(fmt::format("QuestAndAchievementManager.{} called, achievement with def ID {} is now completed", operation, achievement.DefId));
+    Utils::logInfo(fmt::format("QuestAndAchievementManager.{} called, achievement with def ID {} is now completed",
+                               operation, achievement.DefId));
     if (Constants::LOG_ANALYTICS)
         FloxLog::logCustomAchievementComplete(achievement, state.NumGamesActive, state.SecondsActive);
     state.syncWithGameCenter();
@@ -244,7 +251,9 @@ void QuestAndAchievementManager::checkAchievementProgressAddedInUpdate() {
             testAchievement(state, "checkAchievementProgressAddedInUpdate");
         state.AddedInUpdate = false;
     }
-    Utils::logInfo(fmt::format("QuestAndAchievementManager.checkAchievementProgressAddedInUpdate checked the progress of {} achievements that were added in an update", numMarked));
+    Utils::logInfo(fmt::format("QuestAndAchievementManager.checkAchievementProgressAddedInUpdate checked the progress "
+                               "of {} achievements that were added in an update",
+                               numMarked));
     indexAchievements();
 }
 
@@ -253,7 +262,8 @@ void QuestAndAchievementManager::recordAchievementSyncSuccess(const std::string&
     if (entry == mAchievementDataByGameCenterId.end())
         return;
     entry->second->SyncedInGameCenter = true;
-    Utils::logInfo(fmt::format("recordAchievementSyncSuccess marking achievement [{}] as synced with GameCenter", achievementId));
+    Utils::logInfo(
+        fmt::format("recordAchievementSyncSuccess marking achievement [{}] as synced with GameCenter", achievementId));
 }
 
 void QuestAndAchievementManager::updateStatsBeforeBattle() {

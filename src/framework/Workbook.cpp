@@ -101,7 +101,8 @@ Workbook Workbook::parseXmlDefData(const XmlDocument& document) {
         ++numProcessed;
         Utils::trace(fmt::format("    *** Finished processing worksheet '{}', contained {} rows", name, rows.size()));
     }
-    Utils::trace(fmt::format("*** Finished processing Microsoft Excel XML file, contained {} worksheets", numProcessed));
+    Utils::trace(
+        fmt::format("*** Finished processing Microsoft Excel XML file, contained {} worksheets", numProcessed));
     return workbook;
 }
 

@@ -1,8 +1,8 @@
 #include "game/GameStatType.h"
 
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "Utils.h"
+#include "framework/DefDataManager.h"
 
 #include <algorithm>
 #include <array>
@@ -165,7 +165,8 @@ std::string FormatValueForDisplay(GameStatType stat, int value) {
     case GameStatType::ENDLESS_MODE_PLAY_TIME_SECONDS:
     case GameStatType::STORY_MODE_PLAY_TIME_SECONDS:
     case GameStatType::ARENA_MODE_PLAY_TIME_SECONDS: return Utils::formatTimeHoursMinutesAndSeconds(value);
-    case GameStatType::ACHIEVEMENT_POINTS: return fmt::format("{}/{}", value, Globals::GameData->totalAchievementPoints());
+    case GameStatType::ACHIEVEMENT_POINTS:
+        return fmt::format("{}/{}", value, Globals::GameData->totalAchievementPoints());
     default: return std::to_string(value);
     }
 }

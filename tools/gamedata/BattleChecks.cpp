@@ -27,14 +27,21 @@ constexpr int HEALTH_POTION = DefConsumable::HEALTH_POTION_ID;
 constexpr int PURIFY_POTION = DefConsumable::PURIFY_POTION_ID;
 
 // What a row must give, where the game's texts and tests for that row take it for granted.
-const std::map<int, int> DROP_PAYLOADS{{1, HEALTH_POTION}, {2, DAMAGE_EFFECT}, {SMALLEST_COIN, 1}, {8, SHIELD_EFFECT}, {9, STEAL_EFFECT}, {10, PURIFY_POTION}};
-const std::map<MerchantItemType, int> MERCHANT_PAYLOADS{{MerchantItemType::SHIELD, SHIELD_EFFECT}, {MerchantItemType::DAMAGE_INCREASE, DAMAGE_EFFECT},
-    {MerchantItemType::CONSUMABLE_HP_POTION, HEALTH_POTION}, {MerchantItemType::STEAL_HEALTH_BONUS, STEAL_EFFECT}};
-const std::map<std::string, int> TREASURE_PAYLOADS{{DefTreasure::SHIELD, SHIELD_EFFECT}, {DefTreasure::DAMAGE_INCREASE, DAMAGE_EFFECT},
-    {DefTreasure::STEAL_HEALTH_BONUS, STEAL_EFFECT}, {DefTreasure::CONSUMABLE_HP_POTION, HEALTH_POTION}, {DefTreasure::CONSUMABLE_PURIFY_POTION, PURIFY_POTION}};
+const std::map<int, int> DROP_PAYLOADS{{1, HEALTH_POTION}, {2, DAMAGE_EFFECT}, {SMALLEST_COIN, 1},
+                                       {8, SHIELD_EFFECT}, {9, STEAL_EFFECT},  {10, PURIFY_POTION}};
+const std::map<MerchantItemType, int> MERCHANT_PAYLOADS{{MerchantItemType::SHIELD, SHIELD_EFFECT},
+                                                        {MerchantItemType::DAMAGE_INCREASE, DAMAGE_EFFECT},
+                                                        {MerchantItemType::CONSUMABLE_HP_POTION, HEALTH_POTION},
+                                                        {MerchantItemType::STEAL_HEALTH_BONUS, STEAL_EFFECT}};
+const std::map<std::string, int> TREASURE_PAYLOADS{{DefTreasure::SHIELD, SHIELD_EFFECT},
+                                                   {DefTreasure::DAMAGE_INCREASE, DAMAGE_EFFECT},
+                                                   {DefTreasure::STEAL_HEALTH_BONUS, STEAL_EFFECT},
+                                                   {DefTreasure::CONSUMABLE_HP_POTION, HEALTH_POTION},
+                                                   {DefTreasure::CONSUMABLE_PURIFY_POTION, PURIFY_POTION}};
 
 template <class Key>
-void requirePayload(const Place& row, std::string_view column, int value, const std::map<Key, int>& payloads, const Key& key) {
+void requirePayload(const Place& row, std::string_view column, int value, const std::map<Key, int>& payloads,
+                    const Key& key) {
     if (const auto payload = payloads.find(key); payload != payloads.end())
         requireRange(row, column, value, payload->second, payload->second);
 }
@@ -79,7 +86,8 @@ void checkEnemies(const DefDataManager& data, Problems& problems) {
     requireIds(enemies, data.mEnemyDefs, 1, 1);
     requireIds(problems.sheet("bosses"), data.mBossDefs, SECOND_BOSS, SECOND_BOSS);
     requireOnlyIds(problems.sheet("enemy_modifiers"), data.mEnemyModifierDefs, 1, NUM_MODIFIER_RULES);
-    requireOnlyIds(problems.sheet("enemy_skill_types"), data.mEnemySkillTypeDefs, 1, static_cast<int>(EnemySkillType::KNOCK_OUT));
+    requireOnlyIds(problems.sheet("enemy_skill_types"), data.mEnemySkillTypeDefs, 1,
+                   static_cast<int>(EnemySkillType::KNOCK_OUT));
 
     int gems = 0;
     for (const auto& [id, enemy] : data.mEnemyDefs)
@@ -88,7 +96,8 @@ void checkEnemies(const DefDataManager& data, Problems& problems) {
     for (int strength = data.getMinEnemyStrength(); strength <= data.getMaxEnemyStrength(); ++strength) {
         const auto drawable = std::ranges::count_if(data.getEnemyDefsForDifficultyAndStrength(1, strength),
                                                     [](const DefEnemy* enemy) { return enemy->WeightedChance > 0; });
-        requireAtLeast(enemies, fmt::format("the number that can be drawn at strength {}", strength), drawable, MIN_ENEMIES_PER_STRENGTH);
+        requireAtLeast(enemies, fmt::format("the number that can be drawn at strength {}", strength), drawable,
+                       MIN_ENEMIES_PER_STRENGTH);
     }
 }
 
@@ -111,15 +120,18 @@ void checkTreasures(const DefDataManager& data, Problems& problems) {
             if (chest.offersRarityOf(treasure) && !treasure.isPotion())
                 sureKinds.insert(treasure.RewardType);
         }
-        requireRange(problems.row("treasure_chests", id), "NumTreasures, given the kinds other than potions in its range,",
-                     chest.NumTreasures, 1, static_cast<int>(sureKinds.size()));
+        requireRange(problems.row("treasure_chests", id),
+                     "NumTreasures, given the kinds other than potions in its range,", chest.NumTreasures, 1,
+                     static_cast<int>(sureKinds.size()));
     }
 }
 
 void checkTreasureWords(const DefDataManager& data, Problems& problems) {
     for (const std::string& word : data.getTreasureWords()) {
         const auto isLetter = [](char letter) { return letterOfCode(letter - ASCII_OFFSET) != TileType::NONE; };
-        problems.sheet("treasure words").require(!word.empty() && std::ranges::all_of(toUpper(word), isLetter), fmt::format("'{}' is not made of the letters A to Z", word));
+        problems.sheet("treasure words")
+            .require(!word.empty() && std::ranges::all_of(toUpper(word), isLetter),
+                     fmt::format("'{}' is not made of the letters A to Z", word));
     }
     problems.sheet("loading tips").require(!data.getLoadingTips().empty(), "there is no loading_tips_1");
 }
@@ -133,12 +145,14 @@ void checkDrops(const DefDataManager& data, Problems& problems) {
         requirePayload(row, "Data", drop.Data, DROP_PAYLOADS, id);
         requireRange(row, "BaseSpawnChancePercent", drop.BaseSpawnChancePercent, 0, isCoin ? 0 : 1);
         if (isCoin)
-            row.require(drop.Data > std::exchange(smallerCoin, drop.Data), "each coin must be worth more than the one before");
+            row.require(drop.Data > std::exchange(smallerCoin, drop.Data),
+                        "each coin must be worth more than the one before");
     }
 }
 
 void checkHelps(const DefDataManager& data, Problems& problems) {
-    requireOnlyIds(problems.sheet("merchant_items"), data.mMerchantItemDefs, 1, static_cast<int>(MerchantItemType::PERM_GEM_BONUS));
+    requireOnlyIds(problems.sheet("merchant_items"), data.mMerchantItemDefs, 1,
+                   static_cast<int>(MerchantItemType::PERM_GEM_BONUS));
     for (const auto& [id, item] : data.mMerchantItemDefs) {
         const Place row = problems.row("merchant_items", id);
         requirePayload(row, "StatValue", item.StatValue, MERCHANT_PAYLOADS, item.type());

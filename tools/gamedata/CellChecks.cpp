@@ -22,7 +22,8 @@ void checkSheet(std::string_view name, const Workbook::Sheet& rows, Problems& pr
         return;
     for (const std::string_view column : fields.names()) {
         const bool filledByAnotherSheet = fields.get(Def(), column).array() != nullptr;
-        problems.sheet(name).require(filledByAnotherSheet || rows.front().values.contains(std::string(column)), fmt::format("there is no column {}", column));
+        problems.sheet(name).require(filledByAnotherSheet || rows.front().values.contains(std::string(column)),
+                                     fmt::format("there is no column {}", column));
     }
 
     std::set<int> ids;
@@ -44,7 +45,10 @@ void checkSheet(std::string_view name, const Workbook::Sheet& rows, Problems& pr
 
 void checkCells(const Workbook& workbook, const DefDataManager& data, Problems& problems) {
     forEachSheet(
-        data, [&]<class Def>(std::string_view name, const DefTable<Def>&) { checkSheet<Def>(name, workbook.sheet(name), problems); },
+        data,
+        [&]<class Def>(std::string_view name, const DefTable<Def>&) {
+            checkSheet<Def>(name, workbook.sheet(name), problems);
+        },
         [&](std::string_view name, const auto&) { checkSheet<DefEnemySkill>(name, workbook.sheet(name), problems); });
 }
 

@@ -12,8 +12,15 @@ namespace {
 using enum GameStatType;
 
 /// By Shop, from 1.
-constexpr std::string_view SHOP_KEYWORDS[] = {"UPGRADE_SHOP_TIER_", "BOOK_SHOP_TIER_", "CONSUMABLE_SHOP_TIER_", "SPECIAL_SHOP_TIER_"};
-constexpr GameStatType NOT_RAISED_IN_THE_STORY[] = {FLOORS_CLEARED, SPELLS_PURCHASED, NUM_TILES_USED_STONE, HIGH_SCORE_ARENA, ENDLESS_MODE_PLAY_TIME_SECONDS, HIGH_SCORE_ENDLESS, ARENA_MODE_PLAY_TIME_SECONDS};
+constexpr std::string_view SHOP_KEYWORDS[] = {"UPGRADE_SHOP_TIER_", "BOOK_SHOP_TIER_", "CONSUMABLE_SHOP_TIER_",
+                                              "SPECIAL_SHOP_TIER_"};
+constexpr GameStatType NOT_RAISED_IN_THE_STORY[] = {FLOORS_CLEARED,
+                                                    SPELLS_PURCHASED,
+                                                    NUM_TILES_USED_STONE,
+                                                    HIGH_SCORE_ARENA,
+                                                    ENDLESS_MODE_PLAY_TIME_SECONDS,
+                                                    HIGH_SCORE_ENDLESS,
+                                                    ARENA_MODE_PLAY_TIME_SECONDS};
 constexpr int MAX_TILE_TURNS = 9;
 
 // A weighted draw gives its last entry one chance fewer, so a weight of 1 there is never drawn.
@@ -41,11 +48,13 @@ std::string ShopTier::keyword() const {
 
 bool requireRange(const Place& row, std::string_view column, double value, int min, int max) {
     const std::string wanted = min == max ? std::to_string(min) : fmt::format("from {} to {}", min, max);
-    return row.require(value >= min && value <= max, fmt::format("{} is {}, but must be {}", column, numberToText(value), wanted));
+    return row.require(value >= min && value <= max,
+                       fmt::format("{} is {}, but must be {}", column, numberToText(value), wanted));
 }
 
 bool requireAtLeast(const Place& row, std::string_view column, double value, int min) {
-    return row.require(value >= min, fmt::format("{} is {}, but must be at least {}", column, numberToText(value), min));
+    return row.require(value >= min,
+                       fmt::format("{} is {}, but must be at least {}", column, numberToText(value), min));
 }
 
 void requireWeight(const Place& row, int weight) {
@@ -54,7 +63,8 @@ void requireWeight(const Place& row, int weight) {
 }
 
 void requireHeroStat(const Place& row, const std::string& name) {
-    row.require(name.starts_with("Stat") && Player::fields().has(name), fmt::format("'{}' is no statistic of the hero", name));
+    row.require(name.starts_with("Stat") && Player::fields().has(name),
+                fmt::format("'{}' is no statistic of the hero", name));
 }
 
 void requireSoundSkill(const Place& row, const DefEnemySkill& skill) {
@@ -66,7 +76,8 @@ void requireSoundSkill(const Place& row, const DefEnemySkill& skill) {
     }
     const EnemySkillType kind = skill.SkillTypeDefId;
     requireRange(row, "the skill's kind", static_cast<int>(kind), 1, static_cast<int>(KNOCK_OUT));
-    requireRange(row, "TriggerType", static_cast<int>(skill.TriggerType), 0, static_cast<int>(EnemySkillTriggerTypes::NUM_CRYSTALS_ON_BOARD));
+    requireRange(row, "TriggerType", static_cast<int>(skill.TriggerType), 0,
+                 static_cast<int>(EnemySkillTriggerTypes::NUM_CRYSTALS_ON_BOARD));
     requireWeight(row, skill.WeightedChance);
     if (kind == RANDOM_DAMAGE)
         row.require(skill.Value1 <= skill.Value2, "the smallest damage is above the largest");
@@ -77,7 +88,8 @@ void requireSoundSkill(const Place& row, const DefEnemySkill& skill) {
 std::optional<GameStatType> requireStoryStat(const Place& row, const std::string& name) {
     const std::optional<GameStatType> stat = gameStatFromName(name);
     if (row.require(stat.has_value(), fmt::format("'{}' is no statistic", name)))
-        row.require(std::ranges::count(NOT_RAISED_IN_THE_STORY, *stat) == 0, fmt::format("the story never raises {}", name));
+        row.require(std::ranges::count(NOT_RAISED_IN_THE_STORY, *stat) == 0,
+                    fmt::format("the story never raises {}", name));
     return stat;
 }
 

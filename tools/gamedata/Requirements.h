@@ -26,7 +26,8 @@ inline constexpr std::array<EnemyKind, 4> ENEMY_KINDS{{
     {EnemyType::NORMAL, ObstacleType::ENEMY, "enemies", "enemy", &DefDataManager::mEnemyDefs},
     {EnemyType::MINIBOSS, ObstacleType::MINIBOSS, "minibosses", "miniboss", &DefDataManager::mMinibossDefs},
     {EnemyType::BOSS, ObstacleType::BOSS, "bosses", "boss", &DefDataManager::mBossDefs},
-    {EnemyType::CHALLENGE, ObstacleType::CHALLENGE_ENEMY, "challenge_enemies", "challenge_enemy", &DefDataManager::mChallengeEnemyDefs},
+    {EnemyType::CHALLENGE, ObstacleType::CHALLENGE_ENEMY, "challenge_enemies", "challenge_enemy",
+     &DefDataManager::mChallengeEnemyDefs},
 }};
 
 /// Null for what is not an enemy.

@@ -20,7 +20,8 @@ constexpr std::string_view PREMIUM_KINDS[] = {PremiumItemTypeName::CHARACTER, Pr
 
 /// Each item's tier is opened by a stage, and each tier that a stage opens holds an item.
 template <class Def>
-void checkTiers(const DefDataManager& data, Problems& problems, Shop shop, std::string_view sheet, const DefTable<Def>& items, int Def::*tier) {
+void checkTiers(const DefDataManager& data, Problems& problems, Shop shop, std::string_view sheet,
+                const DefTable<Def>& items, int Def::*tier) {
     std::map<int, int> stageByTier;
     for (const auto& [id, stage] : data.mStageDefs) {
         if (const auto opened = ShopTier::parse(stage.SpecialUnlocks); opened && opened->shop == shop)
@@ -30,7 +31,8 @@ void checkTiers(const DefDataManager& data, Problems& problems, Shop shop, std::
     for (const auto& [id, item] : items) {
         // Books of tier 0 are on the shelf as soon as their shop opens.
         const int opensWith = shop == Shop::Books && item.*tier == 0 ? 1 : item.*tier;
-        problems.row(sheet, id).require(stageByTier.contains(opensWith), fmt::format("no stage gives {}", ShopTier{shop, opensWith}.keyword()));
+        problems.row(sheet, id).require(stageByTier.contains(opensWith),
+                                        fmt::format("no stage gives {}", ShopTier{shop, opensWith}.keyword()));
         stocked.insert(opensWith);
     }
     for (const auto& [opened, stage] : stageByTier)
@@ -72,10 +74,13 @@ void checkSpecialsAndPotions(const DefDataManager& data, Problems& problems) {
     requireOnlyIds(problems.sheet("special_items"), data.mSpecialDefs, 1, NUM_SPECIAL_ITEMS);
     checkTiers(data, problems, Shop::Special, "special_items", data.mSpecialDefs, &DefSpecial::SpecialTier);
 
-    requireOnlyIds(problems.sheet("consumables"), data.mConsumableDefs, DefConsumable::HEALTH_POTION_ID, DefConsumable::PURIFY_POTION_ID);
+    requireOnlyIds(problems.sheet("consumables"), data.mConsumableDefs, DefConsumable::HEALTH_POTION_ID,
+                   DefConsumable::PURIFY_POTION_ID);
     for (const auto& [id, potion] : data.mConsumableDefs) {
-        const char* effect = id == DefConsumable::HEALTH_POTION_ID ? DefConsumable::RESTORE_HP : DefConsumable::PURIFY_BOARD;
-        problems.row("consumables", id).require(potion.EffectType == effect, fmt::format("EffectType must be {}", effect));
+        const char* effect =
+            id == DefConsumable::HEALTH_POTION_ID ? DefConsumable::RESTORE_HP : DefConsumable::PURIFY_BOARD;
+        problems.row("consumables", id)
+            .require(potion.EffectType == effect, fmt::format("EffectType must be {}", effect));
     }
     checkTiers(data, problems, Shop::Consumables, "consumables", data.mConsumableDefs, &DefConsumable::ConsumableTier);
 }
@@ -99,7 +104,8 @@ void checkPremiumItem(const DefDataManager& data, const Place& row, const DefPre
     if (item.GameStatForUnlockNoIap != DefBase::NO_TEXT && requireStoryStat(row, item.GameStatForUnlockNoIap))
         requireAtLeast(row, "GameStatRequiredValueNoIap", item.GameStatRequiredValueNoIap, 1);
     if (item.BelongsToCharacterDefId != 0)
-        row.require(data.mCharacterDefs.contains(item.BelongsToCharacterDefId), "BelongsToCharacterDefId names no character");
+        row.require(data.mCharacterDefs.contains(item.BelongsToCharacterDefId),
+                    "BelongsToCharacterDefId names no character");
     if (kind == PremiumItemTypeName::CHARACTER) {
         row.require(data.mCharacterDefs.contains(item.IdForType), "IdForType names no character");
         row.require(item.IsDefault == (item.IdForType == 1), "character 1, and no other, is the default");
@@ -112,14 +118,17 @@ void checkPremiumItems(const DefDataManager& data, Problems& problems) {
     for (const auto& [id, item] : data.mPremiumItemDefs) {
         const Place row = problems.row("premium_items", id);
         checkPremiumItem(data, row, item);
-        row.require(seen.emplace(item.PremiumItemType, item.IdForType).second, "another item of its kind has the same IdForType");
+        row.require(seen.emplace(item.PremiumItemType, item.IdForType).second,
+                    "another item of its kind has the same IdForType");
         if (item.IsDefault)
             defaults.insert(item.PremiumItemType);
     }
     for (const std::string_view kind : PREMIUM_KINDS)
-        requireRange(problems.sheet("premium_items"), fmt::format("the number of default {} items", kind), defaults.count(kind), 1, 1);
+        requireRange(problems.sheet("premium_items"), fmt::format("the number of default {} items", kind),
+                     defaults.count(kind), 1, 1);
     for (const auto& [id, character] : data.mCharacterDefs)
-        problems.row("characters", id).require(seen.contains({PremiumItemTypeName::CHARACTER, id}), "it has no premium item");
+        problems.row("characters", id)
+            .require(seen.contains({PremiumItemTypeName::CHARACTER, id}), "it has no premium item");
 }
 
 } // namespace

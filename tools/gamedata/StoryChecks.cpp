@@ -23,7 +23,14 @@ constexpr std::string_view BOOK_SLOT = "BOOK_SLOT";
 constexpr std::string_view UNLOCK_CRYSTALS = "UNLOCK_CRYSTALS";
 
 /// These are replaced rather than added to, so they never reach a challenge's counter.
-constexpr GameStatType PERSONAL_RECORDS[] = {LONGEST_WORD, MOST_ENEMIES_KILLED_ONE_GAME, HIGH_SCORE_ARENA, HIGHEST_WORD_DAMAGE, MOST_OBSTACLES_PASSED_ONE_GAME, HIGH_SCORE_ENDLESS, MOST_CRYSTALS_USED_IN_ONE_WORD, MOST_VOWELS_IN_ONE_WORD};
+constexpr GameStatType PERSONAL_RECORDS[] = {LONGEST_WORD,
+                                             MOST_ENEMIES_KILLED_ONE_GAME,
+                                             HIGH_SCORE_ARENA,
+                                             HIGHEST_WORD_DAMAGE,
+                                             MOST_OBSTACLES_PASSED_ONE_GAME,
+                                             HIGH_SCORE_ENDLESS,
+                                             MOST_CRYSTALS_USED_IN_ONE_WORD,
+                                             MOST_VOWELS_IN_ONE_WORD};
 
 /// The map's roads: which stages the player can reach, and which he must finish on the way.
 class Roads {
@@ -70,7 +77,8 @@ ObstacleTimelineData checkTimeline(const DefDataManager& data, const Place& row,
     for (const std::string& token : split(replaceAll(text, " ", ""), ",")) {
         const ObstacleTimelineData parsed(token);
         if (parsed.Timeline.empty()) {
-            row.require(parsed.EnemiesBeforeStrength2 != ObstacleTimelineData::NO_THRESHOLD, fmt::format("'{}' means nothing in a timeline", token));
+            row.require(parsed.EnemiesBeforeStrength2 != ObstacleTimelineData::NO_THRESHOLD,
+                        fmt::format("'{}' means nothing in a timeline", token));
             continue;
         }
         const auto [type, id] = parsed.Timeline.front();
@@ -87,12 +95,14 @@ ObstacleTimelineData checkTimeline(const DefDataManager& data, const Place& row,
 void checkChallenge(const Place& row, const DefStage& stage) {
     if (stage.ChallengeGameStatName != DefBase::NO_TEXT && requireStoryStat(row, stage.ChallengeGameStatName)) {
         requireStatIcon(row, *stage.gameStat());
-        row.require(std::ranges::count(PERSONAL_RECORDS, *stage.gameStat()) == 0, "a challenge cannot count a personal record");
+        row.require(std::ranges::count(PERSONAL_RECORDS, *stage.gameStat()) == 0,
+                    "a challenge cannot count a personal record");
         requireAtLeast(row, "ChallengeAllowedValue", stage.ChallengeAllowedValue, 1);
         requireAtLeast(row, "ChallengeAllowedValueExpert", stage.ChallengeAllowedValueExpert, 1);
     }
     if (stage.ChallengeMaxWordLength > 0)
-        requireAtLeast(row, "ChallengeMaxWordLength", stage.ChallengeMaxWordLength, std::max(stage.ChallengeMinWordLength, Constants::MIN_WORD_LENGTH));
+        requireAtLeast(row, "ChallengeMaxWordLength", stage.ChallengeMaxWordLength,
+                       std::max(stage.ChallengeMinWordLength, Constants::MIN_WORD_LENGTH));
     constexpr TileType VOWELS[] = {TileType::A, TileType::E, TileType::I, TileType::O, TileType::U};
     row.require(!std::ranges::includes(stage.bannedLetterIndexes(), VOWELS), "every vowel is banned");
     if (const std::optional<DefEnemySkill> skill = stage.challengeSkill()) {
@@ -103,10 +113,12 @@ void checkChallenge(const Place& row, const DefStage& stage) {
 
 void checkStage(const DefDataManager& data, const Place& row, const DefStage& stage) {
     const ObstacleTimelineData timeline = checkTimeline(data, row, stage.TimelineString);
-    row.require(countOf(timeline, ObstacleType::GEM_SACK) == 1 && timeline.Timeline.back().ObstacleType == ObstacleType::GEM_SACK,
+    row.require(countOf(timeline, ObstacleType::GEM_SACK) == 1 &&
+                    timeline.Timeline.back().ObstacleType == ObstacleType::GEM_SACK,
                 "the timeline must end with its only G");
     if (stage.DefId <= LAST_TUTORIAL_STAGE)
-        row.require(timeline.Timeline.front().ObstacleType == ObstacleType::ENEMY, "its tutorial needs it to start with an enemy");
+        row.require(timeline.Timeline.front().ObstacleType == ObstacleType::ENEMY,
+                    "its tutorial needs it to start with an enemy");
 
     for (const int id : stage.stageDefIdsUnlocked())
         row.require(data.mStageDefs.contains(id), fmt::format("it unlocks stage {}, which does not exist", id));
@@ -115,7 +127,8 @@ void checkStage(const DefDataManager& data, const Place& row, const DefStage& st
     if (stage.ComicId != 0)
         requireRange(row, "ComicId", stage.ComicId, FIRST_STAGE_COMIC, LAST_STAGE_COMIC);
     const std::string& unlock = stage.SpecialUnlocks;
-    row.require(ShopTier::parse(unlock) || unlock == BOOK_SLOT || unlock == UNLOCK_CRYSTALS || unlock == DefBase::NO_TEXT,
+    row.require(ShopTier::parse(unlock) || unlock == BOOK_SLOT || unlock == UNLOCK_CRYSTALS ||
+                    unlock == DefBase::NO_TEXT,
                 fmt::format("'{}' unlocks nothing", unlock));
 
     requireAtLeast(row, "LocationId", stage.LocationId, 1);
@@ -128,7 +141,8 @@ void checkStage(const DefDataManager& data, const Place& row, const DefStage& st
 void checkRoute(const Roads& roads, const Place& row, const DefStage& stage) {
     const auto requireAfter = [&](ShopTier needed) {
         const int opener = roads.stageUnlocking(needed.keyword());
-        row.require(opener != 0 && roads.mustPrecede(opener, stage.DefId), fmt::format("it can be reached without {}", needed.keyword()));
+        row.require(opener != 0 && roads.mustPrecede(opener, stage.DefId),
+                    fmt::format("it can be reached without {}", needed.keyword()));
     };
     row.require(roads.isReachable(stage.DefId), "no road leads to it");
     if (const std::optional<ShopTier> opened = ShopTier::parse(stage.SpecialUnlocks)) {
@@ -156,12 +170,14 @@ void checkStages(const DefDataManager& data, Problems& problems) {
 
     const Place sheet = problems.sheet("stages");
     requireIds(sheet, data.mStageDefs, 1, LAST_OPENING_STAGE);
-    requireRange(sheet, "the number of BOOK_SLOT rewards", unlocks.count(BOOK_SLOT), NUM_BOOK_SLOT_REWARDS, NUM_BOOK_SLOT_REWARDS);
+    requireRange(sheet, "the number of BOOK_SLOT rewards", unlocks.count(BOOK_SLOT), NUM_BOOK_SLOT_REWARDS,
+                 NUM_BOOK_SLOT_REWARDS);
     requireRange(sheet, "the number of UNLOCK_CRYSTALS rewards", unlocks.count(UNLOCK_CRYSTALS), 1, 1);
     const auto bossStage = data.mStageDefs.find(FIRST_BOSS_STAGE);
-    sheet.require(bossStage != data.mStageDefs.end() && countOf(bossStage->second.timelineData(), ObstacleType::BOSS) > 0 &&
-                      std::ranges::count(bossStage->second.stageDefIdsUnlocked(), STAGE_AFTER_FIRST_BOSS) > 0,
-                  fmt::format("stage {} must hold a boss and unlock stage {}", FIRST_BOSS_STAGE, STAGE_AFTER_FIRST_BOSS));
+    sheet.require(
+        bossStage != data.mStageDefs.end() && countOf(bossStage->second.timelineData(), ObstacleType::BOSS) > 0 &&
+            std::ranges::count(bossStage->second.stageDefIdsUnlocked(), STAGE_AFTER_FIRST_BOSS) > 0,
+        fmt::format("stage {} must hold a boss and unlock stage {}", FIRST_BOSS_STAGE, STAGE_AFTER_FIRST_BOSS));
 }
 
 void checkOptionalModes(const DefDataManager& data, Problems& problems) {
@@ -191,13 +207,15 @@ void checkLocations(const DefDataManager& data, Problems& problems) {
     std::set<int> used{ARENA_LOCATION};
     for (const auto& [id, stage] : data.mStageDefs)
         used.insert(stage.LocationId);
-    problems.sheet("stages").require(*used.rbegin() == std::ssize(used) - 1, "the locations must be numbered without gaps");
+    problems.sheet("stages").require(*used.rbegin() == std::ssize(used) - 1,
+                                     "the locations must be numbered without gaps");
 
     std::set<int> withTiles;
     for (const auto& [id, tile] : data.mLocationBgTileDefs)
         withTiles.insert(tile.LocationId);
     for (const int location : used) {
-        if (problems.sheet("location_bg_tiles").require(withTiles.contains(location), fmt::format("location {} has no tile", location)))
+        if (problems.sheet("location_bg_tiles")
+                .require(withTiles.contains(location), fmt::format("location {} has no tile", location)))
             checkBackground(data.getLocationBgTileDefsForLocation(location), problems);
     }
 }

@@ -34,7 +34,11 @@ std::vector<std::unique_ptr<IState>> createInIdOrder() {
 } // namespace
 
 StateMachine::StateMachine()
-    : mStates(createInIdOrder<StateEnemyAct, StateEnemyDeath, StateMerchant, StatePlayerAttack, StatePlayerDeath, StatePlayerEntrance, StateTreasureChestDying, StateTreasureChestOpening, StateReplaceTiles, StateGameOver, StateSpellingWord, StateNull, StateTreasureChestMiniGame, StateCollectingGemSackGems, StatePlayerTakeWordDamage, StateShopkeeper>()) {}
+    : mStates(
+          createInIdOrder<StateEnemyAct, StateEnemyDeath, StateMerchant, StatePlayerAttack, StatePlayerDeath,
+                          StatePlayerEntrance, StateTreasureChestDying, StateTreasureChestOpening, StateReplaceTiles,
+                          StateGameOver, StateSpellingWord, StateNull, StateTreasureChestMiniGame,
+                          StateCollectingGemSackGems, StatePlayerTakeWordDamage, StateShopkeeper>()) {}
 
 void StateMachine::changeState(StateType newState) {
     IState& next = stateOf(newState);
@@ -52,7 +56,8 @@ void StateMachine::changeState(StateType newState) {
 
 void StateMachine::update(double elapsed) {
     if (const StateType next = currentState()->update(elapsed); next != StateType::NO_CHANGE) {
-        Utils::logInfo(fmt::format("=> update state: {} says change to state: {}", nameOf(mCurrentStateId), nameOf(next)));
+        Utils::logInfo(
+            fmt::format("=> update state: {} says change to state: {}", nameOf(mCurrentStateId), nameOf(next)));
         changeState(next);
     }
 }

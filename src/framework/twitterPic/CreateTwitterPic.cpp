@@ -61,14 +61,16 @@ const DefEnemy& enemyOf(const BestWordData& word) {
 
 void addEnemy(Sprite& picture, const Rect& strip) {
     const Ref<Image> enemy = picture.add<Image>(enemyOf(bestWord()).getIdleTextures().at(0));
-    enemy->setPosition(toInt(strip.width - enemy->width() - MARGIN), toInt(strip.height - ENEMY_BOTTOM_GAP - enemy->height()));
+    enemy->setPosition(toInt(strip.width - enemy->width() - MARGIN),
+                       toInt(strip.height - ENEMY_BOTTOM_GAP - enemy->height()));
 }
 
 void addHero(Sprite& picture, const Rect& strip) {
     const Ref<MortlinShopkeeperRig> hero = picture.add<MortlinShopkeeperRig>(false);
     hero->playAnimation(PlayerAnimationType::ATTACK_TWITTER);
     const bool isBroad = Globals::GameData->getEquippedCharacterDef().DefId == BROAD_CHARACTER_ID;
-    hero->setPosition(toInt(MARGIN + hero->width() + (isBroad ? BROAD_HERO_SIDE_GAP : HERO_SIDE_GAP)), toInt(strip.height - HERO_BOTTOM_GAP));
+    hero->setPosition(toInt(MARGIN + hero->width() + (isBroad ? BROAD_HERO_SIDE_GAP : HERO_SIDE_GAP)),
+                      toInt(strip.height - HERO_BOTTOM_GAP));
     worldClock().advanceTime(POSE_SECONDS);
 }
 
@@ -83,7 +85,8 @@ double addWord(Sprite& picture, const Rect& strip, double titleBottom) {
     const bool isLong = word.NumLetters > LONGEST_SHORT_WORD;
     const double shareOfBoard = word.NumLetters / static_cast<double>(word.TileData.size());
     row->setScale(isLong ? Utils::lerp(SHORT_WORD_SCALE, LONGEST_WORD_SCALE, shareOfBoard) : SHORT_WORD_SCALE);
-    row->setPosition(centeredIn(strip.width, row->width()), toInt(titleBottom + ROW_GAP + (isLong ? LONG_WORD_DROP : 0)));
+    row->setPosition(centeredIn(strip.width, row->width()),
+                     toInt(titleBottom + ROW_GAP + (isLong ? LONG_WORD_DROP : 0)));
     return row->y();
 }
 
@@ -97,7 +100,8 @@ void addDamage(Sprite& picture, const Rect& strip, double rowTop) {
 } // namespace
 
 Bitmap CreateTwitterPic::createPic() {
-    const Ref<Sprite> picture = CurrentBattle::location().locationRenderer()->getRandomTilesAsSprite(NUM_BACKGROUND_TILES);
+    const Ref<Sprite> picture =
+        CurrentBattle::location().locationRenderer()->getRandomTilesAsSprite(NUM_BACKGROUND_TILES);
     const Rect strip = picture->localBounds();
     addEnemy(*picture, strip);
 
@@ -110,14 +114,16 @@ Bitmap CreateTwitterPic::createPic() {
     addDamage(*picture, strip, addWord(*picture, strip, title->bounds().bottom()));
 
     const double density = stage().contentScale();
-    Bitmap bitmap = stage().drawToBitmap(*picture, picture->localBounds(), density >= HALVED_CONTENT_SCALE ? density / 2 : density);
+    Bitmap bitmap =
+        stage().drawToBitmap(*picture, picture->localBounds(), density >= HALVED_CONTENT_SCALE ? density / 2 : density);
     picture->dispose();
     return bitmap;
 }
 
 std::string CreateTwitterPic::getTweetMessage() {
     const BestWordData& word = bestWord();
-    return Localize("twitter_best_word_tweet", {{"[word]", word.Word}, {"[damage]", word.WordDamage}, {"[enemy_name]", enemyOf(word).fullName()}});
+    return Localize("twitter_best_word_tweet",
+                    {{"[word]", word.Word}, {"[damage]", word.WordDamage}, {"[enemy_name]", enemyOf(word).fullName()}});
 }
 
 } // namespace runevale

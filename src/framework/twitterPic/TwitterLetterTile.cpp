@@ -14,7 +14,8 @@ constexpr double TURN_COUNTER_HEIGHT = 12;
 
 TwitterLetterTile::TwitterLetterTile(const TileLooks& looks, const BestWordTileData& tile) {
     setTouchable(false);
-    const Rect face = add<Image>(looks.texture(TileLooks::backgroundName(tile.TileBgType, tile.CrystalType) + "_0001"))->bounds();
+    const Rect face =
+        add<Image>(looks.texture(TileLooks::backgroundName(tile.TileBgType, tile.CrystalType) + "_0001"))->bounds();
 
     const Ref<Image> letter = add<Image>(looks.letter(tile.TileType));
     letter->centerPivot();
@@ -25,7 +26,8 @@ TwitterLetterTile::TwitterLetterTile(const TileLooks& looks, const BestWordTileD
     rarity->setPosition(face.width - rarity->width(), face.height - rarity->height());
 
     if (tile.TurnCounter > 0)
-        add<Image>(looks.turnCounter(tile.TurnCounter))->setPosition(TURN_COUNTER_X, looks.tileSize() - TURN_COUNTER_HEIGHT);
+        add<Image>(looks.turnCounter(tile.TurnCounter))
+            ->setPosition(TURN_COUNTER_X, looks.tileSize() - TURN_COUNTER_HEIGHT);
 }
 
 } // namespace runevale

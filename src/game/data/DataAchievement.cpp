@@ -1,8 +1,8 @@
 #include "game/data/DataAchievement.h"
 
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "engine/data/Numbers.h"
+#include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/gameCenter/GameCenterManagerBase.h"
 
@@ -41,7 +41,8 @@ void DataAchievement::syncWithGameCenter() {
     if (value >= achievement.RequiredValue)
         Globals::GameCenterMgr->reportAchievementComplete(achievement, *this);
     else
-        Globals::GameCenterMgr->reportAchievementProgress(achievement, *this, toInt(value / achievement.RequiredValue * 100));
+        Globals::GameCenterMgr->reportAchievementProgress(achievement, *this,
+                                                          toInt(value / achievement.RequiredValue * 100));
 }
 
 } // namespace runevale

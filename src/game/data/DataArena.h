@@ -8,7 +8,6 @@ namespace runevale {
 /// A slot's personal bests in arena mode.
 struct DataArena : PersonalBests {
     static const FieldTable<DataArena>& fields();
-
 };
 
 } // namespace runevale

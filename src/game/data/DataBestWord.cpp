@@ -16,7 +16,9 @@ void DataBestWord::addWord(const std::string& word, int numLetters, int damage) 
         Utils::logInfo(fmt::format("DataBestWord.addWord adding word {} that does {} damage", word, damage));
         Words.emplace_back().init(word, numLetters, damage);
     } else if (damage > known->Damage) {
-        Utils::logInfo(fmt::format("DataBestWord.addWord updating damage for [{}], was {} but is now updated to {} damage", word, known->Damage, damage));
+        Utils::logInfo(
+            fmt::format("DataBestWord.addWord updating damage for [{}], was {} but is now updated to {} damage", word,
+                        known->Damage, damage));
         known->Damage = damage;
     }
     rankWords(Words, &DataWord::Damage, MAX_NUM_WORDS);

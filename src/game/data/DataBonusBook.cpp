@@ -3,7 +3,6 @@
 #include "Globals.h"
 #include "framework/DefDataManager.h"
 
-
 namespace runevale {
 
 void DataBonusBook::init(int bonusBookDefId, bool isUnlocked, bool isEquipped) {

@@ -8,7 +8,6 @@ namespace runevale {
 /// A slot's personal bests in endless mode.
 struct DataEndless : PersonalBests {
     static const FieldTable<DataEndless>& fields();
-
 };
 
 } // namespace runevale

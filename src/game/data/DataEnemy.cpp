@@ -1,7 +1,5 @@
 #include "game/data/DataEnemy.h"
 
-
-
 namespace runevale {
 
 void DataEnemy::init(int enemyDefId, int numDefeatedByPlayer, int numEncounteredByPlayer, int numTimesKilledPlayer,

@@ -2,7 +2,6 @@
 
 #include "game/defs/DefPremiumItem.h"
 
-
 namespace runevale {
 
 void DataEquippedPremiumItems::equip(const DefPremiumItem& item) {

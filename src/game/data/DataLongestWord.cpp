@@ -12,7 +12,8 @@ void DataLongestWord::addWord(const std::string& word, int numLetters) {
         return;
 
     if (const auto known = std::ranges::find(Words, word, &DataWord::Word); known != Words.end()) {
-        Utils::logInfo(fmt::format("DataLongestWord.addWord for [{}] but that word is already found at index {}", word, known - Words.begin()));
+        Utils::logInfo(fmt::format("DataLongestWord.addWord for [{}] but that word is already found at index {}", word,
+                                   known - Words.begin()));
         return;
     }
     Utils::logInfo(fmt::format("DataLongestWord.addWord adding word {} that is {} letters long", word, numLetters));

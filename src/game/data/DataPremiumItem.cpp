@@ -3,7 +3,6 @@
 #include "Globals.h"
 #include "framework/DefDataManager.h"
 
-
 namespace runevale {
 
 void DataPremiumItem::init(int premiumItemDefId, bool isEquipped) {

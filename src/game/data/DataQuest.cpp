@@ -2,9 +2,9 @@
 
 #include "Constants.h"
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "Localize.h"
 #include "engine/data/Error.h"
+#include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 
 #include <fmt/format.h>
@@ -20,7 +20,9 @@ const DefQuest& DataQuest::questDef() const {
     case runevale::QuestType::ENDLESS: return Globals::GameData->getEndlessQuestDef(QuestDefId);
     case runevale::QuestType::STORY: return Globals::GameData->getStoryQuestDef(QuestDefId);
     }
-    throw Error(fmt::format("DataQuest.questDef called, tried to look up quest def with def ID {} and a QuestType of {}, but that quest type is not valid!", QuestDefId, static_cast<int>(QuestType)));
+    throw Error(fmt::format("DataQuest.questDef called, tried to look up quest def with def ID {} and a QuestType of "
+                            "{}, but that quest type is not valid!",
+                            QuestDefId, static_cast<int>(QuestType)));
 }
 
 std::string DataQuest::getDescriptionShort() const {

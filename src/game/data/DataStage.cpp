@@ -16,7 +16,8 @@ struct StarFields {
 };
 
 constexpr std::array<StarFields, 4> STARS = {{
-    {&DataStage::StarFinishedStageEarned, &DataStage::NumAttemptsBeforeCompletingStar1, &DataStage::NumTimesCompletedStar1},
+    {&DataStage::StarFinishedStageEarned, &DataStage::NumAttemptsBeforeCompletingStar1,
+     &DataStage::NumTimesCompletedStar1},
     {&DataStage::StarTimeLimitEarned, &DataStage::NumAttemptsBeforeCompletingStar2, &DataStage::NumTimesCompletedStar2},
     {&DataStage::StarChallengeEarned, &DataStage::NumAttemptsBeforeCompletingStar3, &DataStage::NumTimesCompletedStar3},
     {&DataStage::StarPlatinumEarned, &DataStage::NumAttemptsBeforeCompletingStar4, &DataStage::NumTimesCompletedStar4},

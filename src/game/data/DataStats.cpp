@@ -2,7 +2,6 @@
 
 #include "engine/data/Numbers.h"
 
-
 namespace runevale {
 
 void DataStats::initWithDefaults() {

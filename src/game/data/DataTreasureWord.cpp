@@ -1,9 +1,8 @@
 #include "game/data/DataTreasureWord.h"
 
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "engine/data/Text.h"
-
+#include "framework/DefDataManager.h"
 
 namespace runevale {
 

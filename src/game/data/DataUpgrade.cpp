@@ -3,7 +3,6 @@
 #include "Globals.h"
 #include "framework/DefDataManager.h"
 
-
 namespace runevale {
 
 void DataUpgrade::init(int upgradeDefId, bool isUnlocked, int numPurchased) {

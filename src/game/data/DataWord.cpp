@@ -1,6 +1,5 @@
 #include "game/data/DataWord.h"
 
-
 #include <algorithm>
 
 namespace runevale {

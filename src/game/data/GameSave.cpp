@@ -2,12 +2,12 @@
 
 #include "Constants.h"
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "Utils.h"
+#include "analytics/flox/FloxEventType.h"
+#include "analytics/flox/FloxLog.h"
 #include "engine/data/Error.h"
 #include "engine/data/Numbers.h"
-#include "analytics/flox/FloxLog.h"
-#include "analytics/flox/FloxEventType.h"
+#include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "game/GameSettings.h"
 #include "game/location/ObstacleEnemy.h"
@@ -152,13 +152,16 @@ void GameSave::renewShuffledOrders() {
 
 bool GameSave::unlockBonusBookSlot() {
     if (NumUnlockedBonusBookSlots >= Constants::MAX_BONUS_BOOK_SLOTS) {
-        Utils::logInfo(fmt::format("GameSave.unlockBonusBookSlot but the player already has {} slots unlocked", NumUnlockedBonusBookSlots));
+        Utils::logInfo(fmt::format("GameSave.unlockBonusBookSlot but the player already has {} slots unlocked",
+                                   NumUnlockedBonusBookSlots));
         return false;
     }
     ++NumUnlockedBonusBookSlots;
-    Utils::logInfo(fmt::format("GameSave.unlockBonusBookSlot unlocked slot {}, the player now has {} slots", NumUnlockedBonusBookSlots - 1, NumUnlockedBonusBookSlots));
+    Utils::logInfo(fmt::format("GameSave.unlockBonusBookSlot unlocked slot {}, the player now has {} slots",
+                               NumUnlockedBonusBookSlots - 1, NumUnlockedBonusBookSlots));
     if (Constants::LOG_ANALYTICS)
-        FloxLog::logEvent(NumUnlockedBonusBookSlots == 2 ? FloxEventType::BOOK_SLOT_2_UNLOCKED : FloxEventType::BOOK_SLOT_3_UNLOCKED);
+        FloxLog::logEvent(NumUnlockedBonusBookSlots == 2 ? FloxEventType::BOOK_SLOT_2_UNLOCKED
+                                                         : FloxEventType::BOOK_SLOT_3_UNLOCKED);
     return true;
 }
 
@@ -189,7 +192,8 @@ int GameSave::unequipBonusBook(int bonusBookDefId) {
             return index;
         }
     }
-    Utils::logInfo(fmt::format("GameSave.unequipBonusBook({}) but that book is not currently equipped in any slot", book.bonusBookDef().getName()));
+    Utils::logInfo(fmt::format("GameSave.unequipBonusBook({}) but that book is not currently equipped in any slot",
+                               book.bonusBookDef().getName()));
     return -1;
 }
 
@@ -238,7 +242,9 @@ void GameSave::equipPremiumItem(const DefPremiumItem& item) {
 bool GameSave::giveConsumable(const DefConsumable& consumable) {
     DataConsumable& state = ConsumableData.at(consumable.DefId);
     if (const int capacity = consumable.maxCapacity(); state.NumOwned >= capacity) {
-        Utils::logInfo(fmt::format("GameSave.giveConsumable tried to give one more instance of consumable with def ID {} but already at max capacity ({})", consumable.DefId, capacity));
+        Utils::logInfo(fmt::format("GameSave.giveConsumable tried to give one more instance of consumable with def ID "
+                                   "{} but already at max capacity ({})",
+                                   consumable.DefId, capacity));
         return false;
     }
     ++state.NumOwned;
@@ -248,7 +254,9 @@ bool GameSave::giveConsumable(const DefConsumable& consumable) {
 void GameSave::useConsumable(const DefConsumable& consumable) {
     DataConsumable& state = ConsumableData.at(consumable.DefId);
     if (state.NumOwned <= 0)
-        throw Error(fmt::format("GameSave.UseConsumable for consumable with def ID {} but the player doesn't have any of those to use", consumable.DefId));
+        throw Error(fmt::format(
+            "GameSave.UseConsumable for consumable with def ID {} but the player doesn't have any of those to use",
+            consumable.DefId));
 
     consumable.applyItem();
     --state.NumOwned;

@@ -4,13 +4,13 @@
 
 #include "Constants.h"
 #include "Globals.h"
-#include "framework/DefDataManager.h"
 #include "Utils.h"
-#include "engine/data/Numbers.h"
-#include "analytics/flox/FloxLog.h"
 #include "analytics/flox/FloxEventType.h"
 #include "analytics/flox/FloxGameMode.h"
+#include "analytics/flox/FloxLog.h"
 #include "analytics/flox/FloxMenuPurchaseType.h"
+#include "engine/data/Numbers.h"
+#include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/NotificationManager.h"
 
@@ -22,17 +22,16 @@ namespace {
 
 /// The analytics event of each special item that has one of its own.
 const std::map<int, std::string_view> SPECIAL_ITEM_EVENTS = {
-    {1, FloxEventType::ENEMY_HP_BAR_PREVIEW_PURCHASED},
-    {2, FloxEventType::PLAYER_HP_BAR_PREVIEW_PURCHASED},
-    {3, FloxEventType::TREASURE_CHEST_POTIONS_PURCHASED},
-    {4, FloxEventType::ENEMY_SKULL_ICONS_PURCHASED},
+    {1, FloxEventType::ENEMY_HP_BAR_PREVIEW_PURCHASED},     {2, FloxEventType::PLAYER_HP_BAR_PREVIEW_PURCHASED},
+    {3, FloxEventType::TREASURE_CHEST_POTIONS_PURCHASED},   {4, FloxEventType::ENEMY_SKULL_ICONS_PURCHASED},
     {5, FloxEventType::UPGRADED_TREASURE_CHESTS_PURCHASED},
 };
 
 /// `call` is the operation as the log names it, `what` the kind of thing being bought.
 void requireGems(std::string_view call, std::string_view what, int price, int gems) {
     if (gems < price)
-        Utils::logError(fmt::format("{} but {} costs {} gems, and the player only has {} gems...what happened?", call, what, price, gems));
+        Utils::logError(fmt::format("{} but {} costs {} gems, and the player only has {} gems...what happened?", call,
+                                    what, price, gems));
 }
 
 void logPurchase(std::string_view call, int price, int gemsLeft, std::string_view item) {
@@ -82,14 +81,17 @@ int GameSave::purchaseBonusBook(const DefBonusBook& book) {
         Utils::logError(fmt::format("{} but that bonus book is sold out, it's at Level {}", call, state.Level));
     const int price = book.getCost(state.Level + 1);
     if (Gems < price)
-        Utils::logError(fmt::format("{} but that bonus book costs {} gems for level {}, and the player only has {} gems", call, price, state.Level + 1, Gems));
+        Utils::logError(
+            fmt::format("{} but that bonus book costs {} gems for level {}, and the player only has {} gems", call,
+                        price, state.Level + 1, Gems));
 
     const bool firstPurchase = !state.owned();
     ++state.Level;
     state.Xp = 0;
     spendGems(price);
     if (Constants::LOG_ANALYTICS) {
-        FloxLog::logMenuPurchase(firstPurchase ? FloxMenuPurchaseType::BOOK_UNLOCK : FloxMenuPurchaseType::BOOK_UPGRADE);
+        FloxLog::logMenuPurchase(firstPurchase ? FloxMenuPurchaseType::BOOK_UNLOCK
+                                               : FloxMenuPurchaseType::BOOK_UPGRADE);
         if (firstPurchase)
             FloxLog::logCustomBookPurchased(book);
     }
@@ -157,18 +159,21 @@ int GameSave::purchaseQuestCompletion(const std::shared_ptr<DataQuest>& quest, b
 
     if (Constants::LOG_ANALYTICS && quest->QuestType == QuestType::STORY) {
         const DefStoryQuest& storyQuest = Globals::GameData->getStoryQuestDef(quest->QuestDefId);
-        FloxLog::logMenuPurchase(FloxMenuPurchaseType::QUEST_COMPLETION, FloxGameMode::story(storyQuest.StoryDifficultyDefId));
+        FloxLog::logMenuPurchase(FloxMenuPurchaseType::QUEST_COMPLETION,
+                                 FloxGameMode::story(storyQuest.StoryDifficultyDefId));
         FloxLog::logCustomStoryQuestCompletePurchased(storyQuest);
     }
     return price;
 }
 
 int GameSave::purchaseEndlessMode() {
-    return purchaseMode(EndlessModeUnlocked, Constants::COST_ENDLESS_MODE_UNLOCK, "GameSave.purchaseEndlessMode", FloxEventType::UNLOCK_ENDLESS_MODE);
+    return purchaseMode(EndlessModeUnlocked, Constants::COST_ENDLESS_MODE_UNLOCK, "GameSave.purchaseEndlessMode",
+                        FloxEventType::UNLOCK_ENDLESS_MODE);
 }
 
 int GameSave::purchaseArenaMode() {
-    return purchaseMode(ArenaModeUnlocked, Constants::COST_ARENA_MODE_UNLOCK, "GameSave.purchaseArenaMode", FloxEventType::UNLOCK_ARENA_MODE);
+    return purchaseMode(ArenaModeUnlocked, Constants::COST_ARENA_MODE_UNLOCK, "GameSave.purchaseArenaMode",
+                        FloxEventType::UNLOCK_ARENA_MODE);
 }
 
 int GameSave::purchaseMode(bool& unlocked, int price, std::string_view call, std::string_view event) {

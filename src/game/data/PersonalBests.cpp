@@ -1,7 +1,5 @@
 #include "game/data/PersonalBests.h"
 
-
-
 namespace runevale {
 
 namespace {

@@ -51,7 +51,8 @@ void auditRecordIds(const GameSave& slot) {
     auditIds(slot.SpecialData, &DataSpecial::SpecialDefId, data().getSpecialDefs(), "special item");
     auditIds(slot.ConsumableData, &DataConsumable::ConsumableDefId, data().getConsumableDefs(), "potion");
     auditIds(slot.PremiumItemData, &DataPremiumItem::PremiumItemDefId, data().getPremiumItemDefs(), "premium item");
-    auditIds(slot.StoryDifficultyData, &DataStoryDifficulty::StoryDifficultyDefId, data().getStoryDifficultyDefs(), "difficulty");
+    auditIds(slot.StoryDifficultyData, &DataStoryDifficulty::StoryDifficultyDefId, data().getStoryDifficultyDefs(),
+             "difficulty");
 }
 
 template <class Def>
@@ -61,7 +62,9 @@ void auditQuests(const QuestTable& table, const QuestList& active, QuestType typ
 
     require(std::ssize(active) <= Constants::MAX_ACTIVE_QUESTS, "number of active quests");
     for (const auto& quest : active)
-        require(!quest || (quest->IsActive && table.contains(quest->QuestDefId) && std::ranges::count(active, quest) == 1), "active quest");
+        require(!quest ||
+                    (quest->IsActive && table.contains(quest->QuestDefId) && std::ranges::count(active, quest) == 1),
+                "active quest");
 }
 
 void auditProgress(const GameSave& slot) {
@@ -76,26 +79,34 @@ void auditProgress(const GameSave& slot) {
 void auditLevels(const GameSave& slot) {
     for (const auto& [id, state] : slot.UpgradeData) {
         const DefUpgrade& upgrade = state.upgradeDef();
-        require(within(state.NumPurchased, 0, slot.ExpertMode ? upgrade.NumAvailableExpert : upgrade.NumAvailable), "upgrade level");
+        require(within(state.NumPurchased, 0, slot.ExpertMode ? upgrade.NumAvailableExpert : upgrade.NumAvailable),
+                "upgrade level");
     }
     for (const auto& [id, book] : slot.BonusBookData)
-        require(within(book.Level, DataBonusBook::NOT_OWNED, Constants::MAX_BONUS_BOOK_LEVEL) && book.Xp >= 0, "book level");
+        require(within(book.Level, DataBonusBook::NOT_OWNED, Constants::MAX_BONUS_BOOK_LEVEL) && book.Xp >= 0,
+                "book level");
     for (const auto& [id, item] : slot.PremiumItemData)
         require(within(item.CurrentLevel, 0, item.premiumItemDef().MaxLevel), "weapon level");
 }
 
 void auditEquipment(const GameSave& slot) {
     require(slot.EquippedSpells.size() == 1, "number of spell slots");
-    require(slot.EquippedSpells[0] == GameSave::EMPTY_SLOT || slot.SpellData.contains(slot.EquippedSpells[0]), "equipped spell");
+    require(slot.EquippedSpells[0] == GameSave::EMPTY_SLOT || slot.SpellData.contains(slot.EquippedSpells[0]),
+            "equipped spell");
 
-    require(std::ssize(slot.EquippedBonusBooks) == Constants::MAX_BONUS_BOOK_SLOTS && within(slot.NumUnlockedBonusBookSlots, 1, Constants::MAX_BONUS_BOOK_SLOTS), "number of book slots");
+    require(std::ssize(slot.EquippedBonusBooks) == Constants::MAX_BONUS_BOOK_SLOTS &&
+                within(slot.NumUnlockedBonusBookSlots, 1, Constants::MAX_BONUS_BOOK_SLOTS),
+            "number of book slots");
     for (const int id : slot.EquippedBonusBooks)
-        require(id == GameSave::EMPTY_SLOT || (slot.BonusBookData.contains(id) && slot.BonusBookData.at(id).owned()), "equipped book");
+        require(id == GameSave::EMPTY_SLOT || (slot.BonusBookData.contains(id) && slot.BonusBookData.at(id).owned()),
+                "equipped book");
 }
 
 void auditEquippedPremiumItems(const DataEquippedPremiumItems& equipped) {
     const auto audit = [](std::string_view type, int idForType) {
-        const auto isEquipped = [&](const auto& entry) { return entry.second.PremiumItemType == type && entry.second.IdForType == idForType; };
+        const auto isEquipped = [&](const auto& entry) {
+            return entry.second.PremiumItemType == type && entry.second.IdForType == idForType;
+        };
         require(std::ranges::any_of(data().getPremiumItemDefs(), isEquipped), fmt::format("equipped {}", type));
     };
     audit(PremiumItemTypeName::CHARACTER, equipped.EquippedCharacter);

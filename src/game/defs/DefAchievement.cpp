@@ -9,12 +9,15 @@
 
 namespace runevale {
 
-RECORD_FIELDS(DefAchievement, DefId, ReferenceGameStatName, RequiredValue, AchievementPoints, GameCenterIdSuffix, GooglePlayId, InGooglePlay, InGameCenter, InSteam)
+RECORD_FIELDS(DefAchievement, DefId, ReferenceGameStatName, RequiredValue, AchievementPoints, GameCenterIdSuffix,
+              GooglePlayId, InGooglePlay, InGameCenter, InSteam)
 
 void DefAchievement::setGameStat() {
     const std::optional<GameStatType> stat = gameStatFromName(ReferenceGameStatName);
     if (!stat)
-        throw Error(fmt::format("DefAchievement.SetGameStat tried to look up the game stat ID for game stat {} but that is not a valid game stat name", ReferenceGameStatName));
+        throw Error(fmt::format("DefAchievement.SetGameStat tried to look up the game stat ID for game stat {} but "
+                                "that is not a valid game stat name",
+                                ReferenceGameStatName));
     mGameStat = *stat;
 }
 

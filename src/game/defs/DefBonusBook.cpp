@@ -11,7 +11,8 @@
 
 namespace runevale {
 
-RECORD_FIELDS(DefBonusBook, DefId, CharacterStat1, Stat1Level0Value, Stat1Level1Value, Stat1Level2Value, Stat1Level3Value, Stat1Level4Value, Stat1Level5Value, UnlockCost, UnlockCostNoIap, DisplayOrder, BookTier)
+RECORD_FIELDS(DefBonusBook, DefId, CharacterStat1, Stat1Level0Value, Stat1Level1Value, Stat1Level2Value,
+              Stat1Level3Value, Stat1Level4Value, Stat1Level5Value, UnlockCost, UnlockCostNoIap, DisplayOrder, BookTier)
 
 int DefBonusBook::getCost(int level) const {
     if (level == 0)
@@ -22,7 +23,9 @@ int DefBonusBook::getCost(int level) const {
 }
 
 double DefBonusBook::getStat1Value(int level) const {
-    return numberedColumn("Stat1LevelValue", level, 0, {Stat1Level0Value, Stat1Level1Value, Stat1Level2Value, Stat1Level3Value, Stat1Level4Value, Stat1Level5Value});
+    return numberedColumn(
+        "Stat1LevelValue", level, 0,
+        {Stat1Level0Value, Stat1Level1Value, Stat1Level2Value, Stat1Level3Value, Stat1Level4Value, Stat1Level5Value});
 }
 
 DataBonusBook& DefBonusBook::bookData() const {

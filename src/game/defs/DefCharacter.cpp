@@ -4,6 +4,8 @@
 
 namespace runevale {
 
-RECORD_FIELDS(DefCharacter, DefId, ArmatureName, BaseHp, BaseDamageMultiplier, BaseCriticalChance, BaseEvadeChance, BaseCriticalDamagePercent, BaseCrystalSpawnChancePercent, BaseNumTreasureGuesses, BasePotionHealBonus, BaseArmor)
+RECORD_FIELDS(DefCharacter, DefId, ArmatureName, BaseHp, BaseDamageMultiplier, BaseCriticalChance, BaseEvadeChance,
+              BaseCriticalDamagePercent, BaseCrystalSpawnChancePercent, BaseNumTreasureGuesses, BasePotionHealBonus,
+              BaseArmor)
 
 } // namespace runevale

@@ -13,7 +13,8 @@
 
 namespace runevale {
 
-RECORD_FIELDS(DefConsumable, DefId, EffectType, EffectValue, InitialMaxCapacity, Cost, CostNoIap, CostExpert, ConsumableTier, DisplayOrder)
+RECORD_FIELDS(DefConsumable, DefId, EffectType, EffectValue, InitialMaxCapacity, Cost, CostNoIap, CostExpert,
+              ConsumableTier, DisplayOrder)
 
 int DefConsumable::cost() const {
     if (consumableData().NumOwned >= maxCapacity())
@@ -40,7 +41,8 @@ void DefConsumable::applyItem() const {
     } else if (EffectType == PURIFY_BOARD) {
         CurrentBattle::board().purifyBoard(true);
     } else {
-        throw Error(fmt::format("DefConsumable.ApplyItem for consumable def ID {} has an unknown EffectType of {}", DefId, EffectType));
+        throw Error(fmt::format("DefConsumable.ApplyItem for consumable def ID {} has an unknown EffectType of {}",
+                                DefId, EffectType));
     }
 }
 
@@ -50,7 +52,8 @@ std::string DefConsumable::name() const {
 
 std::string DefConsumable::description() const {
     const std::string effect = fillPlaceholders(text("consumable_desc_", DefId), {{"[amount]", effectAmount()}});
-    return effect + '\n' + Localize("consumable_quantity", {{"[cur]", consumableData().NumOwned}, {"[max]", maxCapacity()}});
+    return effect + '\n' +
+           Localize("consumable_quantity", {{"[cur]", consumableData().NumOwned}, {"[max]", maxCapacity()}});
 }
 
 Texture* DefConsumable::getIconTexture() const {

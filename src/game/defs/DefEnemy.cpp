@@ -36,14 +36,17 @@ int valueAtLevel(double base, int percentPerLevel, int level) {
 
 Modifier modifierInForce(const DefEnemy& enemy) {
     if (stageAt(StageStarType::PLATINUM))
-        return {enemy.PlatinumModifierTypeDefId, enemy.PlatinumModifierValue1, enemy.PlatinumModifierValue2, enemy.PlatinumModifierValue3};
+        return {enemy.PlatinumModifierTypeDefId, enemy.PlatinumModifierValue1, enemy.PlatinumModifierValue2,
+                enemy.PlatinumModifierValue3};
     return {enemy.ModifierTypeDefId, enemy.ModifierValue1, enemy.ModifierValue2, enemy.ModifierValue3};
 }
 
 const ModifierRule& ruleFor(int type, std::string_view caller) {
     const ModifierRule* rule = ModifierRule::find(type);
     if (!rule)
-        Utils::logError(fmt::format("DefEnemy.{} for modifier type {} but we have no handling for that, maybe you forgot to add it?", caller, type));
+        Utils::logError(fmt::format(
+            "DefEnemy.{} for modifier type {} but we have no handling for that, maybe you forgot to add it?", caller,
+            type));
     return *rule;
 }
 
@@ -118,7 +121,8 @@ int DefEnemy::getBookXpForLevel(int level) const {
 std::string DefEnemy::kindName(std::string_view caller) const {
     const std::optional<std::string> name = kindNameOf(Type);
     if (!name)
-        throw Error(fmt::format("DefEnemy.{} called but enemy def has an unknown EnemyType of [{}]", caller, static_cast<int>(Type)));
+        throw Error(fmt::format("DefEnemy.{} called but enemy def has an unknown EnemyType of [{}]", caller,
+                                static_cast<int>(Type)));
     return *name;
 }
 
@@ -163,7 +167,8 @@ int DefEnemy::calculateActualDamage(int damage, const WordDetails& wordDetails) 
     const auto [type, value1, value2, value3] = modifierInForce(*this);
     const int result = ruleFor(type, "calculateActualDamage").apply(damage, wordDetails, value1, value2, value3);
     Utils::logInfo(fmt::format("DefEnemy.calculateActualDamage was passed in {} damage, but after modifiers enemy will "
-                               "actually take {} damage", damage, result));
+                               "actually take {} damage",
+                               damage, result));
     return result;
 }
 
@@ -176,7 +181,8 @@ std::string DefEnemy::getModifierDesc(int modifierType, double value1, double va
     if (modifierType == NO_MODIFIER)
         return {};
     const std::string multiplier = Localize("enemy_modifier_" + numberToText(value1));
-    const std::string desc = fillPlaceholders(Globals::GameData->getEnemyModifierDef(modifierType).desc(), {{"[value1]", multiplier}});
+    const std::string desc =
+        fillPlaceholders(Globals::GameData->getEnemyModifierDef(modifierType).desc(), {{"[value1]", multiplier}});
     return ruleFor(modifierType, "modifierDesc").fillValues(desc, value2, value3);
 }
 

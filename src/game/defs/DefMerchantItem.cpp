@@ -69,7 +69,9 @@ int DefMerchantItem::cost() const {
     if (const int percent = hero.StatMerchantDiscountPercent; percent > 0) {
         const int discount = toInt(price * (percent * 0.01)) + 1;
         price -= discount;
-        Utils::logInfo(fmt::format("Player has a merchant item discount of {}% so cost is reduced by {} gems, new cost is {} gems", percent, discount, price));
+        Utils::logInfo(
+            fmt::format("Player has a merchant item discount of {}% so cost is reduced by {} gems, new cost is {} gems",
+                        percent, discount, price));
     }
     return price;
 }

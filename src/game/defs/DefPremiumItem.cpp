@@ -9,18 +9,26 @@
 namespace runevale {
 
 RECORD_FIELDS(DefPremiumItem, DefId, PremiumItemType, IsDefault, IdForType, GameStatForUnlock, GameStatRequiredValue,
-              GameStatForUnlockNoIap, GameStatRequiredValueNoIap, CharacterStat, CharacterStatValue0, CharacterStatValue1, CharacterStatValue2, CharacterStatValue3, CharacterStatValue4, CharacterStatValue5, UpgradeCost1, UpgradeCost2, UpgradeCost3, UpgradeCost4, UpgradeCost5, UpgradeCost1NoIap, UpgradeCost2NoIap, UpgradeCost3NoIap, UpgradeCost4NoIap, UpgradeCost5NoIap, MaxLevel, BelongsToCharacterDefId)
+              GameStatForUnlockNoIap, GameStatRequiredValueNoIap, CharacterStat, CharacterStatValue0,
+              CharacterStatValue1, CharacterStatValue2, CharacterStatValue3, CharacterStatValue4, CharacterStatValue5,
+              UpgradeCost1, UpgradeCost2, UpgradeCost3, UpgradeCost4, UpgradeCost5, UpgradeCost1NoIap,
+              UpgradeCost2NoIap, UpgradeCost3NoIap, UpgradeCost4NoIap, UpgradeCost5NoIap, MaxLevel,
+              BelongsToCharacterDefId)
 
 void DefPremiumItem::setGameStat() {
     mGameStatForUnlock = gameStatFromName(GameStatForUnlockNoIap);
 }
 
 double DefPremiumItem::getStatValue(int level) const {
-    return numberedColumn("CharacterStatValue", level, 0, {CharacterStatValue0, CharacterStatValue1, CharacterStatValue2, CharacterStatValue3, CharacterStatValue4, CharacterStatValue5});
+    return numberedColumn("CharacterStatValue", level, 0,
+                          {CharacterStatValue0, CharacterStatValue1, CharacterStatValue2, CharacterStatValue3,
+                           CharacterStatValue4, CharacterStatValue5});
 }
 
 int DefPremiumItem::cost(int curLevel) const {
-    return numberedColumn("UpgradeCostNoIap", wrappingAdd(curLevel, 1), 1, {UpgradeCost1NoIap, UpgradeCost2NoIap, UpgradeCost3NoIap, UpgradeCost4NoIap, UpgradeCost5NoIap});
+    return numberedColumn(
+        "UpgradeCostNoIap", wrappingAdd(curLevel, 1), 1,
+        {UpgradeCost1NoIap, UpgradeCost2NoIap, UpgradeCost3NoIap, UpgradeCost4NoIap, UpgradeCost5NoIap});
 }
 
 DataPremiumItem& DefPremiumItem::premiumItemData() const {

@@ -81,7 +81,8 @@ void DefStage::banLetterRange(const std::string& piece) {
     const int last = static_cast<int>(bannedLetterAt(piece, 2));
     if (first >= last)
         Utils::logError(fmt::format("DefStage.parseBannedLetters - a letter range was specified [{}] with a first "
-                                    "letter that is the same as or after the last letter", piece));
+                                    "letter that is the same as or after the last letter",
+                                    piece));
     for (int code = first; code <= last; ++code) {
         mBannedLettersAsIndexes.insert(letterOfCode(code));
         mBannedLettersAsStrings.emplace_back(letterString(letterOfCode(code)));
@@ -92,7 +93,8 @@ TileType DefStage::bannedLetterAt(const std::string& piece, std::size_t position
     const TileType letter = position < piece.size() ? letterOfCode(piece[position] - ASCII_OFFSET) : TileType::NONE;
     if (letter == TileType::NONE)
         Utils::logError(fmt::format("DefStage.parseBannedLetters - stage def ID {} bans [{}], which is neither a "
-                                    "capital letter nor a range of them", DefId, piece));
+                                    "capital letter nor a range of them",
+                                    DefId, piece));
     return letter;
 }
 
@@ -168,7 +170,8 @@ std::string DefStage::challengeDetails() const {
     std::string details;
     const auto add = [&](const std::string& rule) { details += "\n- " + rule; };
     if (mGameStat)
-        add(fillPlaceholders(text("stage_allowed_value_", static_cast<int>(*mGameStat)), {{"[value]", challengeAllowedValue()}}));
+        add(fillPlaceholders(text("stage_allowed_value_", static_cast<int>(*mGameStat)),
+                             {{"[value]", challengeAllowedValue()}}));
     if (enemyDamageMultiplier() > 1)
         add(Localize("stage_restriction_enemy_damage_multiplier", {{"[value]", enemyDamageMultiplier()}}));
     if (enemyHealthMultiplier() > 1)

@@ -52,11 +52,13 @@ const ObstacleTimelineData& DefStoryDifficulty::timelineData() const {
     if (mode == GameModeType::ARENA)
         return mTimelineDataArena;
     throw Error(fmt::format("DefStoryDifficulty get timelineData called but current game mode is {} and we don't have "
-                            "timeline data for that mode", static_cast<int>(mode)));
+                            "timeline data for that mode",
+                            static_cast<int>(mode)));
 }
 
 std::string DefStoryDifficulty::gameCenterLeaderboardNameHighScore() const {
-    return GameCenterLeaderboardType::getLeaderboardTypeName(GameCenterLeaderboardType::STORY_HIGH_SCORE + std::to_string(DefId));
+    return GameCenterLeaderboardType::getLeaderboardTypeName(GameCenterLeaderboardType::STORY_HIGH_SCORE +
+                                                             std::to_string(DefId));
 }
 
 DataStoryDifficulty& DefStoryDifficulty::storyDifficultyData() const {

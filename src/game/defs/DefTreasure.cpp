@@ -25,16 +25,19 @@ int DefTreasure::rewardValue() const {
         value = gemValue(difficulty);
     else if (RewardType == HP_PERCENT || isPotion())
         value = BaseMinRewardValue;
-    Utils::logInfo(fmt::format("DefTreasure {} [{}] has a value of {} because current difficulty is: {}", DefId, RewardType, value, difficulty));
+    Utils::logInfo(fmt::format("DefTreasure {} [{}] has a value of {} because current difficulty is: {}", DefId,
+                               RewardType, value, difficulty));
     return value;
 }
 
 int DefTreasure::gemValue(int difficulty) const {
     const int average = Globals::GameData->getAverageEnemyGemsForDifficulty(difficulty);
-    const double factor = Utils::lerp(BaseMinRewardValue, BaseMaxRewardValue, StateTreasureChestOpening::TREASURE_RANDOM_NUMBER);
+    const double factor =
+        Utils::lerp(BaseMinRewardValue, BaseMaxRewardValue, StateTreasureChestOpening::TREASURE_RANDOM_NUMBER);
     const int value = DefStoryDifficulty::roundValue(toInt(factor * average));
     Utils::logInfo(fmt::format("DefTreasure calculating gem reward, average enemy gems for difficulty {} is {} gems, "
-                               "and chosen value is {} gems", difficulty, average, value));
+                               "and chosen value is {} gems",
+                               difficulty, average, value));
     return value;
 }
 

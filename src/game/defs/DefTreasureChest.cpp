@@ -16,9 +16,11 @@ namespace {
 bool potionIsWithheld(const DefTreasure& treasure) {
     const PlayerDataManager& profile = *Globals::PlayerData;
     if (treasure.RewardType == DefTreasure::CONSUMABLE_HP_POTION)
-        return profile.hasMaxNumberOfPotions(DefConsumable::HEALTH_POTION_ID) || !profile.addHealthPotionsToTreasureChests();
+        return profile.hasMaxNumberOfPotions(DefConsumable::HEALTH_POTION_ID) ||
+               !profile.addHealthPotionsToTreasureChests();
     if (treasure.RewardType == DefTreasure::CONSUMABLE_PURIFY_POTION)
-        return profile.hasMaxNumberOfPotions(DefConsumable::PURIFY_POTION_ID) || !profile.addPurifyPotionsToTreasureChests();
+        return profile.hasMaxNumberOfPotions(DefConsumable::PURIFY_POTION_ID) ||
+               !profile.addPurifyPotionsToTreasureChests();
     return false;
 }
 
@@ -30,7 +32,8 @@ DefList<DefTreasure> DefTreasureChest::getTreasures() const {
     DefList<DefTreasure> candidates = drawOneOfEachKind();
     if (std::ssize(candidates) < NumTreasures)
         throw Error(fmt::format("DefTreasureChest.getTreasures tried to select {} treasures, but only {} treasure defs "
-                                "were found that have a rarity of {} or less", NumTreasures, candidates.size(), MaxTreasureRarity));
+                                "were found that have a rarity of {} or less",
+                                NumTreasures, candidates.size(), MaxTreasureRarity));
 
     DefList<DefTreasure> picks;
     while (std::ssize(picks) < NumTreasures) {

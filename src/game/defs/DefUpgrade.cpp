@@ -42,7 +42,9 @@ std::optional<std::string> presentTotal(const std::string& stat) {
 
 } // namespace
 
-RECORD_FIELDS(DefUpgrade, DefId, CharacterStat, NumAvailable, NumAvailableExpert, UpgradeTier, PriceTier, PriceTierExpert, StatValue1, StatValue2, StatValue3, StatValue4, StatValue5, StatValue6, StatValue7, StatValue8, StatValue9, StatValue10, StatValue11, StatValue12)
+RECORD_FIELDS(DefUpgrade, DefId, CharacterStat, NumAvailable, NumAvailableExpert, UpgradeTier, PriceTier,
+              PriceTierExpert, StatValue1, StatValue2, StatValue3, StatValue4, StatValue5, StatValue6, StatValue7,
+              StatValue8, StatValue9, StatValue10, StatValue11, StatValue12)
 
 int DefUpgrade::cost(int numPurchased) const {
     const int tier = expertMode() ? PriceTierExpert : PriceTier;
@@ -52,7 +54,9 @@ int DefUpgrade::cost(int numPurchased) const {
     case 2: return prices.CostTier2NoIap;
     case 3: return prices.CostTier3NoIap;
     case 4: return prices.CostTier4NoIap;
-    default: Utils::logError(fmt::format("DefUpgrade.cost for numPurchased of {} but PriceTier [{}] wasn't found", numPurchased, tier));
+    default:
+        Utils::logError(
+            fmt::format("DefUpgrade.cost for numPurchased of {} but PriceTier [{}] wasn't found", numPurchased, tier));
     }
 }
 
@@ -61,7 +65,9 @@ int DefUpgrade::numAvailable() const {
 }
 
 double DefUpgrade::getStatValue(int level) const {
-    return numberedColumn("StatValue", level, 1, {StatValue1, StatValue2, StatValue3, StatValue4, StatValue5, StatValue6, StatValue7, StatValue8, StatValue9, StatValue10, StatValue11, StatValue12});
+    return numberedColumn("StatValue", level, 1,
+                          {StatValue1, StatValue2, StatValue3, StatValue4, StatValue5, StatValue6, StatValue7,
+                           StatValue8, StatValue9, StatValue10, StatValue11, StatValue12});
 }
 
 DataUpgrade& DefUpgrade::upgradeData() const {

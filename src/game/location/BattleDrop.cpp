@@ -54,7 +54,8 @@ void BattleDrop::reset(BattleDropType type, Point start, int value, Source sourc
     stop();
     play(mBattleDropDef->getIdleAnimationName());
     readjustSize();
-    mGroundY = toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - height() - GROUND_MARGIN);
+    mGroundY =
+        toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - height() - GROUND_MARGIN);
     setPosition(start.x, start.y);
     throwUp();
 }
@@ -100,7 +101,8 @@ void BattleDrop::giveReward() {
     default: break;
     }
     if (type < BattleDropType::GEMS || type > BattleDropType::LARGEST_GEMS)
-        throw Error(fmt::format("BattleDrop.giveReward tried to give a reward for drop with an unknown def ID: {}", mBattleDropDef->DefId));
+        throw Error(fmt::format("BattleDrop.giveReward tried to give a reward for drop with an unknown def ID: {}",
+                                mBattleDropDef->DefId));
     giveGems();
 }
 

@@ -21,7 +21,8 @@ constexpr int PICKUP_OFFSET = 65;
 constexpr int ITEM_START_OFFSET = 20;
 /// A single coin would make a reward of this size or more look mean.
 constexpr int MIN_GEMS_TO_BREAK_UP = 5;
-constexpr std::array COINS_LARGEST_FIRST{BattleDropType::LARGEST_GEMS, BattleDropType{6}, BattleDropType{5}, BattleDropType{4}, BattleDropType::GEMS};
+constexpr std::array COINS_LARGEST_FIRST{BattleDropType::LARGEST_GEMS, BattleDropType{6}, BattleDropType{5},
+                                         BattleDropType{4}, BattleDropType::GEMS};
 
 int worthOf(BattleDropType coin) {
     return Globals::GameData->getBattleDropDef(static_cast<int>(coin)).Data;
@@ -77,7 +78,8 @@ void BattleDropMgr::spillGems(int amount, BattleDrop::Source source) {
     const ObstacleBase& obstacle = CurrentBattle::obstacle();
     Point start;
     start.x = toInt(obstacle.x() + obstacle.textureWidth() * 0.5);
-    start.y = toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - obstacle.textureHeight());
+    start.y =
+        toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - obstacle.textureHeight());
 
     const auto carriesAll = [amount](BattleDropType coin) { return worthOf(coin) == amount; };
     if (amount >= MIN_GEMS_TO_BREAK_UP && std::ranges::any_of(COINS_LARGEST_FIRST, carriesAll)) {
@@ -96,7 +98,8 @@ void BattleDropMgr::startDrop(BattleDropType type, Point start, int value, Battl
     mDropPoolNextIndex = (mDropPoolNextIndex + 1) % POOL_SIZE;
     drop->reset(type, start, value, source);
     if (std::exchange(drop->IsActive, true)) {
-        Utils::trace(">>>>>>>>>>>>>>>>>>>>>>>>>>> Drop was already active, so not doing anything with this one since it's already added");
+        Utils::trace(">>>>>>>>>>>>>>>>>>>>>>>>>>> Drop was already active, so not doing anything with this one since "
+                     "it's already added");
         return;
     }
     mBattleDrops.push_back(drop);

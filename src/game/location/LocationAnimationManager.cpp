@@ -34,7 +34,8 @@ LocationAnimationManager::LocationAnimationManager(PlayerSprite* playerSprite, S
       mEnemyHit(createClip("enemy_attack_hit", "hit_", false)),
       mPlayerShield(createClip("player_shield", "player_shield_", true)) {}
 
-Ref<MultiAnimationClip> LocationAnimationManager::createClip(const char* animationName, const char* framePrefix, bool loops) {
+Ref<MultiAnimationClip> LocationAnimationManager::createClip(const char* animationName, const char* framePrefix,
+                                                             bool loops) {
     const TextureAtlas& atlas = *Globals::AssetManagerInstance->getTextureAtlas(BattleAssets::BATTLE_ATLAS);
     const Ref<MultiAnimationClip> clip = make<MultiAnimationClip>(atlas.getTexture(std::string(framePrefix) + "0001"));
     clip->addAnimation(animationName, atlas.getTextures(framePrefix), CLIP_FPS, loops);
@@ -57,7 +58,8 @@ void LocationAnimationManager::playEnemyDeathAnimation() {
 }
 
 void LocationAnimationManager::playPlayerShieldAnimation() {
-    play(*mPlayerShield, {LayoutConstants::PLAYER_START_X + SHIELD_OFFSET.x, LayoutConstants::LOCATION_TOP_BG_HEIGHT + SHIELD_OFFSET.y});
+    play(*mPlayerShield, {LayoutConstants::PLAYER_START_X + SHIELD_OFFSET.x,
+                          LayoutConstants::LOCATION_TOP_BG_HEIGHT + SHIELD_OFFSET.y});
 }
 
 void LocationAnimationManager::stopPlayerShieldAnimation() {

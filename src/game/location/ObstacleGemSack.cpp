@@ -56,14 +56,17 @@ StateType ObstacleGemSack::startTurn() {
 }
 
 int ObstacleGemSack::calculateMaxGems() const {
-    int gems = Globals::GameData->getAverageEnemyGemsForDifficulty(mGameScene->currentDifficulty()) * ENEMIES_WORTH_OF_GEMS;
+    int gems =
+        Globals::GameData->getAverageEnemyGemsForDifficulty(mGameScene->currentDifficulty()) * ENEMIES_WORTH_OF_GEMS;
     if (Globals::PlayerData->ActiveGameSave->ExpertMode)
         gems = toInt(gems * EXPERT_GEM_MULTIPLIER);
     Utils::logInfo(fmt::format("ObstacleGemSack.startTurn - max gems per word: {}", gems));
 
     if (const int bonus = player().StatSackCurrencyDroppedIncreasePercent; bonus > 0) {
         gems += toInt(static_cast<double>(gems) * bonus * 0.01);
-        Utils::logInfo(fmt::format("ObstacleGemSack.startTurn - player has a bonus of {}% currency, max gems per word is now: {}", bonus, gems));
+        Utils::logInfo(
+            fmt::format("ObstacleGemSack.startTurn - player has a bonus of {}% currency, max gems per word is now: {}",
+                        bonus, gems));
     }
     return gems;
 }
@@ -83,23 +86,27 @@ int ObstacleGemSack::wordPlayed(double effectAmount, bool) {
 }
 
 void ObstacleGemSack::spillGems() {
-    const double damage = std::min(CurrentBattle::board().WordDetailsInstance().BaseDamageNoBonusesOrUpgrades, Constants::DAMAGE_FOR_MAX_CURRENCY);
+    const double damage = std::min(CurrentBattle::board().WordDetailsInstance().BaseDamageNoBonusesOrUpgrades,
+                                   Constants::DAMAGE_FOR_MAX_CURRENCY);
     const int gems = damage > 0 ? toInt(1 + (mMaxGemsPerHit - 1) * damage / Constants::DAMAGE_FOR_MAX_CURRENCY) : 0;
     gameLocation().battleDropManager()->createNewGemDropsFromGemSack(gems);
     playSound("hit_gem_sack");
 }
 
 void ObstacleGemSack::finishStoryStage() {
-    Utils::logInfo("ObstacleGemSack.wordPlayed - story mode and player just ran out of words to hit the gem sack, starting player walking to collect all gems that were dropped");
+    Utils::logInfo("ObstacleGemSack.wordPlayed - story mode and player just ran out of words to hit the gem sack, "
+                   "starting player walking to collect all gems that were dropped");
     gameLocation().animationManager()->playEnemyDeathAnimation();
-    juggler().delayCall({this, [this] { mGameScene->changeState(StateType::COLLECTING_GEM_SACK_GEMS); }}, COLLECT_DELAY_SECONDS);
+    juggler().delayCall({this, [this] { mGameScene->changeState(StateType::COLLECTING_GEM_SACK_GEMS); }},
+                        COLLECT_DELAY_SECONDS);
     if (Constants::isDesktopOrWeb())
         gameHud().setObstacleDetails(nullptr);
     hide();
 }
 
 void ObstacleGemSack::finishRound() {
-    Utils::logInfo("ObstacleGemSack.Update - endless or arena mode and player just ran out of words to hit the gem sack, starting player walking to collect all gems that were dropped and continue playing");
+    Utils::logInfo("ObstacleGemSack.Update - endless or arena mode and player just ran out of words to hit the gem "
+                   "sack, starting player walking to collect all gems that were dropped and continue playing");
     mGameScene->incrementDifficulty();
     gameHud().resetEnemyProgress();
     Globals::JustDefeatedGemSack = true;

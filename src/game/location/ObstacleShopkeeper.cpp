@@ -37,7 +37,8 @@ StateType ObstacleShopkeeper::startTurn() {
 
 void ObstacleShopkeeper::showCallout() {
     const Ref<Sprite> content = make<Sprite>();
-    const Ref<Label> label = content->add<Label>(Localize(fmt::format("shopkeeper_dialogue_type_{}", static_cast<int>(mShopkeeperType))), "DescriptionLabel");
+    const Ref<Label> label = content->add<Label>(
+        Localize(fmt::format("shopkeeper_dialogue_type_{}", static_cast<int>(mShopkeeperType))), "DescriptionLabel");
     label->wrapTo(Constants::STAGE_WIDTH * TEXT_SHARE_OF_STAGE_WIDTH);
     label->setTouchable(false);
 

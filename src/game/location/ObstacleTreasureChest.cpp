@@ -47,8 +47,10 @@ StateType ObstacleTreasureChest::startTurn() {
 }
 
 void ObstacleTreasureChest::handleDeath(bool giveRewards, bool) {
-    Utils::logInfo(giveRewards ? "Treasure chest was successfully opened, giving player a reward!"
-                               : "Treasure chest ran out of words or time allowed for opening it, destroying chest and giving no reward!");
+    Utils::logInfo(
+        giveRewards
+            ? "Treasure chest was successfully opened, giving player a reward!"
+            : "Treasure chest ran out of words or time allowed for opening it, destroying chest and giving no reward!");
 }
 
 void ObstacleTreasureChest::stop() {

@@ -27,7 +27,8 @@ int leechFromDamage(int percent, int dealt, const char* reason) {
         return 0;
     const double leech = percentOf(dealt, percent);
     if (leech > MIN_LEECH)
-        Utils::logInfo(fmt::format("Player has a heal amount of {}% of damage done for {}, so will heal for {}", percent, reason, numberToText(leech)));
+        Utils::logInfo(fmt::format("Player has a heal amount of {}% of damage done for {}, so will heal for {}",
+                                   percent, reason, numberToText(leech)));
     return wholeLeech(leech);
 }
 
@@ -35,18 +36,23 @@ int healingFromLetter(int amount, TileType letter, const WordDetails& word) {
     const int count = word.getLetterCount(letter);
     if (amount <= 0 || count <= 0)
         return 0;
-    Utils::logInfo(fmt::format("Player has a heal amount of {0} when using a letter {1}, word has {2} letter '{1}'s, so will heal for {3}", amount, letterString(letter), count, amount * count));
+    Utils::logInfo(fmt::format(
+        "Player has a heal amount of {0} when using a letter {1}, word has {2} letter '{1}'s, so will heal for {3}",
+        amount, letterString(letter), count, amount * count));
     return amount * count;
 }
 
 int healingFromKill(const PlayerStats& hero, int overkill) {
     int healing = 0;
     if (hero.StatHealOnMonsterDeath > 0) {
-        Utils::logInfo(fmt::format("Player awarded a heal amount of {} when a monster is defeated", hero.StatHealOnMonsterDeath));
+        Utils::logInfo(
+            fmt::format("Player awarded a heal amount of {} when a monster is defeated", hero.StatHealOnMonsterDeath));
         healing += hero.StatHealOnMonsterDeath;
     }
     if (const double leech = percentOf(overkill, hero.StatLifeLeechOverkillDamage); leech > MIN_LEECH) {
-        Utils::logInfo(fmt::format("Player has a life leech from overkill damage bonus of {}% so will heal for {} (from {} overkill damage)", hero.StatLifeLeechOverkillDamage, numberToFixedText(leech, 0), overkill));
+        Utils::logInfo(fmt::format(
+            "Player has a life leech from overkill damage bonus of {}% so will heal for {} (from {} overkill damage)",
+            hero.StatLifeLeechOverkillDamage, numberToFixedText(leech, 0), overkill));
         healing += wholeLeech(leech);
     }
     return healing;
@@ -54,7 +60,9 @@ int healingFromKill(const PlayerStats& hero, int overkill) {
 
 int healingFromStealHealth(int percent, int dealt) {
     const double leech = percentOf(dealt, percent);
-    Utils::logInfo(fmt::format("player had a steal health bonus, healing by {}% of damage done to enemy ({}), heal for {}", percent, dealt, numberToText(leech)));
+    Utils::logInfo(
+        fmt::format("player had a steal health bonus, healing by {}% of damage done to enemy ({}), heal for {}",
+                    percent, dealt, numberToText(leech)));
     return wholeLeech(leech);
 }
 

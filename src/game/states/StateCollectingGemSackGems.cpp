@@ -33,7 +33,8 @@ StateType StateCollectingGemSackGems::update(double) {
         settings.FinishedStage = settings.GameMode == GameModeType::STORY;
         scene.changeState(StateType::GAME_OVER);
     } else if (!scene.InputLocked) {
-        Utils::logInfo("Game was deactivated while Mortlin was walking to collect gems, manually setting InputLocked back to true");
+        Utils::logInfo("Game was deactivated while Mortlin was walking to collect gems, manually setting InputLocked "
+                       "back to true");
         scene.lockInput();
     }
     return StateType::NO_CHANGE;

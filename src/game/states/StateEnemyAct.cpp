@@ -38,9 +38,12 @@ bool heroIsDead() {
 /// The gift comes with its tutorial, and so at most once for a slot.
 void offerMinibossPotion() {
     CmpBattleButtonConsumable* button = CurrentBattle::hud().healthPotionButton();
-    const bool isInNeed = Globals::CurrentGameSettings->GameMode == GameModeType::STORY && CurrentBattle::facing(ObstacleType::MINIBOSS) &&
-                          Globals::PlayerInstance->CurHp < POTION_GIFT_BELOW_HP && !Globals::PlayerData->hasAtLeastOnePotion(DefConsumable::HEALTH_POTION_ID);
-    if (button && isInNeed && ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::MINIBOSS_POTION, button))
+    const bool isInNeed = Globals::CurrentGameSettings->GameMode == GameModeType::STORY &&
+                          CurrentBattle::facing(ObstacleType::MINIBOSS) &&
+                          Globals::PlayerInstance->CurHp < POTION_GIFT_BELOW_HP &&
+                          !Globals::PlayerData->hasAtLeastOnePotion(DefConsumable::HEALTH_POTION_ID);
+    if (button && isInNeed &&
+        ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::MINIBOSS_POTION, button))
         Globals::PlayerInstance->giveConsumable(DefConsumable::HEALTH_POTION_ID);
 }
 

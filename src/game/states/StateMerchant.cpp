@@ -30,7 +30,9 @@ StateType StateMerchant::enter() {
     CurrentBattle::hud().pauseStatusEffectMgr(true);
     Utils::logInfo("Showing merchant's store");
     CurrentBattle::scene().beginMerchantState();
-    mShowingTutorial = ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::MERCHANT, Globals::CurObstacle, CalloutSide::Down, {&mVisit, [this] { tutorialClosedCB(); }});
+    mShowingTutorial = ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::MERCHANT,
+                                                                             Globals::CurObstacle, CalloutSide::Down,
+                                                                             {&mVisit, [this] { tutorialClosedCB(); }});
     return StateType::NO_CHANGE;
 }
 

@@ -83,15 +83,18 @@ void applyCrystalEffects() {
     const auto sums = word().crystalEffects();
     if (sums[WordDetails::HEAL_PERCENT] > 0)
         hero.modifyCurHp(hero.MaxHp * sums[WordDetails::HEAL_PERCENT] * 0.01);
-    addCrystalTurns(StatusEffectType::STEAL_HEALTH_BONUS, hero.StatStatusEffectStealHealthNumTurns, sums[WordDetails::STEAL_HEALTH]);
+    addCrystalTurns(StatusEffectType::STEAL_HEALTH_BONUS, hero.StatStatusEffectStealHealthNumTurns,
+                    sums[WordDetails::STEAL_HEALTH]);
 
-    const bool shielded = addCrystalTurns(StatusEffectType::SHIELD, hero.StatStatusEffectShieldNumTurns, sums[WordDetails::SHIELD]);
+    const bool shielded =
+        addCrystalTurns(StatusEffectType::SHIELD, hero.StatStatusEffectShieldNumTurns, sums[WordDetails::SHIELD]);
     if (ObstacleEnemy* enemy = ObstacleEnemy::current(); enemy && shielded) {
         // The enemy worked its next blow out before there was a shield.
         CurrentBattle::hud().playerHud()->recalculateDamagePreview();
         enemy->resetSelectedSkill();
     }
-    addCrystalTurns(StatusEffectType::DAMAGE_INCREASE, hero.StatStatusEffectDamageIncreaseNumTurns, sums[WordDetails::DAMAGE_INCREASE]);
+    addCrystalTurns(StatusEffectType::DAMAGE_INCREASE, hero.StatStatusEffectDamageIncreaseNumTurns,
+                    sums[WordDetails::DAMAGE_INCREASE]);
 }
 
 } // namespace

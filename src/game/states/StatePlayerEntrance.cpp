@@ -23,7 +23,8 @@ void StatePlayerEntrance::reset() {
 
 StateType StatePlayerEntrance::enter() {
     LayoutConstants::PLAYER_WALK_VELOCITY = LayoutConstants::INITIAL_PLAYER_WALK_VELOCITY;
-    CurrentBattle::scene().playSoundAfter("mortlin_run", Constants::isDesktopOrWeb() ? RUN_SOUND_DELAY_SECONDS_DESKTOP : RUN_SOUND_DELAY_SECONDS);
+    CurrentBattle::scene().playSoundAfter("mortlin_run", Constants::isDesktopOrWeb() ? RUN_SOUND_DELAY_SECONDS_DESKTOP
+                                                                                     : RUN_SOUND_DELAY_SECONDS);
     return StateType::NO_CHANGE;
 }
 

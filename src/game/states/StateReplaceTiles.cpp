@@ -35,7 +35,8 @@ StateType StateReplaceTiles::enter() {
     mTimer.start(board.createNewTiles());
 
     mNextState = chooseNextState();
-    const bool endsAtOnce = std::exchange(Globals::JustDefeatedGemSack, false) || Globals::CurrentGameSettings->RealTime;
+    const bool endsAtOnce =
+        std::exchange(Globals::JustDefeatedGemSack, false) || Globals::CurrentGameSettings->RealTime;
     return endsAtOnce ? mNextState : StateType::NO_CHANGE;
 }
 

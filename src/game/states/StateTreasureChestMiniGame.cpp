@@ -95,9 +95,12 @@ StateType StateTreasureChestMiniGame::enter() {
     removeAbsentLetters(Globals::PlayerInstance->StatNumTreasureGuessLettersRemove);
 
     stage().addEventListener(TouchEvent::TOUCH, {&mVisit, [this](TouchEvent& event) { touchCB(event); }});
-    mShowingTutorial = ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::TREASURE_CHESTS, Globals::CurObstacle, CalloutSide::Down, {&mVisit, [this] { mShowingTutorial = false; }});
+    mShowingTutorial = ModalDialogManager::getInstance().showMortlinTutorial(
+        MortlinTutorialType::TREASURE_CHESTS, Globals::CurObstacle, CalloutSide::Down,
+        {&mVisit, [this] { mShowingTutorial = false; }});
     if (Constants::ALLOW_KEYBOARD) {
-        stage().addEventListener(KeyboardEvent::KEY_DOWN, {&mVisit, [this](KeyboardEvent& event) { keyPressedCB(event); }});
+        stage().addEventListener(KeyboardEvent::KEY_DOWN,
+                                 {&mVisit, [this](KeyboardEvent& event) { keyPressedCB(event); }});
         Globals::DisableKeys = true;
     }
     return StateType::NO_CHANGE;
@@ -129,7 +132,8 @@ void StateTreasureChestMiniGame::createTiles() {
     for (const std::string_view row : KEYBOARD_ROWS) {
         int x = left;
         for (const char letter : row) {
-            mSelectionTiles.push_back(mTable->add<TreasureChestLetterTile>(x, y, letterOfChar(letter), pictureScale(TILE_SCALE)));
+            mSelectionTiles.push_back(
+                mTable->add<TreasureChestLetterTile>(x, y, letterOfChar(letter), pictureScale(TILE_SCALE)));
             x += mTileWidth;
         }
         y += mTileWidth;
@@ -140,13 +144,15 @@ void StateTreasureChestMiniGame::createTiles() {
     mGuessWordStartX = toInt(CurrentBattle::obstacle().x() - (desktop ? 50 : 15));
     mGuessWordStartY = LayoutConstants::WORD_BEING_SPELLED_MIDDLE_Y - (desktop ? 5 : mTileWidthGuessWord);
     for (int place = 0; place < MAX_GUESS_WORD_LENGTH; ++place)
-        mCurrentWordTiles.push_back(mTable->add<TreasureChestLetterTile>(mGuessWordStartX + place * (mTileWidthGuessWord + 1), mGuessWordStartY, TileType::A));
+        mCurrentWordTiles.push_back(mTable->add<TreasureChestLetterTile>(
+            mGuessWordStartX + place * (mTileWidthGuessWord + 1), mGuessWordStartY, TileType::A));
 }
 
 void StateTreasureChestMiniGame::layOutTiles() {
     CurrentBattle::scene().getLayer(InGameRenderLayer::LAYER_TREASURE_MINIGAME)->addChild(mTable);
-    mGuessesRemainingLabel->setPosition(toInt(mGuessWordStartX - mGuessesRemainingLabel->width() - LABEL_GAP),
-                                        toInt(mGuessWordStartY + (mTileWidthGuessWord - mGuessesRemainingLabel->height()) * 0.5));
+    mGuessesRemainingLabel->setPosition(
+        toInt(mGuessWordStartX - mGuessesRemainingLabel->width() - LABEL_GAP),
+        toInt(mGuessWordStartY + (mTileWidthGuessWord - mGuessesRemainingLabel->height()) * 0.5));
     for (TreasureChestLetterTile* tile : mSelectionTiles) {
         putHome(*tile, 1);
         tile->Clickable = true;
@@ -190,12 +196,14 @@ void StateTreasureChestMiniGame::touchCB(TouchEvent& event) {
     bool finished = false;
     for (const Touch* touch : event.getTouches(&stage(), TouchPhase::Began)) {
         if (finished) {
-            Utils::logInfo("StateTreasureChestMiniGame - processing a touch but the minigame is already finished, so ignoring");
+            Utils::logInfo(
+                "StateTreasureChestMiniGame - processing a touch but the minigame is already finished, so ignoring");
             return;
         }
         const auto touched = std::ranges::find_if(mSelectionTiles, [&](const TreasureChestLetterTile* tile) {
             const double size = mTileWidth;
-            return Rect{static_cast<double>(tile->OriginalX), static_cast<double>(tile->OriginalY), size, size}.contains(touch->position);
+            return Rect{static_cast<double>(tile->OriginalX), static_cast<double>(tile->OriginalY), size, size}
+                .contains(touch->position);
         });
         finished = touched != mSelectionTiles.end() && playLetter(**touched);
     }
@@ -214,7 +222,8 @@ void StateTreasureChestMiniGame::keyPressedCB(KeyboardEvent& event) {
     TreasureChestLetterTile& tile = **std::ranges::find(mSelectionTiles, letter, &TreasureChestLetterTile::tileType);
     if (!tile.Clickable || mShowingMoreGuessesDialog)
         return;
-    Utils::logInfo(fmt::format("StateTreasureChestMiniGame - playing tile {}, letter {}", static_cast<int>(letter), letterString(letter)));
+    Utils::logInfo(fmt::format("StateTreasureChestMiniGame - playing tile {}, letter {}", static_cast<int>(letter),
+                               letterString(letter)));
     playLetter(tile);
 }
 
@@ -240,7 +249,10 @@ bool StateTreasureChestMiniGame::playLetter(TreasureChestLetterTile& tile) {
 
 void StateTreasureChestMiniGame::shrinkAway(TreasureChestLetterTile& tile) const {
     tile.Clickable = false;
-    juggler().tween(tile, LETTER_TWEEN_DURATION_SECONDS).scale(0).moveTo(tile.OriginalX + mTileWidth * 0.5, tile.OriginalY + mTileWidth * 0.5);
+    juggler()
+        .tween(tile, LETTER_TWEEN_DURATION_SECONDS)
+        .scale(0)
+        .moveTo(tile.OriginalX + mTileWidth * 0.5, tile.OriginalY + mTileWidth * 0.5);
 }
 
 void StateTreasureChestMiniGame::revealLetter(TileType letter) {
@@ -249,7 +261,10 @@ void StateTreasureChestMiniGame::revealLetter(TileType letter) {
             continue;
         tile->setScale(0);
         tile->moveBy(mTileWidthGuessWord * 0.5, mTileWidthGuessWord * 0.5);
-        juggler().tween(tile, LETTER_TWEEN_DURATION_SECONDS).scale(pictureScale(WORD_BEING_SPELLED_TILE_SCALE)).moveTo(tile->OriginalX, tile->OriginalY);
+        juggler()
+            .tween(tile, LETTER_TWEEN_DURATION_SECONDS)
+            .scale(pictureScale(WORD_BEING_SPELLED_TILE_SCALE))
+            .moveTo(tile->OriginalX, tile->OriginalY);
         tile->setShowOutline(false);
         --mGuessWordLettersRemaining;
     }
@@ -282,9 +297,10 @@ void StateTreasureChestMiniGame::runOutOfGuesses() {
 
     mHaveReceivedExtraGuesses = true;
     mShowingMoreGuessesDialog = true;
-    const auto offer = make<DialogConfirmChoice>(DialogBase::PressCallback{&mVisit, [this] { watchVideoYesCB(); }},
-                                                 Localize("watch_video_for_chances", {{"[chances]", WATCH_VIDEO_BONUS_GUESSES}}),
-                                                 DialogBase::PressCallback{&mVisit, [this] { watchVideoNoCB(); }});
+    const auto offer =
+        make<DialogConfirmChoice>(DialogBase::PressCallback{&mVisit, [this] { watchVideoYesCB(); }},
+                                  Localize("watch_video_for_chances", {{"[chances]", WATCH_VIDEO_BONUS_GUESSES}}),
+                                  DialogBase::PressCallback{&mVisit, [this] { watchVideoNoCB(); }});
     ModalDialogManager::getInstance().showDialog(offer, true, PopupTweenType::GROW);
 }
 
@@ -292,7 +308,8 @@ void StateTreasureChestMiniGame::watchVideoYesCB() {
     Utils::logInfo("Player clicked YES when asked to watch a video for more treasure chest guesses");
     if (Constants::LOG_ANALYTICS)
         FloxLog::logVungleVideoWatchForTreasureGuesses();
-    Globals::VungleMgr->displayIncentivizedAd({&mVisit, [this](int, bool watchedToEnd) { videoWatchedCB(watchedToEnd); }}, false);
+    Globals::VungleMgr->displayIncentivizedAd(
+        {&mVisit, [this](int, bool watchedToEnd) { videoWatchedCB(watchedToEnd); }}, false);
 }
 
 void StateTreasureChestMiniGame::watchVideoNoCB() {

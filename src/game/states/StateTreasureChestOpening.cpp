@@ -32,7 +32,8 @@ void StateTreasureChestOpening::chestOpenedCB() {
     chest.handleDeath();
     scene.endTreasureMiniGame();
     scene.beginChooseTreasureState();
-    mTreasureDialog = make<CmpChooseTreasure>(chest.treasureChestDef(), Callback<>{&mVisit, [this] { treasureChosenCB(); }});
+    mTreasureDialog =
+        make<CmpChooseTreasure>(chest.treasureChestDef(), Callback<>{&mVisit, [this] { treasureChosenCB(); }});
     scene.showEncounterPanel(mTreasureDialog);
 }
 

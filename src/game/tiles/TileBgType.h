@@ -20,6 +20,7 @@ enum class TileBgType : int {
 };
 
 /// How gladly a typed letter takes a tile of each background.
-inline constexpr std::array<int, static_cast<std::size_t>(TileBgType::NUM_TYPES)> BG_TYPE_PRIORITIES{4, 5, -10, 1, 2, 0, 0, 3, 3, 3};
+inline constexpr std::array<int, static_cast<std::size_t>(TileBgType::NUM_TYPES)> BG_TYPE_PRIORITIES{4, 5, -10, 1, 2,
+                                                                                                     0, 0, 3,   3, 3};
 
 } // namespace runevale

@@ -61,10 +61,10 @@ TEST(Amf, EncodesAsThePublishedFormatSays) {
 
 TEST(Amf, KindsThatTheGameNeverWritesStillCountAsReferents) {
     const Bytes bytes{9,  13, 1,                          // an array of six:
-                      8,  1,  0, 0, 0, 0,   0, 0, 0, 0,   // a date,
+                      8,  1,  0,   0, 0,   0, 0, 0, 0, 0, // a date,
                       11, 3,  'x',                        // XML,
-                      17, 3,  0, 4, 1, 9,   0,            // a dictionary that holds the outer array,
-                      16, 1,  0, 3, '*',                  // a vector of objects,
+                      17, 3,  0,   4, 1,   9, 0,          // a dictionary that holds the outer array,
+                      16, 1,  0,   3, '*',                // a vector of objects,
                       12, 3,  7,                          // a byte array,
                       12, 10};                            // and that byte array again.
     const AmfValue value = readAmf(bytes, "case");
@@ -86,8 +86,17 @@ TEST(Amf, MalformedInputNamesItsFile) {
     for (int i = 0; i < 8191; ++i)
         swollen.insert(swollen.end(), {6, 0});
 
-    const Bytes cases[] = {{},   {0x12},  {6, 0},  {10, 2}, {10, 5}, {10, 7, 1}, {9, 0xFF, 0xFF, 0xFF, 0xFF, 1},
-                           deep, chained, swollen, {12, 0xFF, 0xFF, 0xFF, 0xFF}};
+    const Bytes cases[] = {{},
+                           {0x12},
+                           {6, 0},
+                           {10, 2},
+                           {10, 5},
+                           {10, 7, 1},
+                           {9, 0xFF, 0xFF, 0xFF, 0xFF, 1},
+                           deep,
+                           chained,
+                           swollen,
+                           {12, 0xFF, 0xFF, 0xFF, 0xFF}};
     for (const Bytes& bytes : cases)
         EXPECT_THAT([&] { readAmf(bytes, "save.bin"); }, ThrowsMessage<Error>(HasSubstr("save.bin")));
 

@@ -14,8 +14,9 @@ using testing::ElementsAre;
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
 TEST(Numbers, RealsBecomeIntegersTowardsZeroAndWrap) {
-    const std::pair<double, int> cases[] = {{12.9, 12},         {-12.9, -12}, {2147483648.0, -2147483647 - 1}, {4294967301.5, 5},
-                                            {-4294967301.0, -5}, {1e300, 0},   {INFINITE, 0},                   {std::nan(""), 0}};
+    const std::pair<double, int> cases[] = {{12.9, 12},        {-12.9, -12},        {2147483648.0, -2147483647 - 1},
+                                            {4294967301.5, 5}, {-4294967301.0, -5}, {1e300, 0},
+                                            {INFINITE, 0},     {std::nan(""), 0}};
     for (const auto& [real, integer] : cases)
         EXPECT_EQ(toInt(real), integer) << real;
     EXPECT_EQ(roundHalfUp(-2.5), -2);
@@ -24,10 +25,17 @@ TEST(Numbers, RealsBecomeIntegersTowardsZeroAndWrap) {
 }
 
 TEST(Numbers, TextIsTheShortestThatReadsBack) {
-    const std::pair<double, const char*> cases[] = {
-        {5, "5"}, {-0.0, "0"}, {-1.5, "-1.5"}, {1200, "1200"}, {0.1 + 0.2, "0.30000000000000004"},
-        {1e20, "100000000000000000000"}, {1e21, "1e+21"}, {1e-6, "0.000001"}, {1.5e-7, "1.5e-7"},
-        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"}, {-INFINITE, "-Infinity"}};
+    const std::pair<double, const char*> cases[] = {{5, "5"},
+                                                    {-0.0, "0"},
+                                                    {-1.5, "-1.5"},
+                                                    {1200, "1200"},
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {1e20, "100000000000000000000"},
+                                                    {1e21, "1e+21"},
+                                                    {1e-6, "0.000001"},
+                                                    {1.5e-7, "1.5e-7"},
+                                                    {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+                                                    {-INFINITE, "-Infinity"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(numberToText(number), text);
         EXPECT_EQ(textToNumber(text), number);
@@ -38,7 +46,8 @@ TEST(Numbers, TextIsTheShortestThatReadsBack) {
 }
 
 TEST(Numbers, TextIsReadWholeOrNotAtAll) {
-    const std::pair<const char*, double> numbers[] = {{"", 0}, {" \t7 ", 7}, {"+.5", 0.5}, {"0x1F", 31}, {"1e999", INFINITE}, {"1e-999", 0}};
+    const std::pair<const char*, double> numbers[] = {{"", 0},      {" \t7 ", 7},        {"+.5", 0.5},
+                                                      {"0x1F", 31}, {"1e999", INFINITE}, {"1e-999", 0}};
     for (const auto& [text, number] : numbers)
         EXPECT_EQ(textToNumber(text), number) << text;
     for (const char* text : {"12abc", "1 2", "1,5", "-", "--1", "+-1", "1e", "0x", "inf", "nan"})
@@ -59,7 +68,9 @@ TEST(Text, CountsAndCasesCharactersRatherThanBytes) {
     EXPECT_EQ(encodeUtf8(decodeUtf8(text)), text);
     EXPECT_EQ(toUpper("café ÷ [ß]"), "CAFÉ ÷ [ß]");
     EXPECT_EQ(toLower("CAFÉ × @"), "café × @");
-    EXPECT_EQ(decodeUtf8("\xC0\x80" "a\xED\xA0\x80\xE2\x80"), U"\uFFFDa\uFFFD\uFFFD");
+    EXPECT_EQ(decodeUtf8("\xC0\x80"
+                         "a\xED\xA0\x80\xE2\x80"),
+              U"\uFFFDa\uFFFD\uFFFD");
 }
 
 } // namespace

@@ -38,7 +38,8 @@ std::string sheet(std::string_view name, Cells header, std::vector<Cells> rows) 
 
 DefDataManager readSheets(const std::string& sheets) {
     DefDataManager data;
-    data.initialize(XmlDocument(R"(<Workbook xmlns="urn:s" xmlns:ss="urn:s"><Styles/>)" + sheets + "</Workbook>", "test"));
+    data.initialize(
+        XmlDocument(R"(<Workbook xmlns="urn:s" xmlns:ss="urn:s"><Styles/>)" + sheets + "</Workbook>", "test"));
     return data;
 }
 
@@ -61,10 +62,11 @@ TEST_F(GameData, TheWorkbookAndTheSerialisedFileGiveEqualRegistriesWithEveryShee
 
 TEST_F(GameData, CellsAreTakenByPositionAndConvertedToTheirField) {
     const DefDataManager read = readSheets(
-        sheet("stages", {"DefId", "#Note", "PosX", "StagesUnlocked", "AutoUnlock", "ChallengeDisableSwapping", "SpecialUnlocks"},
+        sheet("stages",
+              {"DefId", "#Note", "PosX", "StagesUnlocked", "AutoUnlock", "ChallengeDisableSwapping", "SpecialUnlocks"},
               {{number(7), text("replaced by the next"), number(1)},
-               {text("7"), cell("DateTime", ""), R"(<Cell ss:Index="9"><Data ss:Type="Number">-12.9</Data></Cell>)", number(5),
-                text("false"), cell("Boolean", "TRUE"), text(R"( a\nb\nc )")},
+               {text("7"), cell("DateTime", ""), R"(<Cell ss:Index="9"><Data ss:Type="Number">-12.9</Data></Cell>)",
+                number(5), text("false"), cell("Boolean", "TRUE"), text(R"( a\nb\nc )")},
                {"<Cell/>", text("a remark alone makes no record")}}) +
         sheet("spells # old", {"DefId"}, {{number(1)}}) + sheet("Spells", {"DefId"}, {{number(1)}}) +
         sheet("MySheet", {"DefId"}, {{cell("Error", "")}}));
@@ -80,11 +82,13 @@ TEST_F(GameData, CellsAreTakenByPositionAndConvertedToTheirField) {
 }
 
 TEST_F(GameData, SkillsJoinTheirEnemyInAscendingId) {
-    const DefDataManager read = readSheets(
-        sheet("bosses", {"DefId"}, {{number(3)}}) +
-        sheet("boss_skills", {"DefId", "EnemyDefId"}, {{number(9), number(3)}, {number(2), number(3)}, {number(5), number(3)}}));
+    const DefDataManager read =
+        readSheets(sheet("bosses", {"DefId"}, {{number(3)}}) +
+                   sheet("boss_skills", {"DefId", "EnemyDefId"},
+                         {{number(9), number(3)}, {number(2), number(3)}, {number(5), number(3)}}));
     const auto id = [](int value) { return Field(&DefEnemySkill::DefId, value); };
-    EXPECT_THAT(DefDataManager::deserialize(read.serialize())->getBossDef(3).SkillDefs, ElementsAre(id(2), id(5), id(9)));
+    EXPECT_THAT(DefDataManager::deserialize(read.serialize())->getBossDef(3).SkillDefs,
+                ElementsAre(id(2), id(5), id(9)));
 }
 
 TEST_F(GameData, ABadWorkbookStopsTheLoadAndSaysWhy) {
@@ -92,7 +96,8 @@ TEST_F(GameData, ABadWorkbookStopsTheLoadAndSaysWhy) {
         {sheet("spells", {"Colour"}, {{number(1)}}), "'spells', row 2: DefSpell has no field named [Colour]"},
         {sheet("notes", {"A"}, {{"<Cell><NamedCell/></Cell>"}}), "unhandled data type: []"},
         {sheet("enemy_skills", {"EnemyDefId"}, {{number(4)}}), "there is no enemy 4"},
-        {sheet("enemies", {"DefId"}, {{number(4)}}) + sheet("enemy_skills", {"EnemyDefId", "MaxUses"}, {{number(4), number(-2)}}),
+        {sheet("enemies", {"DefId"}, {{number(4)}}) +
+             sheet("enemy_skills", {"EnemyDefId", "MaxUses"}, {{number(4), number(-2)}}),
          "for enemy 4 has an invalid MaxUses value [-2], must be in range [-1, 1.7976931348623157e+308]"},
     };
     for (const auto& bad : cases)
@@ -104,9 +109,16 @@ TEST_F(GameData, TheAuditHoldsEachKindOfSkillToItsRanges) {
         int kind;
         double value1, value2;
         const char* complaint;
-    } cases[] = {{11, 1, 0, "Value1 [1], must be in range [2, 26]"}, {12, 1, 1, nullptr}, {9, 2, -1, nullptr},
-                 {9, 2, 3, "Value2 [3], must be in range [-1, 2]"},  {14, 1, 4, nullptr}, {14, 1, 5, "Value2 [5]"},
-                 {8, 10, -1, "Value1 [10], must be in range [2, 9]"}, {16, 0, 0, "Value1 [0]"}, {15, 0, 0, nullptr}, {99, -5, 0, nullptr}};
+    } cases[] = {{11, 1, 0, "Value1 [1], must be in range [2, 26]"},
+                 {12, 1, 1, nullptr},
+                 {9, 2, -1, nullptr},
+                 {9, 2, 3, "Value2 [3], must be in range [-1, 2]"},
+                 {14, 1, 4, nullptr},
+                 {14, 1, 5, "Value2 [5]"},
+                 {8, 10, -1, "Value1 [10], must be in range [2, 9]"},
+                 {16, 0, 0, "Value1 [0]"},
+                 {15, 0, 0, nullptr},
+                 {99, -5, 0, nullptr}};
     for (const auto& test : cases) {
         DefEnemySkill skill;
         skill.SkillTypeDefId = static_cast<EnemySkillType>(test.kind);
@@ -122,13 +134,15 @@ TEST_F(GameData, TheAuditHoldsEachKindOfSkillToItsRanges) {
 TEST_F(GameData, TheSerialisedFileMayHoldMoreOrLessButMustBeWhole) {
     const AmfValue spell = AmfObject{"DefSpell", {{"DefId", 1.0}, {"Colour", "red"}}};
     const AmfValue stranger = AmfObject{"DefPet", {{"DefId", 2}}};
-    const Bytes file = zlibCompress(writeAmf(AmfObject{"DefDataManager", {{"mPetDefs", AmfArray{{stranger}}}, {"mSpellDefs", AmfArray{{{}, spell, stranger}}}}}));
+    const Bytes file = zlibCompress(writeAmf(AmfObject{
+        "DefDataManager", {{"mPetDefs", AmfArray{{stranger}}}, {"mSpellDefs", AmfArray{{{}, spell, stranger}}}}}));
     const auto read = DefDataManager::deserialize(file);
     EXPECT_EQ(read->getSpellDefs().size(), 1u);
     EXPECT_EQ(read->getSpellDef(1).DefId, 1);
     EXPECT_THAT([&] { read->getSpellDef(0); }, failsWith("DefDataManager.getSpellDef called with invalid def ID [0]"));
 
-    for (const Bytes& bad : {Bytes(file.begin(), file.end() - 1), zlibCompress(writeAmf(stranger)), zlibCompress(Bytes{0})})
+    for (const Bytes& bad :
+         {Bytes(file.begin(), file.end() - 1), zlibCompress(writeAmf(stranger)), zlibCompress(Bytes{0})})
         EXPECT_THAT([&] { DefDataManager::deserialize(bad); }, failsWith("bgamedata.bin"));
 }
 
@@ -143,7 +157,8 @@ TEST_F(GameData, AverageGemsAreAFifthOfTheSumOverAvailableEnemies) {
     data().finalInit();
     EXPECT_EQ(data().getAverageEnemyGemsForDifficulty(1), 20);
     EXPECT_EQ(data().getEnemyDefsForDifficultyAndStrength(1, model.Strength).size(), 4u);
-    EXPECT_THAT([] { data().getEnemyDefsForDifficultyAndStrength(1, 5); }, failsWith("mEnemyDifficulties[1][5] is null"));
+    EXPECT_THAT([] { data().getEnemyDefsForDifficultyAndStrength(1, 5); },
+                failsWith("mEnemyDifficulties[1][5] is null"));
     EXPECT_THAT([] { data().getBossDefsForDifficulty(2); }, failsWith("mBossDifficulties[2] is null"));
 
     data().mEnemyDefs.clear();

@@ -31,7 +31,8 @@ void Canvas::drawSvg(const std::string& svg, const cairo_rectangle_t& area, cons
 
 engine::Bitmap Canvas::toBitmap() const {
     cairo_surface_flush(mSurface.get());
-    engine::Bitmap bitmap{cairo_image_surface_get_width(mSurface.get()), cairo_image_surface_get_height(mSurface.get())};
+    engine::Bitmap bitmap{cairo_image_surface_get_width(mSurface.get()),
+                          cairo_image_surface_get_height(mSurface.get())};
     const std::size_t count = std::size_t(bitmap.width) * bitmap.height;
     bitmap.pixels.resize(count * 4);
     const auto* premultiplied = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mSurface.get()));

@@ -111,9 +111,10 @@ engine::Bitmap ContactSheet::draw(const ArtLibrary& library) const {
     }
     Canvas canvas{int(right), int(bottom)};
     const bool overColour = background.starts_with('#');
-    canvas.drawSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="{}" height="{}" fill="{}"/></svg>)",
-                               right, bottom, overColour ? background : ContactSheet().background),
-                   {0, 0, right, bottom}, COMMAND_LINE);
+    canvas.drawSvg(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="{}" height="{}" fill="{}"/></svg>)", right,
+                    bottom, overColour ? background : ContactSheet().background),
+        {0, 0, right, bottom}, COMMAND_LINE);
     for (const Cell& cell : cells) {
         cairo_save(canvas.context());
         cairo_rectangle(canvas.context(), cell.area.x, cell.area.y, cell.area.width, cell.area.height);

@@ -13,9 +13,10 @@ namespace packer {
 namespace {
 
 const std::set<std::string_view> ELEMENTS{
-    "animation", "circle",  "clipPath", "defs",    "desc",    "ellipse", "filter",  "g",       "line",
-    "marker",    "mask",    "path",     "pattern", "picture", "polygon", "polyline", "rect",   "stop",
-    "style",     "svg",     "symbol",   "text",    "title",   "tspan",   "use",     "linearGradient", "radialGradient"};
+    "animation", "circle",   "clipPath", "defs", "desc",           "ellipse",       "filter",
+    "g",         "line",     "marker",   "mask", "path",           "pattern",       "picture",
+    "polygon",   "polyline", "rect",     "stop", "style",          "svg",           "symbol",
+    "text",      "title",    "tspan",    "use",  "linearGradient", "radialGradient"};
 
 const std::map<char, int> PATH_ARGUMENTS{{'m', 2}, {'l', 2}, {'h', 1}, {'v', 1}, {'c', 6},
                                          {'s', 4}, {'q', 4}, {'t', 2}, {'a', 7}, {'z', 0}};

@@ -23,7 +23,8 @@ void Pack::add(const std::string& path, const Key& key, const std::function<std:
 
 void Pack::addGroup(const Key& key, const std::function<void(Pack&)>& step) {
     Listing files = mCache.has(key) ? parseListing(mCache.read(key)) : Listing();
-    if (files.empty() || !std::all_of(files.begin(), files.end(), [&](auto& file) { return mCache.has(file.second); })) {
+    if (files.empty() ||
+        !std::all_of(files.begin(), files.end(), [&](auto& file) { return mCache.has(file.second); })) {
         Pack group(mCache);
         step(group);
         mCache.ensure(key, [&] { return group.listingText(); });

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double RING_OUT_SECONDS = 4;
 constexpr std::string_view SYNTHESISER = "fluidsynth -niq -g 0.3 -T raw -O float -o synth.dynamic-sample-loading=1 "
-    "-o synth.default-soundfont= -o synth.lock-memory=0 -o player.reset-synth=0";
+                                         "-o synth.default-soundfont= -o synth.lock-memory=0 -o player.reset-synth=0";
 
 /// The timing and channels of a standard MIDI file as abc2midi writes it: every event has its status byte.
 class MidiFile {
@@ -56,7 +56,8 @@ public:
 
 private:
     static constexpr std::size_t TRACK_COUNT_AT = 10;
-    static constexpr int NOTE_ON = 0x90, PROGRAM = 0xc0, PRESSURE = 0xd0, META = 0xff, SYSTEM = 0xf0, TEMPO = 0x51, END_OF_TRACK = 0x2f;
+    static constexpr int NOTE_ON = 0x90, PROGRAM = 0xc0, PRESSURE = 0xd0, META = 0xff, SYSTEM = 0xf0, TEMPO = 0x51,
+                         END_OF_TRACK = 0x2f;
 
     long readFixed(long length) {
         long value = 0;
@@ -121,7 +122,8 @@ void checkReport(const std::string& report, Place place, bool isScore) {
 
 Tune play(const std::string& abc, const Place& place, bool isScore) {
     const Workbench bench;
-    checkReport(bench.run({"abc2midi", bench.write("tune.abc", abc), "-o", bench.path("tune.mid")}, place), place, isScore);
+    checkReport(bench.run({"abc2midi", bench.write("tune.abc", abc), "-o", bench.path("tune.mid")}, place), place,
+                isScore);
     if (!std::filesystem::exists(bench.path("tune.mid")))
         place.fail("there is no tune: it needs an X: and a K: line");
     const MidiFile midi(bench.read("tune.mid"));
@@ -130,7 +132,8 @@ Tune play(const std::string& abc, const Place& place, bool isScore) {
     for (const long channel : midi.channelsWithoutProgram())
         setUp += fmt::format("prog {} 0\n", channel);
     std::vector<std::string> command = splitWords(SYNTHESISER);
-    command.insert(command.end(), {"-r", std::to_string(Waveform::RATE), "-f", bench.write("set-up", setUp), "-F", bench.path("tune.f32"), bench.write("long.mid", midi.withRingOut())});
+    command.insert(command.end(), {"-r", std::to_string(Waveform::RATE), "-f", bench.write("set-up", setUp), "-F",
+                                   bench.path("tune.f32"), bench.write("long.mid", midi.withRingOut())});
     bench.run(command, place);
     return {Waveform::fromRaw(bench.read("tune.f32"), 2), midi.seconds()};
 }
@@ -144,7 +147,8 @@ Tune Tune::playScore(const std::string& abc, const Place& file) {
 Tune Tune::playPhrase(const std::string& instrument, double tempo, const std::string& notes, const Place& place) {
     const std::string voice =
         instrument == "drums" ? "channel 10" : fmt::format("program {}", parseNumber(instrument, place));
-    return play(fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={}\nK:C\n%%MIDI {}\n%%MIDI chordattack 0\n{}\n", std::lround(tempo), voice, notes),
+    return play(fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={}\nK:C\n%%MIDI {}\n%%MIDI chordattack 0\n{}\n",
+                            std::lround(tempo), voice, notes),
                 place, false);
 }
 

@@ -8,7 +8,17 @@
 namespace packer {
 
 /// The values are the codes of the "word_type_" texts.
-enum class WordType : int { NOUN = 1, VERB, ADJECTIVE, ADVERB, PRONOUN, PREPOSITION, CONJUNCTION, INTERJECTION, DETERMINER };
+enum class WordType : int {
+    NOUN = 1,
+    VERB,
+    ADJECTIVE,
+    ADVERB,
+    PRONOUN,
+    PREPOSITION,
+    CONJUNCTION,
+    INTERJECTION,
+    DETERMINER
+};
 
 /// The part of the WordNet database that a family game can show: no names, examples or offensive senses.
 struct WordNet {

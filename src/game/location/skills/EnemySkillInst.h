@@ -17,7 +17,8 @@ struct EnemySkillInst {
     bool IncludeInWeightedChanceSelect = false;
 
     void reset(IEnemySkill& skill, const DefEnemySkill& skillDef) {
-        *this = {.Skill = &skill, .SkillDef = &skillDef, .InfiniteUses = skillDef.MaxUses == DefEnemySkill::UNLIMITED_USES};
+        *this = {
+            .Skill = &skill, .SkillDef = &skillDef, .InfiniteUses = skillDef.MaxUses == DefEnemySkill::UNLIMITED_USES};
     }
 };
 

@@ -11,7 +11,8 @@ void BattleLayers::addTo(Sprite& scene) {
         layer = scene.add<Sprite>();
         layer->setTouchable(false);
     }
-    for (const InGameRenderLayer layer : {LAYER_TILE_BOARD_TOUCHABLE, LAYER_PAUSE_HELP_TOUCHABLE, LAYER_TREASURE_MINIGAME, LAYER_MERCHANT_TREASURE})
+    for (const InGameRenderLayer layer :
+         {LAYER_TILE_BOARD_TOUCHABLE, LAYER_PAUSE_HELP_TOUCHABLE, LAYER_TREASURE_MINIGAME, LAYER_MERCHANT_TREASURE})
         get(layer)->setTouchable(true);
     mWanted.fill(true);
     showEncounter(LAYER_TREASURE_MINIGAME, false);
@@ -52,7 +53,8 @@ void BattleLayers::apply() {
         mLayers[index]->setVisible(mWanted[index]);
     if (!mClearedForDialog)
         return;
-    for (const InGameRenderLayer layer : {LAYER_TILE_BOARD, LAYER_TILE_BOARD_TOUCHABLE, LAYER_EFFECTS, LAYER_TREASURE_MINIGAME})
+    for (const InGameRenderLayer layer :
+         {LAYER_TILE_BOARD, LAYER_TILE_BOARD_TOUCHABLE, LAYER_EFFECTS, LAYER_TREASURE_MINIGAME})
         get(layer)->setVisible(false);
     get(LAYER_CUSTOM_BOTTOM_BG)->setVisible(true);
     if (mDialogHidesHud)

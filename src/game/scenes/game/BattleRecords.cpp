@@ -46,8 +46,10 @@ void recordHighScore(bool isArena, int score) {
     if (!Globals::PlayerData->modifyStatIfLarger(isArena ? HIGH_SCORE_ARENA : HIGH_SCORE_ENDLESS, score))
         return;
     Globals::CurrentGameSettings->NewHighScore = true;
-    Utils::logInfo(fmt::format("Player got a new high score [{} points] in {} mode so will report to GameCenter", score, isArena ? "arena" : "endless"));
-    BattleRecords::reportScore(score, isArena ? GameCenterLeaderboardType::ARENA_HIGH_SCORE : GameCenterLeaderboardType::ENDLESS_HIGH_SCORE);
+    Utils::logInfo(fmt::format("Player got a new high score [{} points] in {} mode so will report to GameCenter", score,
+                               isArena ? "arena" : "endless"));
+    BattleRecords::reportScore(score, isArena ? GameCenterLeaderboardType::ARENA_HIGH_SCORE
+                                              : GameCenterLeaderboardType::ENDLESS_HIGH_SCORE);
 }
 
 } // namespace
@@ -81,7 +83,8 @@ void BattleRecords::recordPlayTime(GameModeType mode, int playingSeconds) {
     const bool isArena = mode == GameModeType::ARENA;
     Globals::GoToModeSelectScreen = true;
     (isArena ? Globals::GoToModeSelectArena : Globals::GoToModeSelectEndless) = true;
-    Globals::PlayerData->modifyStat(isArena ? ARENA_MODE_PLAY_TIME_SECONDS : ENDLESS_MODE_PLAY_TIME_SECONDS, playingSeconds);
+    Globals::PlayerData->modifyStat(isArena ? ARENA_MODE_PLAY_TIME_SECONDS : ENDLESS_MODE_PLAY_TIME_SECONDS,
+                                    playingSeconds);
 }
 
 void BattleRecords::logTotals(const DataStats& stats, int playingSeconds, int battleSeconds, int bookXp) {
@@ -93,7 +96,8 @@ void BattleRecords::logTotals(const DataStats& stats, int playingSeconds, int ba
 }
 
 void BattleRecords::reportScore(int score, std::string_view leaderboard) {
-    Globals::GameCenterMgr->reportScoreForCategory(score, GameCenterLeaderboardType::getLeaderboardTypeName(leaderboard));
+    Globals::GameCenterMgr->reportScoreForCategory(score,
+                                                   GameCenterLeaderboardType::getLeaderboardTypeName(leaderboard));
 }
 
 void BattleRecords::reportTotal(GameStatType stat, std::string_view leaderboard) {

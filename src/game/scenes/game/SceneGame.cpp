@@ -87,7 +87,8 @@ void SceneGame::onAddedToStage() {
         return;
     showLoadingScreen();
     mAssets.enqueue();
-    mLoadingScreen->load({this, &SceneGame::loadingComplete}, {.onFadeStarted = {this, &SceneGame::reveal}, .onCovered = {}});
+    mLoadingScreen->load({this, &SceneGame::loadingComplete},
+                         {.onFadeStarted = {this, &SceneGame::reveal}, .onCovered = {}});
 }
 
 void SceneGame::showLoadingScreen() {
@@ -110,14 +111,17 @@ void SceneGame::loadingComplete() {
 }
 
 void SceneGame::init() {
-    mGameLocation = make<GameLocation>(this, getLayer(LAYER_PLAYER), getLayer(LAYER_EFFECTS), getLayer(LAYER_LOCATION_BG), getLayer(LAYER_TILE_BOARD), getLayer(LAYER_TILE_BOARD_TOUCHABLE), getLayer(LAYER_OBSTACLE), getLayer(LAYER_HUD));
+    mGameLocation = make<GameLocation>(
+        this, getLayer(LAYER_PLAYER), getLayer(LAYER_EFFECTS), getLayer(LAYER_LOCATION_BG), getLayer(LAYER_TILE_BOARD),
+        getLayer(LAYER_TILE_BOARD_TOUCHABLE), getLayer(LAYER_OBSTACLE), getLayer(LAYER_HUD));
     Player& hero = *Globals::PlayerInstance;
     hero.initializeCharacter();
     // The limit includes the hero's bonus, so it has to wait for his statistics.
     if (const DefStage* timedStage = Globals::CurrentGameSettings->stageAtStar(StageStarType::TIME_LIMIT))
         mTimeLimit.start(timedStage->actualTimeLimitS());
 
-    mGameHud = make<CmpGameHud>(getLayer(LAYER_TILE_BOARD_TOUCHABLE), getLayer(LAYER_CUSTOM_BOTTOM_BG), getLayer(LAYER_PAUSE_HELP_TOUCHABLE));
+    mGameHud = make<CmpGameHud>(getLayer(LAYER_TILE_BOARD_TOUCHABLE), getLayer(LAYER_CUSTOM_BOTTOM_BG),
+                                getLayer(LAYER_PAUSE_HELP_TOUCHABLE));
     getLayer(LAYER_HUD)->addChild(mGameHud);
     mGameLocation->init(mGameHud);
     hero.giveFullHp();
@@ -196,8 +200,10 @@ void SceneGame::updateTimeRemaining(double elapsed) {
 
 bool SceneGame::lastBlowIsUnderWay() const {
     const StateType state = currentStateId();
-    const int enemiesLeft = Globals::CurrentGameSettings->StageDef->timelineData().NumEnemies - mGameLocation->obstacleManagerInstance()->enemiesKilledCurrentDifficulty();
-    return enemiesLeft <= 1 && (state == StateType::PLAYER_ATTACK || state == StateType::REPLACE_TILES || state == StateType::ENEMY_DEATH);
+    const int enemiesLeft = Globals::CurrentGameSettings->StageDef->timelineData().NumEnemies -
+                            mGameLocation->obstacleManagerInstance()->enemiesKilledCurrentDifficulty();
+    return enemiesLeft <= 1 &&
+           (state == StateType::PLAYER_ATTACK || state == StateType::REPLACE_TILES || state == StateType::ENEMY_DEATH);
 }
 
 void SceneGame::updateLocation(double elapsed) {

@@ -35,7 +35,8 @@ void StageTimeLimit::warn(CmpGameHud& hud) {
     hud.setTimeRemainingColor(mTimeIsRed);
     const double urgency = 1 - TICK_VOLUME_RANGE * mTimeRemainingS / Constants::MIN_TIME_FLASHING_SECONDS;
     if (Globals::PlayerData->soundOn())
-        Globals::AssetManagerInstance->playSound(mTimeIsRed ? "clock_tick_1" : "clock_tick_2", urgency * Globals::PlayerData->soundVolume());
+        Globals::AssetManagerInstance->playSound(mTimeIsRed ? "clock_tick_1" : "clock_tick_2",
+                                                 urgency * Globals::PlayerData->soundVolume());
 }
 
 } // namespace runevale

@@ -37,7 +37,8 @@ Rect heroArea() {
 }
 
 Rect areaOf(const ObstacleBase& obstacle) {
-    return {obstacle.x(), obstacle.y(), static_cast<double>(obstacle.textureWidth()), static_cast<double>(obstacle.textureHeight())};
+    return {obstacle.x(), obstacle.y(), static_cast<double>(obstacle.textureWidth()),
+            static_cast<double>(obstacle.textureHeight())};
 }
 
 bool isInside(Point point, const Rect& area) {
@@ -45,7 +46,8 @@ bool isInside(Point point, const Rect& area) {
 }
 
 bool isEncounter(StateType state) {
-    return state == StateType::TREASURE_CHEST_MINIGAME || state == StateType::MERCHANT || state == StateType::TREASURE_CHEST_OPENING || state == StateType::SHOPKEEPER;
+    return state == StateType::TREASURE_CHEST_MINIGAME || state == StateType::MERCHANT ||
+           state == StateType::TREASURE_CHEST_OPENING || state == StateType::SHOPKEEPER;
 }
 
 ObstacleBase* secondObstacle() {
@@ -122,7 +124,8 @@ void StripTouchHandler::showCharacterSheet() {
     playSound("menu_open");
     const int characterId = Globals::PlayerData->ActiveGameSave->EquippedPremiumItems.EquippedCharacter;
     const DefPremiumItem& character = Globals::GameData->getPremiumItemDefCharacterByIdForType(characterId);
-    ModalDialogManager::getInstance().showDialog(make<DialogCharacterDetails>(character, false), true, PopupTweenType::GROW);
+    ModalDialogManager::getInstance().showDialog(make<DialogCharacterDetails>(character, false), true,
+                                                 PopupTweenType::GROW);
     CurrentBattle::heroSprite().pauseAnimation(true);
 }
 

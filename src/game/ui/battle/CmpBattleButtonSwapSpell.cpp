@@ -7,8 +7,8 @@
 #include "game/CurrentBattle.h"
 #include "game/GameSettings.h"
 #include "game/location/GameLocation.h"
-#include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/Pictures.h"
+#include "game/ui/battle/CmpGameHud.h"
 
 #include <algorithm>
 

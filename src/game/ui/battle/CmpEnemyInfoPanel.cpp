@@ -7,8 +7,8 @@
 #include "engine/display/NineSliceImage.h"
 #include "framework/ui/UiTheme.h"
 #include "game/location/ObstacleEnemy.h"
-#include "game/ui/battle/CmpEnemyFacts.h"
 #include "game/ui/Pictures.h"
+#include "game/ui/battle/CmpEnemyFacts.h"
 
 #include <algorithm>
 

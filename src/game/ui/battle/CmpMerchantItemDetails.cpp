@@ -21,7 +21,8 @@ constexpr double TEXT_LEFT = 8;
 
 } // namespace
 
-CmpMerchantItemDetails::CmpMerchantItemDetails(const DefMerchantItem& merchantItemDef, PurchasedCallback itemPurchasedCB, double bgWidth, double bgHeight)
+CmpMerchantItemDetails::CmpMerchantItemDetails(const DefMerchantItem& merchantItemDef,
+                                               PurchasedCallback itemPurchasedCB, double bgWidth, double bgHeight)
     : mMerchantItemDef(&merchantItemDef), mItemPurchasedCB(std::move(itemPurchasedCB)) {
     setSize(bgWidth, bgHeight);
 }
@@ -44,7 +45,8 @@ void CmpMerchantItemDetails::initialize() {
 
 void CmpMerchantItemDetails::draw() {
     mTitleLabel->setText(mMerchantItemDef->name());
-    mDescriptionLabel->setText(mMerchantItemDef->isSoldOut() ? Localize("merchant_item_sold_out") : mMerchantItemDef->description());
+    mDescriptionLabel->setText(mMerchantItemDef->isSoldOut() ? Localize("merchant_item_sold_out")
+                                                             : mMerchantItemDef->description());
     mTitleLabel->setPosition(TEXT_LEFT, (ownHeight() - mTitleLabel->height() - mDescriptionLabel->height()) * 0.5);
     mDescriptionLabel->setPosition(TEXT_LEFT, mTitleLabel->y() + mTitleLabel->height());
     mBuyButton->setEnabled(canPurchaseSelectedItem());

@@ -12,7 +12,8 @@ class CmpMerchantItemDetails : public Control {
 public:
     using PurchasedCallback = Callback<void(const DefMerchantItem&)>;
 
-    CmpMerchantItemDetails(const DefMerchantItem& merchantItemDef, PurchasedCallback itemPurchasedCB, double bgWidth, double bgHeight);
+    CmpMerchantItemDetails(const DefMerchantItem& merchantItemDef, PurchasedCallback itemPurchasedCB, double bgWidth,
+                           double bgHeight);
 
     void setMerchantItemDef(const DefMerchantItem& merchantItemDef);
     /// Asks the item and the hero's purse, as the button may be a frame behind them.

@@ -13,9 +13,9 @@
 #include "game/PremiumItemTypeName.h"
 #include "game/location/ObstacleEnemy.h"
 #include "game/scenes/game/SceneGame.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/battle/CmpCountingLabel.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
-#include "game/ui/Pictures.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -72,8 +72,8 @@ void placeInRow(DisplayObject& object, double x, double middleY) {
 /// A dark ground that keeps a read-out legible over any scenery.
 Ref<NineSliceImage> createPlate(double x, double width, double middleY) {
     constexpr double CAP = PLATE_HEIGHT / 2.0;
-    Ref<NineSliceImage> plate = make<NineSliceImage>(battlePicture("hud_plate"),
-                                                     NineSliceImage::Borders{CAP, 0, CAP, 0}, width, PLATE_HEIGHT);
+    Ref<NineSliceImage> plate =
+        make<NineSliceImage>(battlePicture("hud_plate"), NineSliceImage::Borders{CAP, 0, CAP, 0}, width, PLATE_HEIGHT);
     placeInRow(*plate, x, middleY);
     return plate;
 }

@@ -24,8 +24,8 @@ constexpr int TEXT_GAP = 10;
 
 void ItemRendererAchievement::initialize() {
     const UiTheme& theme = *Globals::Theme;
-    mBgImage =
-        theme.createScale9ImageRendererBg(LayoutConstants::RENDERER_WIDTH, LayoutConstants::RENDERER_HEIGHT_ACHIEVEMENT);
+    mBgImage = theme.createScale9ImageRendererBg(LayoutConstants::RENDERER_WIDTH,
+                                                 LayoutConstants::RENDERER_HEIGHT_ACHIEVEMENT);
     addWindowFrame(*this, mBgImage);
     mIcon = addThemePicture(*this, "achievement_incomplete");
     mTitleLabel = addLabel(*this, {});

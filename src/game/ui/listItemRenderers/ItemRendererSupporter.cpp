@@ -57,8 +57,9 @@ void ItemRendererSupporter::draw() {
 void ItemRendererSupporter::commitData() {
     const SupporterInfo& info = data();
     mNameLabel->setText(info.Name.empty() ? "Anonymous" : info.Name);
-    mDescriptionLabel->setText(Localize(
-        "supporters_word_definition", {{"[word]", info.Word}, {"[type]", info.WordType}, {"[definition]", info.Definition}}));
+    mDescriptionLabel->setText(
+        Localize("supporters_word_definition",
+                 {{"[word]", info.Word}, {"[type]", info.WordType}, {"[definition]", info.Definition}}));
     mAmountLabel->setText(Localize("supporters_donation_amount", {{"[amount]", info.DonationAmount}}));
     mHandleLabel->setText(info.TwitterHandle);
     mSiteLabel->setText(info.DisplayUrl);

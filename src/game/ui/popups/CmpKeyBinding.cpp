@@ -5,8 +5,8 @@
 #include "engine/controls/Label.h"
 #include "engine/runtime/KeyCode.h"
 #include "framework/ui/UiTheme.h"
-#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 #include "game/ui/WindowParts.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 
 #include <fmt/format.h>
 

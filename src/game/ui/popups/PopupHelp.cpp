@@ -28,6 +28,7 @@
 #include "game/tiles/LetterTile.h"
 #include "game/tiles/TileBoard.h"
 #include "game/tiles/WordTile.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/battle/CmpBattleButtonConsumable.h"
 #include "game/ui/battle/CmpBattleButtonSwapSpell.h"
 #include "game/ui/battle/CmpGameHud.h"
@@ -37,7 +38,6 @@
 #include "game/ui/battle/CmpStatusEffectIcon.h"
 #include "game/ui/battle/StatusEffectManager.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
-#include "game/ui/Pictures.h"
 
 namespace runevale {
 
@@ -230,7 +230,9 @@ void PopupHelp::addControlIcons() {
 
 void PopupHelp::addBoardIcons() {
     const TileBoard& board = CurrentBattle::board();
-    const auto isSpecial = [](const LetterTile* tile) { return tile->Clickable && tile->bgType() != TileBgType::NORMAL; };
+    const auto isSpecial = [](const LetterTile* tile) {
+        return tile->Clickable && tile->bgType() != TileBgType::NORMAL;
+    };
     const double tileSize = LayoutConstants::TILE_SIZE;
     for (const LetterTile* tile : board.Tiles()) {
         if (!isSpecial(tile))

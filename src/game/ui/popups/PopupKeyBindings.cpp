@@ -13,9 +13,9 @@
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/KeyBinding.h"
-#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 #include "game/ui/WindowParts.h"
 #include "game/ui/popups/CmpKeyBinding.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -181,9 +181,9 @@ void ProgressBarHorizontal::hideIndicator() {
 
 void ProgressBarHorizontal::showDividers() {
     if (mMaxAmount > MAX_NUM_DIVIDERS)
-        Utils::logError(fmt::format(
-            "ProgressBarHorizontal.showDividers tried to show {} dividers on a progress bar, but the max we allow is {}",
-            numberToText(mMaxAmount), MAX_NUM_DIVIDERS));
+        Utils::logError(fmt::format("ProgressBarHorizontal.showDividers tried to show {} dividers on a progress bar, "
+                                    "but the max we allow is {}",
+                                    numberToText(mMaxAmount), MAX_NUM_DIVIDERS));
 
     const int numNeeded = toInt(mMaxAmount) - 1;
     while (std::ssize(mDividers) < numNeeded)

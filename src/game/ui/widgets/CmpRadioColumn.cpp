@@ -20,7 +20,8 @@ constexpr int EXTRA_RADIO_WIDTH = 60;
 } // namespace
 
 CmpRadioColumn::CmpRadioColumn(std::string_view tokenPrefix, int first, int last, Callback<void(int)> chosenCB)
-    : mFirstValue(first), mHeading(addLabel(*this, Localize(fmt::format("{}heading", tokenPrefix)))), mGroup(make<ToggleGroup>()) {
+    : mFirstValue(first), mHeading(addLabel(*this, Localize(fmt::format("{}heading", tokenPrefix)))),
+      mGroup(make<ToggleGroup>()) {
     mHeading->setScale(LayoutConstants::DESKTOP_SCALE);
     double y = mHeading->height() + ROW_GAP;
     for (int value = first; value <= last; ++value) {
@@ -32,7 +33,8 @@ CmpRadioColumn::CmpRadioColumn(std::string_view tokenPrefix, int first, int last
         y += radio->height() + ROW_GAP;
         mGroup->addItem(radio);
     }
-    mGroup->addEventListener(Event::CHANGE, {this, [this, chosenCB] { chosenCB(mFirstValue + mGroup->selectedIndex()); }});
+    mGroup->addEventListener(Event::CHANGE,
+                             {this, [this, chosenCB] { chosenCB(mFirstValue + mGroup->selectedIndex()); }});
 }
 
 ToggleButton& CmpRadioColumn::choice(int value) const {

@@ -15,8 +15,8 @@ class CmpRadioColumn : public Sprite {
 public:
     static constexpr int CHECK_RADIO_LABEL_OFFSET_X = 10;
 
-    /// One button for each value from `first` to `last`. Their tokens are `tokenPrefix` and the value, and the heading's
-    /// ends in "heading". `chosenCB` gets each value that the player chooses.
+    /// One button for each value from `first` to `last`. Their tokens are `tokenPrefix` and the value, and the
+    /// heading's ends in "heading". `chosenCB` gets each value that the player chooses.
     CmpRadioColumn(std::string_view tokenPrefix, int first, int last, Callback<void(int)> chosenCB);
 
     const Label& heading() const { return *mHeading; }

@@ -4,7 +4,8 @@
 
 namespace runevale {
 
-/// The browser edition's switch between a window and the full screen. Its label follows the display, whoever changed it.
+/// The browser edition's switch between a window and the full screen. Its label follows the display, whoever changed
+/// it.
 class CmpToggleWindowedFullscreenButton : public CmpRawReleaseButton {
 public:
     /// Whether this edition has the button and its page lets the game fill the screen.

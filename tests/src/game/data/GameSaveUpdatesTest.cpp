@@ -11,7 +11,7 @@ constexpr int CUSTOM_KEY = 65;
 /// The members that a slot lacked before each version.
 const std::multimap<int, std::string> INTRODUCED_IN = {
     {2, "PremiumItemData"}, {2, "EquippedPremiumItems"}, {4, "LongestWordData"}, {4, "NextNumGamesToShowVungleAd"},
-    {5, "SaveSlotIndex"}, {6, "ExpertMode"}, {7, "KeyBindings"},
+    {5, "SaveSlotIndex"},   {6, "ExpertMode"},           {7, "KeyBindings"},
 };
 
 /// A well-played profile in the layout of an older version.

@@ -16,13 +16,21 @@ DefStage stageBanning(const std::string& letters) {
 TEST_F(Stages, TimelinesGiveEntriesThresholdsAndTheStageType) {
     const ObstacleTimelineData road("E, E 1 2, S+, $, b3, Ex, S+, e, $2, , M, B, G");
     using enum ObstacleType;
-    EXPECT_EQ(road.Timeline, (std::vector<ObstacleTimelineEntry>{{ENEMY, -1}, {ENEMY, 12}, {TREASURE_CHEST, -1}, {MINIBOSS, 3},
-                                                                 {ENEMY, 0}, {MERCHANT, -1}, {BOSS, -1}, {GEM_SACK, -1}}));
-    EXPECT_EQ(std::tuple(road.NumEnemies, road.EnemiesBeforeStrength2, road.EnemiesBeforeStrength3, road.EnemiesBeforeStrength4),
+    EXPECT_EQ(road.Timeline, (std::vector<ObstacleTimelineEntry>{{ENEMY, -1},
+                                                                 {ENEMY, 12},
+                                                                 {TREASURE_CHEST, -1},
+                                                                 {MINIBOSS, 3},
+                                                                 {ENEMY, 0},
+                                                                 {MERCHANT, -1},
+                                                                 {BOSS, -1},
+                                                                 {GEM_SACK, -1}}));
+    EXPECT_EQ(std::tuple(road.NumEnemies, road.EnemiesBeforeStrength2, road.EnemiesBeforeStrength3,
+                         road.EnemiesBeforeStrength4),
               std::tuple(5, 2, 4, -1));
 
     DefStage stage;
-    for (const auto& [timeline, type] : {std::pair("B7,G", StageType::BOSS), {"C1", StageType::CHALLENGE_ENEMY}, {"G,b", StageType::NORMAL}}) {
+    for (const auto& [timeline, type] :
+         {std::pair("B7,G", StageType::BOSS), {"C1", StageType::CHALLENGE_ENEMY}, {"G,b", StageType::NORMAL}}) {
         stage.TimelineString = timeline;
         stage.parseTimeline();
         EXPECT_EQ(stage.stageType(), type);
@@ -71,7 +79,15 @@ TEST_F(Stages, GemsArePaidOncePerStarAndRoundedDownInSteps) {
     EXPECT_EQ(stage.getGemsRewarded(StageStarType::TIME_LIMIT), 0);
     EXPECT_EQ(stage.getGemsRewarded(StageStarType::PLATINUM), stage.Star4Gems);
 
-    for (const auto& [gems, rounded] : {std::pair(-7, -7), {4, 4}, {111, 110}, {249, 245}, {274, 250}, {499, 475}, {999, 950}, {49999, 49900}, {50999, 50000}})
+    for (const auto& [gems, rounded] : {std::pair(-7, -7),
+                                        {4, 4},
+                                        {111, 110},
+                                        {249, 245},
+                                        {274, 250},
+                                        {499, 475},
+                                        {999, 950},
+                                        {49999, 49900},
+                                        {50999, 50000}})
         EXPECT_EQ(DefStoryDifficulty::roundValue(gems), rounded);
 }
 

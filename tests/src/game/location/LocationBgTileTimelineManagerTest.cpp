@@ -1,6 +1,6 @@
+#include "game/location/LocationBgTileTimelineManager.h"
 #include "engine/data/Error.h"
 #include "game/defs/DefLocationBgTile.h"
-#include "game/location/LocationBgTileTimelineManager.h"
 #include "tests/support/engine/StageDriver.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +35,5 @@ TEST(BackgroundTiles, KeepTheirDistanceWhereTheyCanAndNeverHang) {
 }
 
 } // namespace
-
 
 } // namespace runevale

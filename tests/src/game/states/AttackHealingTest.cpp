@@ -1,5 +1,5 @@
-#include "game/PlayerStats.h"
 #include "game/states/AttackHealing.h"
+#include "game/PlayerStats.h"
 #include "game/states/StatePlayerAttack.h"
 #include "game/tiles/WordDetails.h"
 #include "tests/support/game/GameDriver.h"
@@ -38,11 +38,11 @@ TEST(Attack, EachLeechHealsItsWholePartAndOneMore) {
 }
 
 TEST(Attack, LongerWordsBringCrystalsSooner) {
-    for (const auto& [letters, bonus] : {std::pair{3, 0}, {4, 5}, {5, 10}, {6, 20}, {7, 40}, {8, 60}, {9, 100}, {12, 100}})
+    for (const auto& [letters, bonus] :
+         {std::pair{3, 0}, {4, 5}, {5, 10}, {6, 20}, {7, 40}, {8, 60}, {9, 100}, {12, 100}})
         EXPECT_EQ(StatePlayerAttack::crystalBonusForLength(letters), bonus) << letters;
 }
 
 } // namespace
-
 
 } // namespace runevale

@@ -162,7 +162,8 @@ void CmpSaveFile::selectCB() {
 }
 
 void CmpSaveFile::startNewGame(bool expertMode) {
-    Utils::logInfo(fmt::format("Player chose {} mode for save slot [{}]", expertMode ? "expert" : "normal", mSlotIndex));
+    Utils::logInfo(
+        fmt::format("Player chose {} mode for save slot [{}]", expertMode ? "expert" : "normal", mSlotIndex));
     save().ExpertMode = expertMode;
     selectCB();
 }

@@ -26,7 +26,8 @@ private:
     };
 
     void addVolumeControls();
-    VolumeControl addVolumeControl(const char* thumbStyle, const char* icon, double volume, const Callback<void(Event&)>& changedCB);
+    VolumeControl addVolumeControl(const char* thumbStyle, const char* icon, double volume,
+                                   const Callback<void(Event&)>& changedCB);
     void addKeyBindingsButton();
     void addTextureQualityChoice();
     void addVersionLine();

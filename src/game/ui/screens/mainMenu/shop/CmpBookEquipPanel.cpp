@@ -30,9 +30,9 @@ CmpBookEquipPanel::CmpBookEquipPanel(CmpShopBook& owner) : mBookStoreDialog(&own
         CmpBonusBookShopEquipSlot* slot = mEquipSlots.emplace_back(add<CmpBonusBookShopEquipSlot>(index));
         centerAcross(*slot, *this, FIRST_SLOT_Y + index * (slot->height() + EQUIP_SLOT_GAP));
         slot->addEventListener(Event::TRIGGERED, {this, [this, slot](Event& event) {
-            event.stopPropagation();
-            slotClickedCB(*slot);
-        }});
+                                                      event.stopPropagation();
+                                                      slotClickedCB(*slot);
+                                                  }});
     }
     centerAcross(*addLabel(*this, Localize("book_equipped"), "DescriptionSmallLabel"), *this, HEADING_Y);
 }

@@ -45,7 +45,8 @@ Ref<MultiAnimationClip> createHighlight() {
 
 } // namespace
 
-CmpShopBase::CmpShopBase(Setup setup, PurchaseCallback onPurchaseCB) : mSetup(std::move(setup)), mOnPurchaseCB(std::move(onPurchaseCB)) {}
+CmpShopBase::CmpShopBase(Setup setup, PurchaseCallback onPurchaseCB)
+    : mSetup(std::move(setup)), mOnPurchaseCB(std::move(onPurchaseCB)) {}
 
 void CmpShopBase::initialize() {
     setSize(PopupShop::BG_WIDTH, PopupShop::BG_HEIGHT);
@@ -130,7 +131,9 @@ ShopItem* CmpShopBase::selectedItem() const {
 void CmpShopBase::arrangeGrid() {
     const Size item = CmpStoreItemIconBase::itemSize();
     const int columns = mSetup.NumColumns;
-    const Rect area{EDGE_GAP_HORIZONTAL, EDGE_GAP_VERTICAL, 2 * ICON_SIDE_GAP_HORIZONTAL + columns * item.width + (columns - 1) * ICON_GAP_HORIZONTAL, ICONS_AREA_HEIGHT};
+    const Rect area{EDGE_GAP_HORIZONTAL, EDGE_GAP_VERTICAL,
+                    2 * ICON_SIDE_GAP_HORIZONTAL + columns * item.width + (columns - 1) * ICON_GAP_HORIZONTAL,
+                    ICONS_AREA_HEIGHT};
     addPanelBackground(*this, area.width, area.height)->setPosition(area.x, area.y);
     if (std::ssize(mIcons) > ROWS_IN_VIEW * columns) {
         createScrollingGrid(area);
@@ -139,7 +142,9 @@ void CmpShopBase::arrangeGrid() {
     for (int index = 0; index < std::ssize(mIcons); ++index) {
         const int row = index / columns;
         addChild(mIcons[index]);
-        mIcons[index]->setPosition(area.x + ICON_SIDE_GAP_HORIZONTAL + index % columns * (item.width + ICON_GAP_HORIZONTAL), area.y + ICON_VERTICAL_GAP_TOP_BOTTOM + row * (item.height + ICON_GAP_VERTICAL));
+        mIcons[index]->setPosition(area.x + ICON_SIDE_GAP_HORIZONTAL +
+                                       index % columns * (item.width + ICON_GAP_HORIZONTAL),
+                                   area.y + ICON_VERTICAL_GAP_TOP_BOTTOM + row * (item.height + ICON_GAP_VERTICAL));
     }
 }
 
@@ -147,10 +152,11 @@ void CmpShopBase::createScrollingGrid(const Rect& area) {
     mScrollContainer = add<ScrollContainer>();
     mScrollContainer->setPosition(area.x, area.y);
     mScrollContainer->setSize(area.width, area.height);
-    mScrollContainer->setLayout({.flow = Layout::Flow::TiledRows,
-                                 .gapX = Constants::isDesktopOrWeb() ? ICON_GAP_HORIZONTAL_DESKTOP_SCROLLING : ICON_GAP_HORIZONTAL,
-                                 .gapY = ICON_GAP_VERTICAL,
-                                 .paddingY = ICON_VERTICAL_GAP_TOP_BOTTOM});
+    mScrollContainer->setLayout(
+        {.flow = Layout::Flow::TiledRows,
+         .gapX = Constants::isDesktopOrWeb() ? ICON_GAP_HORIZONTAL_DESKTOP_SCROLLING : ICON_GAP_HORIZONTAL,
+         .gapY = ICON_GAP_VERTICAL,
+         .paddingY = ICON_VERTICAL_GAP_TOP_BOTTOM});
     UiTheme::setScrollProperties(*mScrollContainer);
     mScrollContainer->setWheelStep(SCROLL_STEP);
     for (const auto& icon : mIcons)

@@ -29,7 +29,8 @@ constexpr double ANCHOR_INSET = 5;
 
 } // namespace
 
-CmpShopBook::CmpShopBook(PurchaseCallback onPurchaseCB) : CmpShopBase({"shopkeeper_books", ShopkeeperTutorialType::BOOKS, NUM_COLUMNS}, std::move(onPurchaseCB)) {}
+CmpShopBook::CmpShopBook(PurchaseCallback onPurchaseCB)
+    : CmpShopBase({"shopkeeper_books", ShopkeeperTutorialType::BOOKS, NUM_COLUMNS}, std::move(onPurchaseCB)) {}
 
 void CmpShopBook::initialize() {
     CmpShopBase::initialize();
@@ -44,13 +45,15 @@ void CmpShopBook::initialize() {
 
 void CmpShopBook::addIcons() {
     const auto isOpen = [](const DefBonusBook& book) { return book.BookTier <= shopperSave().BookStoreMaxBookTier; };
-    for (const DefBonusBook* book : listDefs(Globals::GameData->getBonusBookDefs(), &DefBonusBook::DisplayOrder, isOpen))
+    for (const DefBonusBook* book :
+         listDefs(Globals::GameData->getBonusBookDefs(), &DefBonusBook::DisplayOrder, isOpen))
         addIcon(make<CmpStoreItemIconBook>(*book));
 }
 
 Ref<ShopDetailsBase> CmpShopBook::createDetails() {
     using ItemCallback = ShopDetailsBase::ItemCallback;
-    return make<ShopDetailsBook>(ItemCallback{this, &CmpShopBook::onPurchasedCB}, ItemCallback{this, &CmpShopBook::equipClickedCB});
+    return make<ShopDetailsBook>(ItemCallback{this, &CmpShopBook::onPurchasedCB},
+                                 ItemCallback{this, &CmpShopBook::equipClickedCB});
 }
 
 void CmpShopBook::clearNewFlags() {
@@ -65,7 +68,8 @@ void CmpShopBook::buy(ShopItem& item) {
         save.equipBonusBookInSlot(item.defId(), save.firstEmptyBonusBookSlotIndex());
     mBonusBookEquipPanel->update();
     updateAfterPurchase(gemsSpent);
-    ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::BOOKS_EQUIP, mBonusBookEquipPanel->getSlot(0));
+    ModalDialogManager::getInstance().showMortlinTutorial(MortlinTutorialType::BOOKS_EQUIP,
+                                                          mBonusBookEquipPanel->getSlot(0));
 }
 
 void CmpShopBook::equipClickedCB(ShopItem& item) {
@@ -95,14 +99,16 @@ void CmpShopBook::showEquipChange(int bookDefId) {
 void CmpShopBook::startSwappingBooks() {
     Utils::logInfo("Allowing player to swap a book since all slots are full and they clicked equip for a book");
 
-    const Rect stageArea = matrixTo(nullptr).inverted().apply(Rect{0, 0, static_cast<double>(Constants::STAGE_WIDTH), static_cast<double>(Constants::STAGE_HEIGHT)});
+    const Rect stageArea = matrixTo(nullptr).inverted().apply(
+        Rect{0, 0, static_cast<double>(Constants::STAGE_WIDTH), static_cast<double>(Constants::STAGE_HEIGHT)});
     mSwapBookDarknessOverlay = make<Quad>(stageArea.width, stageArea.height, BLACK);
     mSwapBookDarknessOverlay->setPosition(stageArea.x, stageArea.y);
     mSwapBookDarknessOverlay->setAlpha(ModalDialogManager::DEFAULT_OVERLAY_ALPHA);
     mSwapBookDarknessOverlay->addEventListener(TouchEvent::TOUCH, {this, &CmpShopBook::overlayTouchCB});
     addChildAt(mSwapBookDarknessOverlay, getChildIndex(mBonusBookEquipPanel));
 
-    mBookSwapCallout = Callout::show(make<Label>(Localize("bonus_book_swap")), mCalloutAnchorSprite, {.side = CalloutSide::Left, .closesOnOutsideTouch = false});
+    mBookSwapCallout = Callout::show(make<Label>(Localize("bonus_book_swap")), mCalloutAnchorSprite,
+                                     {.side = CalloutSide::Left, .closesOnOutsideTouch = false});
     mBookSwapCallout->setTouchable(false);
     addChild(mBookSwapCallout);
 }

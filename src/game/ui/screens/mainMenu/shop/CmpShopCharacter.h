@@ -8,7 +8,9 @@ namespace runevale {
 /// The tab of playable characters. The hero figure shows whichever was touched last.
 class CmpShopCharacter : public CmpShopPremiumBase {
 public:
-    CmpShopCharacter(PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero) : CmpShopPremiumBase(PremiumItemTypeName::CHARACTER, ShopkeeperTutorialType::PREMIUM_CHARACTERS, std::move(onPurchaseCB), hero) {}
+    CmpShopCharacter(PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero)
+        : CmpShopPremiumBase(PremiumItemTypeName::CHARACTER, ShopkeeperTutorialType::PREMIUM_CHARACTERS,
+                             std::move(onPurchaseCB), hero) {}
 
 protected:
     Ref<ShopDetailsBase> createDetails() override;

@@ -10,13 +10,17 @@
 namespace runevale {
 
 void CmpShopConsumable::addIcons() {
-    const auto isOpen = [](const DefConsumable& potion) { return potion.ConsumableTier <= shopperSave().ConsumableStoreMaxTier; };
-    for (const DefConsumable* potion : listDefs(Globals::GameData->getConsumableDefs(), &DefConsumable::DisplayOrder, isOpen))
+    const auto isOpen = [](const DefConsumable& potion) {
+        return potion.ConsumableTier <= shopperSave().ConsumableStoreMaxTier;
+    };
+    for (const DefConsumable* potion :
+         listDefs(Globals::GameData->getConsumableDefs(), &DefConsumable::DisplayOrder, isOpen))
         addIcon(make<CmpStoreItemIconBase>(make<ShopItemConsumable>(*potion)));
 }
 
 Ref<ShopDetailsBase> CmpShopConsumable::createDetails() {
-    return make<ShopDetailsBase>(ShopDetailsBase::ItemCallback{this, &CmpShopConsumable::onPurchasedCB}, "consumable_sold_out");
+    return make<ShopDetailsBase>(ShopDetailsBase::ItemCallback{this, &CmpShopConsumable::onPurchasedCB},
+                                 "consumable_sold_out");
 }
 
 void CmpShopConsumable::clearNewFlags() {

@@ -7,7 +7,8 @@ namespace runevale {
 /// The tab of potions.
 class CmpShopConsumable : public CmpShopBase {
 public:
-    explicit CmpShopConsumable(PurchaseCallback onPurchaseCB) : CmpShopBase({"shopkeeper_consumables", ShopkeeperTutorialType::POTIONS}, std::move(onPurchaseCB)) {}
+    explicit CmpShopConsumable(PurchaseCallback onPurchaseCB)
+        : CmpShopBase({"shopkeeper_consumables", ShopkeeperTutorialType::POTIONS}, std::move(onPurchaseCB)) {}
 
 protected:
     void addIcons() override;

@@ -9,7 +9,9 @@ namespace runevale {
 /// The tab of music tracks, in editions that have it. The slot records the choice, and no music changes with it.
 class CmpShopMusic : public CmpShopPremiumBase {
 public:
-    CmpShopMusic(PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero) : CmpShopPremiumBase(PremiumItemTypeName::MUSIC_TRACK, ShopkeeperTutorialType::PREMIUM_MUSIC, std::move(onPurchaseCB), hero) {}
+    CmpShopMusic(PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero)
+        : CmpShopPremiumBase(PremiumItemTypeName::MUSIC_TRACK, ShopkeeperTutorialType::PREMIUM_MUSIC,
+                             std::move(onPurchaseCB), hero) {}
 
 protected:
     Ref<ShopDetailsBase> createDetails() override { return make<ShopDetailsMusic>(equippedCallback()); }

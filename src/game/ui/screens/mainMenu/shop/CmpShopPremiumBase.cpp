@@ -9,8 +9,14 @@
 
 namespace runevale {
 
-CmpShopPremiumBase::CmpShopPremiumBase(const char* premiumItemType, ShopkeeperTutorialType tutorialType, PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero, bool offersFreeGems)
-    : CmpShopBase({.ShopkeeperTextureName = "shopkeeper_upgrades", .TutorialType = tutorialType, .PremiumItemType = premiumItemType, .OffersFreeGems = offersFreeGems}, std::move(onPurchaseCB)), mHero(hero) {}
+CmpShopPremiumBase::CmpShopPremiumBase(const char* premiumItemType, ShopkeeperTutorialType tutorialType,
+                                       PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero, bool offersFreeGems)
+    : CmpShopBase({.ShopkeeperTextureName = "shopkeeper_upgrades",
+                   .TutorialType = tutorialType,
+                   .PremiumItemType = premiumItemType,
+                   .OffersFreeGems = offersFreeGems},
+                  std::move(onPurchaseCB)),
+      mHero(hero) {}
 
 void CmpShopPremiumBase::onShopOpened() {
     CmpShopBase::onShopOpened();
@@ -19,7 +25,8 @@ void CmpShopPremiumBase::onShopOpened() {
 
 void CmpShopPremiumBase::addIcons() {
     const auto isOfThisTab = [this](const DefPremiumItem& def) { return def.PremiumItemType == premiumItemType(); };
-    for (const DefPremiumItem* def : listDefs(Globals::GameData->getPremiumItemDefs(), &DefPremiumItem::IdForType, isOfThisTab))
+    for (const DefPremiumItem* def :
+         listDefs(Globals::GameData->getPremiumItemDefs(), &DefPremiumItem::IdForType, isOfThisTab))
         addIcon(createIcon(*def));
 }
 

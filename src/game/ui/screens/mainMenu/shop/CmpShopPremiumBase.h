@@ -14,7 +14,8 @@ public:
     void onShopOpened() override;
 
 protected:
-    CmpShopPremiumBase(const char* premiumItemType, ShopkeeperTutorialType tutorialType, PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero, bool offersFreeGems = false);
+    CmpShopPremiumBase(const char* premiumItemType, ShopkeeperTutorialType tutorialType, PurchaseCallback onPurchaseCB,
+                       MortlinShopkeeperRig* hero, bool offersFreeGems = false);
 
     void addIcons() override;
     void clearNewFlags() override;

@@ -10,13 +10,16 @@
 namespace runevale {
 
 void CmpShopSpecial::addIcons() {
-    const auto isOpen = [](const DefSpecial& special) { return special.SpecialTier <= shopperSave().SpecialStoreMaxSpecialTier; };
+    const auto isOpen = [](const DefSpecial& special) {
+        return special.SpecialTier <= shopperSave().SpecialStoreMaxSpecialTier;
+    };
     for (const DefSpecial* special : listDefs(Globals::GameData->getSpecialDefs(), &DefSpecial::DisplayOrder, isOpen))
         addIcon(make<CmpStoreItemIconBase>(make<ShopItemSpecial>(*special)));
 }
 
 Ref<ShopDetailsBase> CmpShopSpecial::createDetails() {
-    return make<ShopDetailsBase>(ShopDetailsBase::ItemCallback{this, &CmpShopSpecial::onPurchasedCB}, "special_item_purchased");
+    return make<ShopDetailsBase>(ShopDetailsBase::ItemCallback{this, &CmpShopSpecial::onPurchasedCB},
+                                 "special_item_purchased");
 }
 
 void CmpShopSpecial::clearNewFlags() {

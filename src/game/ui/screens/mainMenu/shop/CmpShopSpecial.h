@@ -7,7 +7,8 @@ namespace runevale {
 /// The tab of special items.
 class CmpShopSpecial : public CmpShopBase {
 public:
-    explicit CmpShopSpecial(PurchaseCallback onPurchaseCB) : CmpShopBase({"shopkeeper_special", ShopkeeperTutorialType::SPECIAL_ITEMS}, std::move(onPurchaseCB)) {}
+    explicit CmpShopSpecial(PurchaseCallback onPurchaseCB)
+        : CmpShopBase({"shopkeeper_special", ShopkeeperTutorialType::SPECIAL_ITEMS}, std::move(onPurchaseCB)) {}
 
 protected:
     void addIcons() override;

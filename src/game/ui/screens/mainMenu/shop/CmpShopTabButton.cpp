@@ -30,7 +30,8 @@ Badges badgesOf(ShopType type) {
     case ShopType::POTIONS: return {player.isNewConsumableItems(), player.canAffordConsumable()};
     case ShopType::SPECIAL: return {player.isNewSpecialItems(), player.canAffordSpecial()};
     case ShopType::CHARACTER: return {player.isNewPremiumItems(PremiumItemTypeName::CHARACTER)};
-    case ShopType::WEAPONS: return {player.isNewPremiumItems(PremiumItemTypeName::CHAR_WEAPON), player.canAffordPremiumItem()};
+    case ShopType::WEAPONS:
+        return {player.isNewPremiumItems(PremiumItemTypeName::CHAR_WEAPON), player.canAffordPremiumItem()};
     case ShopType::TILESETS: return {player.isNewPremiumItems(PremiumItemTypeName::GAME_TILESET)};
     case ShopType::MUSIC: return {player.isNewPremiumItems(PremiumItemTypeName::MUSIC_TRACK)};
     }
@@ -54,7 +55,8 @@ void CmpShopTabButton::draw() {
     mNewLabel->setVisible(badges.isNew);
     mNewLabel->setY(ownHeight() - mNewLabel->height());
     mCanAffordMarker->setVisible(badges.canAfford);
-    mCanAffordMarker->setPosition(toInt(ownWidth() - MARKER_INSET * mCanAffordMarker->width()), toInt(-MARKER_RISE * mCanAffordMarker->height()));
+    mCanAffordMarker->setPosition(toInt(ownWidth() - MARKER_INSET * mCanAffordMarker->width()),
+                                  toInt(-MARKER_RISE * mCanAffordMarker->height()));
 }
 
 } // namespace runevale

@@ -16,7 +16,8 @@ void CmpShopUpgrade::addIcons() {
 }
 
 Ref<ShopDetailsBase> CmpShopUpgrade::createDetails() {
-    return make<ShopDetailsBase>(ShopDetailsBase::ItemCallback{this, &CmpShopUpgrade::onPurchasedCB}, "special_item_purchased");
+    return make<ShopDetailsBase>(ShopDetailsBase::ItemCallback{this, &CmpShopUpgrade::onPurchasedCB},
+                                 "special_item_purchased");
 }
 
 void CmpShopUpgrade::clearNewFlags() {

@@ -7,7 +7,8 @@ namespace runevale {
 /// The tab of the hero's upgrades, in the order of their ids.
 class CmpShopUpgrade : public CmpShopBase {
 public:
-    explicit CmpShopUpgrade(PurchaseCallback onPurchaseCB) : CmpShopBase({"shopkeeper_upgrades", ShopkeeperTutorialType::UPGRADES}, std::move(onPurchaseCB)) {}
+    explicit CmpShopUpgrade(PurchaseCallback onPurchaseCB)
+        : CmpShopBase({"shopkeeper_upgrades", ShopkeeperTutorialType::UPGRADES}, std::move(onPurchaseCB)) {}
 
 protected:
     void addIcons() override;

@@ -8,7 +8,8 @@
 namespace runevale {
 
 Ref<ShopDetailsBase> CmpShopWeapon::createDetails() {
-    return make<ShopDetailsWeapon>(ShopDetailsBase::ItemCallback{this, &CmpShopWeapon::onPurchasedCB}, equippedCallback());
+    return make<ShopDetailsWeapon>(ShopDetailsBase::ItemCallback{this, &CmpShopWeapon::onPurchasedCB},
+                                   equippedCallback());
 }
 
 Ref<CmpStoreItemIconBase> CmpShopWeapon::createIcon(const DefPremiumItem& def) const {

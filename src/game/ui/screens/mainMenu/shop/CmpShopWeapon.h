@@ -8,7 +8,9 @@ namespace runevale {
 /// The tab of weapons, any of which goes with any character.
 class CmpShopWeapon : public CmpShopPremiumBase {
 public:
-    CmpShopWeapon(PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero) : CmpShopPremiumBase(PremiumItemTypeName::CHAR_WEAPON, ShopkeeperTutorialType::PREMIUM_WEAPONS, std::move(onPurchaseCB), hero, true) {}
+    CmpShopWeapon(PurchaseCallback onPurchaseCB, MortlinShopkeeperRig* hero)
+        : CmpShopPremiumBase(PremiumItemTypeName::CHAR_WEAPON, ShopkeeperTutorialType::PREMIUM_WEAPONS,
+                             std::move(onPurchaseCB), hero, true) {}
 
 protected:
     Ref<ShopDetailsBase> createDetails() override;

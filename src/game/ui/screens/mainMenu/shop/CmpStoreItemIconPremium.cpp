@@ -6,7 +6,8 @@
 
 namespace runevale {
 
-CmpStoreItemIconPremium::CmpStoreItemIconPremium(ShopItemPremium* item) : CmpStoreItemIconBase(item), mDef(item->def()), mEquippedMark(addEquippedMark()) {}
+CmpStoreItemIconPremium::CmpStoreItemIconPremium(ShopItemPremium* item)
+    : CmpStoreItemIconBase(item), mDef(item->def()), mEquippedMark(addEquippedMark()) {}
 
 void CmpStoreItemIconPremium::update() {
     mEquippedMark->setVisible(mDef.premiumItemData().IsEquipped);

@@ -5,7 +5,8 @@
 
 namespace runevale {
 
-CmpStoreItemIconUpgrade::CmpStoreItemIconUpgrade(const DefUpgrade& def) : CmpStoreItemIconBase(make<ShopItemUpgrade>(def)), mDef(def), mPurchaseBar(addBar(def.numAvailable())) {
+CmpStoreItemIconUpgrade::CmpStoreItemIconUpgrade(const DefUpgrade& def)
+    : CmpStoreItemIconBase(make<ShopItemUpgrade>(def)), mDef(def), mPurchaseBar(addBar(def.numAvailable())) {
     mPurchaseBar->showDividers();
 }
 

@@ -6,7 +6,8 @@
 
 namespace runevale {
 
-CmpStoreItemIconWeapon::CmpStoreItemIconWeapon(const DefPremiumItem& def) : CmpStoreItemIconPremium(make<ShopItemWeapon>(def)), mLevelBar(addBar(def.MaxLevel)) {
+CmpStoreItemIconWeapon::CmpStoreItemIconWeapon(const DefPremiumItem& def)
+    : CmpStoreItemIconPremium(make<ShopItemWeapon>(def)), mLevelBar(addBar(def.MaxLevel)) {
     mLevelBar->showDividers();
 }
 

@@ -12,13 +12,15 @@
 namespace runevale {
 namespace {
 
-constexpr double COLUMN_X = ShopDetailsBase::PANEL_WIDTH - ShopDetailsBase::BUTTON_SIDE_GAP - ShopDetailsBase::BUTTON_WIDTH;
+constexpr double COLUMN_X =
+    ShopDetailsBase::PANEL_WIDTH - ShopDetailsBase::BUTTON_SIDE_GAP - ShopDetailsBase::BUTTON_WIDTH;
 constexpr double DESCRIPTION_WIDTH = COLUMN_X - 20;
 constexpr double TITLE_GAP = 2;
 
 } // namespace
 
-ShopDetailsBase::ShopDetailsBase(ItemCallback purchasedCB, std::string_view soldOutToken) : mPurchasedCB(std::move(purchasedCB)), mSoldOutText(soldOutToken.empty() ? "" : Localize(soldOutToken)) {}
+ShopDetailsBase::ShopDetailsBase(ItemCallback purchasedCB, std::string_view soldOutToken)
+    : mPurchasedCB(std::move(purchasedCB)), mSoldOutText(soldOutToken.empty() ? "" : Localize(soldOutToken)) {}
 
 void ShopDetailsBase::setItem(ShopItem* item) {
     mItem = item;
@@ -56,16 +58,21 @@ void ShopDetailsBase::onPurchaseClickedCB() {
     purchase();
 }
 
-Ref<Button> ShopDetailsBase::addButton(std::string_view styleName, std::string_view labelToken, const Callback<void(Event&)>& onPressed) {
+Ref<Button> ShopDetailsBase::addButton(std::string_view styleName, std::string_view labelToken,
+                                       const Callback<void(Event&)>& onPressed) {
     Ref<Button> button = add<Button>(styleName);
     button->setLabel(Localize(labelToken));
     button->addEventListener(Event::TRIGGERED, onPressed);
-    // A second finger may have changed the item in this very frame, and the buttons must not act on the old one's terms.
-    button->addEventListener(Event::TRIGGERED, {this, [this, button = button.get()](Event& event) {
-        validate();
-        if (!button->visible() || !button->isEnabled())
-            event.stopImmediatePropagation();
-    }}, 1);
+    // A second finger may have changed the item in this very frame, and the buttons must not act on the old one's
+    // terms.
+    button->addEventListener(Event::TRIGGERED,
+                             {this,
+                              [this, button = button.get()](Event& event) {
+                                  validate();
+                                  if (!button->visible() || !button->isEnabled())
+                                      event.stopImmediatePropagation();
+                              }},
+                             1);
     return button;
 }
 
@@ -93,9 +100,9 @@ bool ShopDetailsBase::purchase() {
 
 void ShopDetailsBase::confirmLevel(std::string_view questionToken, int level, const Callback<>& onConfirmed) {
     const DialogConfirmPurchase::CloseCallback answerCB{this, [onConfirmed](bool confirmed, int) {
-        if (confirmed)
-            onConfirmed();
-    }};
+                                                            if (confirmed)
+                                                                onConfirmed();
+                                                        }};
     showShopDialog(make<DialogConfirmPurchase>(answerCB, Localize(questionToken, {{"[level]", level}}), mItem->cost()));
 }
 

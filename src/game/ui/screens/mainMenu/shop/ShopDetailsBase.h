@@ -36,7 +36,8 @@ protected:
     virtual void onPurchaseClickedCB();
 
     ShopItem& item() const { return *mItem; }
-    Ref<Button> addButton(std::string_view styleName, std::string_view labelToken, const Callback<void(Event&)>& onPressed);
+    Ref<Button> addButton(std::string_view styleName, std::string_view labelToken,
+                          const Callback<void(Event&)>& onPressed);
     static void placeButton(Button& button, ButtonPlace place);
     static void centerInColumn(DisplayObject& object, double y);
     /// Returns whether the item could be bought.

@@ -8,7 +8,8 @@
 
 namespace runevale {
 
-ShopDetailsBook::ShopDetailsBook(ItemCallback purchasedCB, ItemCallback equipCB) : ShopDetailsBase(std::move(purchasedCB), {}), mEquipCB(std::move(equipCB)) {}
+ShopDetailsBook::ShopDetailsBook(ItemCallback purchasedCB, ItemCallback equipCB)
+    : ShopDetailsBase(std::move(purchasedCB), {}), mEquipCB(std::move(equipCB)) {}
 
 void ShopDetailsBook::initialize() {
     ShopDetailsBase::initialize();

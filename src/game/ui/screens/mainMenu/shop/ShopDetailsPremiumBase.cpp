@@ -18,7 +18,10 @@ constexpr int PROGRESS_BAR_WIDTH = 90;
 
 } // namespace
 
-ShopDetailsPremiumBase::ShopDetailsPremiumBase(ItemCallback purchasedCB, EquippedCallback equippedCB, std::string_view previewToken, std::string_view equipSoundName) : ShopDetailsBase(std::move(purchasedCB), {}), mEquippedCB(std::move(equippedCB)), mPreviewToken(previewToken), mEquipSoundName(equipSoundName) {}
+ShopDetailsPremiumBase::ShopDetailsPremiumBase(ItemCallback purchasedCB, EquippedCallback equippedCB,
+                                               std::string_view previewToken, std::string_view equipSoundName)
+    : ShopDetailsBase(std::move(purchasedCB), {}), mEquippedCB(std::move(equippedCB)), mPreviewToken(previewToken),
+      mEquipSoundName(equipSoundName) {}
 
 void ShopDetailsPremiumBase::initialize() {
     ShopDetailsBase::initialize();
@@ -27,7 +30,8 @@ void ShopDetailsPremiumBase::initialize() {
     mEquipButton = addButton("ButtonEquip", "button_equip", {this, &ShopDetailsPremiumBase::onEquipClickedCB});
     mEquipButton->SoundName.clear();
     mUnlockConditionLabel = addLabel(*this, {}, "DescriptionLabelCenterAligned");
-    mProgressBar = add<ProgressBarHorizontal>(0, 1, ProgressBarSize::MEDIUM, ProgressBarFillColor::YELLOW, PROGRESS_BAR_WIDTH, false, Globals::Theme->Atlas);
+    mProgressBar = add<ProgressBarHorizontal>(0, 1, ProgressBarSize::MEDIUM, ProgressBarFillColor::YELLOW,
+                                              PROGRESS_BAR_WIDTH, false, Globals::Theme->Atlas);
 }
 
 void ShopDetailsPremiumBase::draw() {

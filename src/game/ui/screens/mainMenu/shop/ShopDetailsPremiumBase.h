@@ -15,7 +15,8 @@ public:
 
 protected:
     /// `previewToken` labels a second button above EQUIP. Without one the derived panel lays out the column.
-    ShopDetailsPremiumBase(ItemCallback purchasedCB, EquippedCallback equippedCB, std::string_view previewToken, std::string_view equipSoundName);
+    ShopDetailsPremiumBase(ItemCallback purchasedCB, EquippedCallback equippedCB, std::string_view previewToken,
+                           std::string_view equipSoundName);
 
     void initialize() override;
     void draw() override;

@@ -28,7 +28,8 @@ void ShopDetailsWeapon::onPurchaseClickedCB() {
     if (item().isFreeGems())
         purchase();
     else
-        confirmLevel("purchase_weapon_upgrade_conf", def().premiumItemData().CurrentLevel + 1, {this, [this] { purchase(); }});
+        confirmLevel("purchase_weapon_upgrade_conf", def().premiumItemData().CurrentLevel + 1,
+                     {this, [this] { purchase(); }});
 }
 
 void ShopDetailsWeapon::placeUnlockCondition() {

@@ -22,7 +22,8 @@ Ref<NineSliceImage> addPanelBackground(Sprite& parent, double width, double heig
 }
 
 Ref<ProgressBarHorizontal> addShopBar(Sprite& parent, int maxAmount, int width) {
-    return parent.add<ProgressBarHorizontal>(0, maxAmount, ProgressBarSize::SHOP, ProgressBarFillColor::GREEN, width, false, Globals::Theme->Atlas);
+    return parent.add<ProgressBarHorizontal>(0, maxAmount, ProgressBarSize::SHOP, ProgressBarFillColor::GREEN, width,
+                                             false, Globals::Theme->Atlas);
 }
 
 void shrinkToFit(Label& label, double width) {

@@ -11,7 +11,9 @@ std::string ShopItemBook::description() const {
     const DataBonusBook& book = mDef.bookData();
     if (!book.owned())
         return mDef.getDescription(0);
-    const std::string outlook = book.soldOut() ? Localize("bonus_book_fully_upgraded") : Localize("bonus_book_desc_next", {{"[desc]", mDef.getUpgradeDescription(book.Level)}});
+    const std::string outlook =
+        book.soldOut() ? Localize("bonus_book_fully_upgraded")
+                       : Localize("bonus_book_desc_next", {{"[desc]", mDef.getUpgradeDescription(book.Level)}});
     return mDef.getDescription(book.Level) + '\n' + outlook;
 }
 

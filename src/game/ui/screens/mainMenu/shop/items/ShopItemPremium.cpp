@@ -7,7 +7,8 @@
 namespace runevale {
 
 std::string ShopItemPremium::description() const {
-    return fillPlaceholders(mDef.getDescription(), {{"[num_gems]", VungleManagerBase::NUM_GEMS_FOR_INCENTIVIZED_VIDEO_WATCH}});
+    return fillPlaceholders(mDef.getDescription(),
+                            {{"[num_gems]", VungleManagerBase::NUM_GEMS_FOR_INCENTIVIZED_VIDEO_WATCH}});
 }
 
 bool ShopItemPremium::isNew() const {

@@ -14,7 +14,8 @@ std::string ShopItemWeapon::description() const {
         return text + '\n' + Localize("premium_item_fully_upgraded");
     if (!weapon.IsUnlocked)
         return text;
-    return text + '\n' + Localize("premium_item_desc_next", {{"[desc]", mDef.getUpgradeDescription(weapon.CurrentLevel)}});
+    return text + '\n' +
+           Localize("premium_item_desc_next", {{"[desc]", mDef.getUpgradeDescription(weapon.CurrentLevel)}});
 }
 
 bool ShopItemWeapon::isSoldOut() const {
