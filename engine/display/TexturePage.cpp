@@ -16,7 +16,10 @@ namespace {
 constexpr int WHITE_ROWS = 2;
 constexpr int EXTRA_ROWS = 1 + WHITE_ROWS;
 constexpr int STRIP_BYTES = 256 * 1024;
-constexpr std::size_t MAX_WAITING_STRIPS = 6;
+constexpr std::size_t MAX_WAITING_STRIPS = 5;
+// Making a huge texture holds up the uploads for several frames, which its decoding should not have to sit out.
+constexpr int HUGE_PAGE_PIXELS = 12'000'000;
+constexpr std::size_t MAX_WAITING_STRIPS_OF_HUGE_PAGE = 56;
 
 Bytes premultiplied(Bytes pixels) {
     for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
@@ -46,10 +49,12 @@ TexturePage::TexturePage(std::shared_ptr<Gpu> gpu, Gpu::TextureHandle texture, i
       mGpu(std::move(gpu)), mTexture(std::move(texture)) {}
 
 void TexturePage::decode(PngReader& reader, const std::stop_token& worker) {
+    const std::size_t limit =
+        mWidth * mHeight >= HUGE_PAGE_PIXELS ? MAX_WAITING_STRIPS_OF_HUGE_PAGE : MAX_WAITING_STRIPS;
     while (reader.rowsLeft() > 0 && !worker.stop_requested()) {
         if (worker.stop_possible()) {
             std::unique_lock lock(mStripsMutex);
-            mStripsTaken.wait(lock, worker, [this] { return mStrips.size() < MAX_WAITING_STRIPS; });
+            mStripsTaken.wait(lock, worker, [&] { return mStrips.size() < limit; });
         }
         addRows(reader.readRows(STRIP_BYTES / (mWidth * 4)));
     }
