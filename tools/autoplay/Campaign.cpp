@@ -5,6 +5,8 @@
 #include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
 #include "game/GameSettings.h"
+#include "game/PremiumItemTypeName.h"
+#include "game/defs/DefPremiumItem.h"
 #include "game/scenes/SceneMainMenu.h"
 #include "game/ui/screens/mainMenu/play/CmpStageDetails.h"
 #include "tools/autoplay/Shopper.h"
@@ -47,6 +49,27 @@ void printTally(std::string_view what, const Table& table, Predicate isDone) {
             open.push_back(id);
     fmt::print("{}: {} of {}{}{}\n", what, table.size() - open.size(), table.size(), open.empty() ? "" : "; not ",
                fmt::join(open, " "));
+}
+
+/// Bought for all weapons together, of all that can be bought, and of the weapon in the hero's hand.
+struct WeaponLevels {
+    int inHand = 0;
+    int bought = 0;
+    int available = 0;
+};
+
+WeaponLevels weaponLevels(const GameSave& save) {
+    WeaponLevels levels;
+    for (const auto& [id, item] : save.PremiumItemData) {
+        const DefPremiumItem& weapon = item.premiumItemDef();
+        if (weapon.PremiumItemType != PremiumItemTypeName::CHAR_WEAPON)
+            continue;
+        levels.bought += item.CurrentLevel;
+        levels.available += weapon.MaxLevel;
+        if (item.IsEquipped)
+            levels.inHand = std::max(levels.inHand, item.CurrentLevel);
+    }
+    return levels;
 }
 
 } // namespace
@@ -132,6 +155,9 @@ bool Campaign::play(const DefStage& stage, StageStarType star) {
     if (wasOpen && earned && star == FINISH_STAGE) {
         record.firstWin = report;
         record.gemsEarnedByThen = mGame.stat(GameStatType::GEMS_EARNED);
+        const WeaponLevels weapons = weaponLevels(mGame.save());
+        record.weaponLevel = weapons.inHand;
+        record.weaponLevelsBought = weapons.bought;
     }
 
     mGame.advance(RESULTS_SECONDS);
@@ -155,7 +181,7 @@ void Campaign::scrollTo(const std::string& stageButton) {
 
 void Campaign::printStages() const {
     fmt::print("stage  map  extra | tries: finish  time  rule  plat | first win: words  length  potions  health  gems "
-               "so far\n");
+               "so far  weapon  levels\n");
     int extraBattles = 0;
     int roadStages = 0;
     for (const auto& [id, record] : mRecords) {
@@ -166,11 +192,11 @@ void Campaign::printStages() const {
             return count == 0 ? "-" : fmt::format("{}{}", count, stage.stageData().starEarned(star) ? "" : "!");
         };
         const BattleReport& win = record.firstWin;
-        fmt::print("{:5} {:>4} {:6} | {:>13} {:>5} {:>5} {:>5} | {:16} {:7.1f} {:8} {:6.0f}% {:12}\n", id,
+        fmt::print("{:5} {:>4} {:6} | {:>13} {:>5} {:>5} {:>5} | {:16} {:7.1f} {:8} {:6.0f}% {:12} {:7} {:7}\n", id,
                    onRoad ? std::to_string(stage.StageNumberForDisplayOnMap) : "side", record.extraBattles,
                    tries(FINISH_STAGE), tries(TIME_LIMIT), tries(CHALLENGE), tries(PLATINUM), win.words,
                    static_cast<double>(win.letters) / std::max(1, win.words), win.potions, win.healthPercent,
-                   record.gemsEarnedByThen);
+                   record.gemsEarnedByThen, record.weaponLevel, record.weaponLevelsBought);
         extraBattles += record.extraBattles;
         roadStages += onRoad;
     }
@@ -190,6 +216,9 @@ void Campaign::printGoals() const {
         if (!achievement.IsFinished && save.flagIsSet(FlagType::ALL_STARS_EARNED))
             fmt::print("  {}: {}, at {}\n", id, achievement.getDescription(), achievement.getProgressValue());
     printTally("upgrades bought out", save.UpgradeData, [](const auto& upgrade) { return upgrade.soldOut(); });
+    const WeaponLevels weapons = weaponLevels(save);
+    fmt::print("weapon levels bought: {} of {}; the weapon in hand is at level {}\n", weapons.bought, weapons.available,
+               weapons.inHand);
     printTally("books owned", save.BonusBookData, [](const auto& book) { return book.owned(); });
     printTally("books at their last level", save.BonusBookData, [](const auto& book) { return book.soldOut(); });
     printTally("special items owned", save.SpecialData, [](const auto& special) { return special.IsPurchased; });

@@ -31,6 +31,9 @@ private:
         int extraBattles = 0;
         BattleReport firstWin;
         int gemsEarnedByThen = 0;
+        /// The level of the weapon in hand, and the levels bought for all weapons.
+        int weaponLevel = 0;
+        int weaponLevelsBought = 0;
     };
 
     /// From the map to the map. Returns whether the stage has the star afterwards.
