@@ -44,7 +44,7 @@ constexpr int HELD_FINGER = 3;
 GameOptions optionsFor(std::uint64_t seed) {
     const bool extras = seed / 6 % 2 == 1;
     const DeviceFacts phones[] = {androidDevice(1280, 720), iosDevice(960, 640), iosDevice(2436, 1125),
-                                  iosDevice(1024, 768)};
+                                  iosDevice(1024, 768), iosDevice(2732, 2048)};
     const bool touch = seed % 2 == 1;
     return {.edition = touch ? Edition::Touch : Edition::Desktop,
             .device = touch ? std::optional(phones[seed / 12 % std::size(phones)]) : std::nullopt,

@@ -26,12 +26,13 @@ constexpr Stop STOPS[] = {
     {"shop", visitShop},
 };
 
-/// Stages of 640 x 360, 480 x 320 and 812 x 375 points.
+/// Stages of 640 x 360, 480 x 320, 812 x 375 and 683 x 512 points.
 std::vector<View> views() {
     return {
         {"desktop", {.edition = Edition::Desktop}},
         {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
         {"wide", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}},
+        {"tablet", {.edition = Edition::Touch, .device = iosDevice(2732, 2048)}},
     };
 }
 
