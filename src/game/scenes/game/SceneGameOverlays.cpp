@@ -22,7 +22,6 @@ namespace {
 /// Too faint to see, but it keeps touches from the battle.
 constexpr double HELP_OVERLAY_ALPHA = 0.01;
 constexpr int ENEMY_INFO_MARGIN = 30;
-constexpr double ENCOUNTER_PANEL_GAP = 8;
 
 } // namespace
 
@@ -140,9 +139,9 @@ void SceneGame::endEncounter(InGameRenderLayer layer) {
 void SceneGame::showEncounterPanel(DisplayObject* panel) {
     getLayer(InGameRenderLayer::LAYER_MERCHANT_TREASURE)->addChild(panel);
     panel->setScale(LayoutConstants::DESKTOP_SCALE);
-    panel->setPosition(
-        toInt((Constants::STAGE_WIDTH - panel->width()) * 0.5),
-        toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT + ENCOUNTER_PANEL_GAP));
+    // Flush with the strip, so that on the smallest stage BUY stays clear of the help overlay's EXIT HELP.
+    panel->setPosition(toInt((Constants::STAGE_WIDTH - panel->width()) * 0.5),
+                       toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT));
 }
 
 } // namespace runevale
