@@ -1,8 +1,6 @@
 #include "tools/tour/Tour.h"
 
 #include "Localize.h"
-#include "engine/controls/Callout.h"
-#include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/dialogs/DialogConfirmChoice.h"
 #include "game/ui/dialogs/DialogConfirmChoiceLongMessage.h"
 #include "game/ui/dialogs/DialogConfirmPlayStar.h"
@@ -17,7 +15,6 @@
 #include "game/ui/popups/PopupReward.h"
 #include "game/ui/popups/PopupScoreBreakdown.h"
 #include "game/ui/popups/PopupShowTextInfo.h"
-#include "game/ui/tutorials/CmpMortlinTutorial.h"
 #include "tests/support/game/PopupGame.h"
 
 #include <fmt/format.h>
@@ -85,21 +82,6 @@ void visitPopups(const Camera& camera) {
     camera.shoot(game, "quest-completion", 1.2);
     game.popups().showFatalMessage(Localize("release_build_error_message"));
     camera.shoot(game, "error");
-}
-
-void visitTutorials(const Camera& camera) {
-    PopupGame game(camera.options());
-    game.walk("E1,G");
-    game.waitForTurn();
-    for (int id = static_cast<int>(MortlinTutorialType::TILE_CRYSTAL);
-         id <= static_cast<int>(MortlinTutorialType::STAR_SYSTEM); ++id) {
-        if (!Globals::LocData.contains(fmt::format("mortlin_tutorial_{}", id)))
-            continue;
-        const auto hint = make<CmpMortlinTutorial>(static_cast<MortlinTutorialType>(id), nullptr);
-        const auto callout = Callout::show(hint, CurrentBattle::hud().submitButton(), {.side = CalloutSide::Left});
-        camera.shoot(game, std::to_string(id), 0.3);
-        callout->close();
-    }
 }
 
 } // namespace runevale
