@@ -40,6 +40,8 @@ public:
 
     void close() { dispose(); }
     DisplayObject* content() const { return mContent; }
+    /// What it points at, while that exists.
+    DisplayObject* origin() const { return mOrigin.get(); }
     /// Takes the content out, so that it outlives the callout.
     Ref<DisplayObject> detachContent();
     /// The side that it stands on now.

@@ -1,6 +1,8 @@
+#include "engine/controls/Callout.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/states/StateType.h"
 #include "game/tiles/TileBoard.h"
+#include "tests/scenarios/DuelFixture.h"
 #include "tests/support/game/MapGame.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +83,25 @@ TEST(BattleTutorials, TheFirstValidWordAndEachKindOfTileAreExplainedOnce) {
         EXPECT_FALSE(game.tutorial());
         game.board().purifyBoard(true);
     }
+}
+
+TEST(BattleTutorials, TheFirstCrystalIsExplainedAtItsTileOnce) {
+    Duel game;
+    game.save().CrystalsUnlocked = true;
+    game.save().TutorialsViewed.erase(static_cast<int>(TILE_CRYSTAL));
+    game.begin();
+    game.playWord("CAT");
+    ASSERT_EQ(game.backgrounds(), "10000 00000 00000");
+    ASSERT_EQ(MapGame::tutorial(), TILE_CRYSTAL);
+    EXPECT_EQ(game.find<Callout>()->origin(), &game.tile(0, 0));
+    EXPECT_TRUE(game.save().flagIsSet(FlagType::SPAWNED_TUTORIAL_CRYSTAL));
+
+    game.waitForTurn();
+    game.setBoard(Duel::LETTERS);
+    game.hero().NextCrystalBonusSpawnChance = 1000;
+    game.playWord("CAT");
+    EXPECT_EQ(game.backgrounds(), "11100 00000 00000");
+    EXPECT_FALSE(MapGame::tutorial());
 }
 
 TEST(BattleTutorials, AHeroHurtByAMinibossIsGivenOnePotionOnce) {
