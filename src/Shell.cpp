@@ -205,11 +205,14 @@ GpuProfile Shell::gpuProfile() const {
     return isExtended ? GpuProfile::BaselineExtended : GpuProfile::Baseline;
 }
 
+double Shell::startupTimeMS() const {
+    const double milliseconds = runtime().host().milliseconds() - mStartTime;
+    Utils::logInfo(fmt::format("Took {} MS to start the game", numberToText(milliseconds)));
+    return milliseconds;
+}
+
 void Shell::logStartupTimeMS() const {
-    const int startupTimeMS = toInt(runtime().host().milliseconds() - mStartTime);
-    Utils::logInfo(fmt::format("Took {} MS to start the game", startupTimeMS));
-    if (!Constants::LOG_ANALYTICS)
-        return;
+    const int startupTimeMS = toInt(this->startupTimeMS());
     const std::string device = Constants::PLATFORM_TYPE == PlatformType::DESKTOP ? "DESKTOP" : DeviceUtils::getDevice();
     FloxLog::logSystemEventWithValue(FloxSystemEvent::STARTUP_TIME_MS, startupTimeMS, device);
     FloxLog::logSystemEvent(FloxSystemEvent::DEVICE_TYPE, device);

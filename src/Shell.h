@@ -44,7 +44,9 @@ public:
     bool engineIsStarted() const;
     virtual GpuProfile gpuProfile() const;
 
-    /// Logs the time since the launch, and sends it with the kind of device to analytics where that is allowed.
+    /// The milliseconds since the launch began; reading them writes them to the log.
+    double startupTimeMS() const;
+    /// Sends the start-up time with the kind of device to analytics.
     void logStartupTimeMS() const;
 
     // The window. A change is announced by `GameEventType::GAME_FULLSCREEN` or `GAME_WINDOWED`.

@@ -168,8 +168,13 @@ void SceneMainMenu::init() {
         freeBattleMusic();
     sounds().addSound(MENU_MUSIC, assets().getSound(MENU_MUSIC));
 
-    if (mIsFirstEntry)
+    if (!mIsFirstEntry)
+        return;
+    // Without analytics the start-up time only goes to the log.
+    if (Constants::LOG_ANALYTICS)
         Constants::MAIN_CLASS->logStartupTimeMS();
+    else
+        Constants::MAIN_CLASS->startupTimeMS();
 }
 
 void SceneMainMenu::addScreens() {
