@@ -74,6 +74,7 @@ TEST_P(EachBoard, ASwapCostsATurnAndSparesTheSpecialTiles) {
     EXPECT_THAT(game.letters(), testing::EndsWith("ZX"));
     EXPECT_EQ(game.backgrounds(), "00000 00000 00029");
     EXPECT_EQ(game.hero().CurHp, Duel::HERO_HP - Duel::ENEMY_DAMAGE);
+    EXPECT_EQ(game.battle().numTurns(), 1);
     expectBoardAtRest(game);
 }
 

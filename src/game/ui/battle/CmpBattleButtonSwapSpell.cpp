@@ -7,6 +7,7 @@
 #include "game/CurrentBattle.h"
 #include "game/GameSettings.h"
 #include "game/location/GameLocation.h"
+#include "game/scenes/game/SceneGame.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/battle/CmpGameHud.h"
 
@@ -77,6 +78,8 @@ void CmpBattleButtonSwapSpell::useSpell() {
     if (mRealTime && (!location.EncounteredFirstObstacle || location.PlayerWalking))
         return;
 
+    if (CurrentBattle::facingEnemy())
+        CurrentBattle::scene().incrementNumTurns();
     CurrentBattle::hud().spellClicked(mSpellDef->DefId);
     mCooldownRemainingS = mCooldownTimeS;
     setEnabled(false);
