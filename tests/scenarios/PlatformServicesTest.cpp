@@ -91,10 +91,10 @@ TEST_F(Services, EventsCarryTheModeTheStageAndTheExpertPrefix) {
     const int played = game->save().StatsData.readValue(GameStatType::PLAY_TIME);
 
     FloxLog::logTotal("GemsEarned", 120);
-    FloxLog::logCustomStageCompleteStar(2, stage, {.NumAttemptsBeforeCompletingStar2 = 4, .NumTimesCompletedStar2 = 1},
-                                        95);
+    FloxLog::logCustomStageCompleteStar2(stage, {.NumAttemptsBeforeCompletingStar2 = 4, .NumTimesCompletedStar2 = 1},
+                                         95);
     game->save().ExpertMode = true;
-    FloxLog::logCustomStageCompleteStar(1, stage, {.NumTimesCompletedStar1 = 2});
+    FloxLog::logCustomStageCompleteStar1(stage, {.NumTimesCompletedStar1 = 2});
     FloxLog::logMenuPurchase("BookUpgrade");
 
     const std::vector<Entry> expected{

@@ -45,11 +45,32 @@ public:
     static void logCustomBookNumBattles(const DefBonusBook& bonusBookDef);
     static void logCustomSpecialItemPurchased(const DefSpecial& specialDef);
 
-    /// Stars count from 1: finish, time limit, challenge, platinum.
-    static void logCustomStageFailedStar(int star, const DefStage& stageDef);
-    /// Call after raising the star's completion count. Only star 2 reports the time.
-    static void logCustomStageCompleteStar(int star, const DefStage& stageDef, const DataStage& stageData,
-                                           int timeS = 0);
+    /// One of each per star: finish, time limit, challenge, platinum.
+    static void logCustomStageFailedStar1(const DefStage& stageDef, const DataStage&) {
+        logCustomStageFailedStar(1, stageDef);
+    }
+    static void logCustomStageFailedStar2(const DefStage& stageDef, const DataStage&) {
+        logCustomStageFailedStar(2, stageDef);
+    }
+    static void logCustomStageFailedStar3(const DefStage& stageDef, const DataStage&) {
+        logCustomStageFailedStar(3, stageDef);
+    }
+    static void logCustomStageFailedStar4(const DefStage& stageDef, const DataStage&) {
+        logCustomStageFailedStar(4, stageDef);
+    }
+    /// Call these after raising the star's completion count. Only the time limit reports the time.
+    static void logCustomStageCompleteStar1(const DefStage& stageDef, const DataStage& stageData) {
+        logCustomStageCompleteStar(1, stageDef, stageData, 0);
+    }
+    static void logCustomStageCompleteStar2(const DefStage& stageDef, const DataStage& stageData, int timeS) {
+        logCustomStageCompleteStar(2, stageDef, stageData, timeS);
+    }
+    static void logCustomStageCompleteStar3(const DefStage& stageDef, const DataStage& stageData) {
+        logCustomStageCompleteStar(3, stageDef, stageData, 0);
+    }
+    static void logCustomStageCompleteStar4(const DefStage& stageDef, const DataStage& stageData) {
+        logCustomStageCompleteStar(4, stageDef, stageData, 0);
+    }
 
     static void logCustomEndlessDifficultyComplete(int difficulty, int playTimeSeconds, int numUpgradesPurchased);
     static void logCustomArenaDifficultyComplete(int difficulty, int playTimeSeconds, int numUpgradesPurchased);
@@ -59,6 +80,11 @@ public:
                                        int lettersUsed);
 
     static std::string formatStageName(int stageDefId);
+
+private:
+    /// Stars count from 1.
+    static void logCustomStageFailedStar(int star, const DefStage& stageDef);
+    static void logCustomStageCompleteStar(int star, const DefStage& stageDef, const DataStage& stageData, int timeS);
 };
 
 } // namespace runevale

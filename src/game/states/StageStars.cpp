@@ -25,6 +25,26 @@ constexpr int STAGE_TO_SHOW_PREMIUM_SHOP = 5;
 constexpr double ONE_HP_AT_MOST = 1.5;
 constexpr double FULL_HP_TOLERANCE = 0.1;
 
+void logCompletion(StageStarType star, const DefStage& stage, const DataStage& progress, int seconds) {
+    switch (star) {
+    case FINISH_STAGE: return FloxLog::logCustomStageCompleteStar1(stage, progress);
+    case TIME_LIMIT: return FloxLog::logCustomStageCompleteStar2(stage, progress, seconds);
+    case CHALLENGE: return FloxLog::logCustomStageCompleteStar3(stage, progress);
+    case PLATINUM: return FloxLog::logCustomStageCompleteStar4(stage, progress);
+    case NONE: return;
+    }
+}
+
+void logFailure(StageStarType star, const DefStage& stage, const DataStage& progress) {
+    switch (star) {
+    case FINISH_STAGE: return FloxLog::logCustomStageFailedStar1(stage, progress);
+    case TIME_LIMIT: return FloxLog::logCustomStageFailedStar2(stage, progress);
+    case CHALLENGE: return FloxLog::logCustomStageFailedStar3(stage, progress);
+    case PLATINUM: return FloxLog::logCustomStageFailedStar4(stage, progress);
+    case NONE: return;
+    }
+}
+
 } // namespace
 
 StageStars::StageStars(GameSettings& settings)
@@ -50,14 +70,14 @@ void StageStars::recordFinish(int score, int seconds) {
     if (star != FINISH_STAGE || timesCompleted > 1)
         Globals::StageDefIdToMakeVisibleOnMap = mStage.DefId;
     if (Constants::LOG_ANALYTICS)
-        FloxLog::logCustomStageCompleteStar(starNumber(), mStage, mProgress, seconds);
+        logCompletion(star, mStage, mProgress, seconds);
     if (star == PLATINUM)
         profile().checkAndUnlockFinalComic();
 }
 
 void StageStars::recordFailure() const {
     if (Constants::LOG_ANALYTICS)
-        FloxLog::logCustomStageFailedStar(starNumber(), mStage);
+        logFailure(mSettings.StarType, mStage, mProgress);
 }
 
 void StageStars::recordHeroHealth() const {
@@ -135,10 +155,6 @@ void StageStars::openWhatFollows() {
         Utils::logInfo(fmt::format("StateGameOver - player finished stage def ID {} and has unlocked stage def ID {}",
                                    mStage.DefId, id));
     }
-}
-
-int StageStars::starNumber() const {
-    return static_cast<int>(mSettings.StarType) + 1;
 }
 
 } // namespace runevale

@@ -22,7 +22,6 @@ private:
     void earnStar(int seconds);
     void openWhatFollows();
     /// Counted from 1, as the analytics count them.
-    int starNumber() const;
 
     GameSettings& mSettings;
     const DefStage& mStage;
