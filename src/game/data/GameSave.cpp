@@ -156,9 +156,10 @@ bool GameSave::unlockBonusBookSlot() {
                                    NumUnlockedBonusBookSlots));
         return false;
     }
+    Utils::logInfo(fmt::format("GameSave.unlockBonusBookSlot for book slot {}", NumUnlockedBonusBookSlots));
     ++NumUnlockedBonusBookSlots;
-    Utils::logInfo(fmt::format("GameSave.unlockBonusBookSlot unlocked slot {}, the player now has {} slots",
-                               NumUnlockedBonusBookSlots - 1, NumUnlockedBonusBookSlots));
+    Utils::logInfo(
+        fmt::format("GameSave.unlockBonusBookSlot the player now has {} bonus book slots", NumUnlockedBonusBookSlots));
     if (Constants::LOG_ANALYTICS)
         FloxLog::logEvent(NumUnlockedBonusBookSlots == 2 ? FloxEventType::BOOK_SLOT_2_UNLOCKED
                                                          : FloxEventType::BOOK_SLOT_3_UNLOCKED);
