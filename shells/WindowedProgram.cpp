@@ -20,11 +20,15 @@ constexpr const char* PACKAGE = "runevale";
 } // namespace
 
 int WindowedProgram::run() const try {
+    const std::filesystem::path resources = Runtime::findResourceDirectory(PACKAGE);
+    const std::filesystem::path storage = Storage::userDirectory(name);
+    Ref<Shell> shell = createShell();
+    shell->readAheadLaunchFiles(resources, storage, device);
     SdlHost host({.title = TITLE});
     Runtime runtime(host, {.device = device.value_or(host.describeComputer()),
-                           .storageDirectory = Storage::userDirectory(name),
-                           .resourceDirectory = Runtime::findResourceDirectory(PACKAGE)});
-    Shell::launch(createShell());
+                           .storageDirectory = storage,
+                           .resourceDirectory = resources});
+    Shell::launch(std::move(shell));
     if (!runtime.hasQuit())
         runtime.guard([&] { host.setWindowIcon(decodePng(readFile(runtime.resourcePath(ICON)), ICON)); });
     return host.run(runtime);

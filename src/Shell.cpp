@@ -5,12 +5,14 @@
 #include "Utils.h"
 #include "analytics/flox/FloxLog.h"
 #include "analytics/flox/FloxSystemEvent.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/RunState.h"
 #include "engine/data/Numbers.h"
 #include "engine/data/Png.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Storage.h"
 #include "engine/runtime/services/AnalyticsService.h"
 #include "framework/AssetPaths.h"
 #include "framework/DebugManager.h"
@@ -24,6 +26,8 @@
 #include "framework/twitterPic/CreateTwitterPic.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
+#include "game/scenes/SceneLoadAssets.h"
+#include "game/scenes/SceneMainMenu.h"
 #include "game/scenes/game/SceneGame.h"
 
 #include <fmt/format.h>
@@ -86,6 +90,25 @@ void Shell::launch(Ref<Shell> shell) {
     Constants::MAIN_CLASS = shell;
     runtime().uncaughtError.add({shell, &Shell::uncaughtErrorHandlerCB});
     runtime().guard([&] { shell->start(); });
+}
+
+void Shell::readAheadLaunchFiles(const std::filesystem::path& resources, const std::filesystem::path& storageDirectory,
+                                 const std::optional<DeviceFacts>& facts) const {
+    Storage storage(storageDirectory);
+    const std::optional<DefDevice> device = foreseeDevice(storage, facts);
+    if (!device || Constants::USE_EMBEDDED_ASSETS)
+        return;
+    // Picture paths depend on the device, which `start` chooses again, the same.
+    Constants::DEVICE_DEF = *device;
+    const Ref<AssetManager> files = make<AssetManager>(device->ScaleFactor);
+    files->enqueue(StartupPicture::path());
+    SceneLoadAssets::enqueueAssets(*files);
+    SceneMainMenu::enqueueFirstEntryAssets(*files);
+    try {
+        AssetManager::readAhead(resources, files->queuedPaths());
+    } catch (const std::exception&) {
+        // Only a head start: the loads read whatever was not read ahead themselves.
+    }
 }
 
 void Shell::start() {

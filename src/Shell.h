@@ -6,10 +6,13 @@
 #include "framework/ResolutionType.h"
 #include "game/defs/DefDevice.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace engine {
 class OrientationEvent;
+class Storage;
+struct DeviceFacts;
 struct UncaughtError;
 } // namespace engine
 
@@ -28,6 +31,13 @@ public:
     /// Starts the game in the current runtime, which keeps the shell until the run ends. The edition's switches must
     /// have been set.
     static void launch(Ref<Shell> shell);
+
+    /// Before the runtime exists: starts reading the files of the first two scenes, so that they load while the window
+    /// opens. Does nothing where the device cannot be told yet. The edition's switches must have been set.
+    void readAheadLaunchFiles(const std::filesystem::path& resources, const std::filesystem::path& storageDirectory,
+                              const std::optional<DeviceFacts>& facts) const;
+    /// What the start will choose as the device, as far as the settings and the device's facts alone tell.
+    virtual std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const = 0;
 
     /// Moves the start-up picture from over the stage onto the loading layer.
     void removeStartupImage();

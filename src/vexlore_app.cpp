@@ -65,6 +65,19 @@ DefDevice vexlore_app::chooseDevice() {
     }
 }
 
+std::optional<DefDevice> vexlore_app::foreseeDevice(Storage& /*storage*/,
+                                                    const std::optional<DeviceFacts>& facts) const {
+    if (!facts)
+        return std::nullopt;
+    switch (DeviceProfiles::detectPlatform(toLower(facts->manufacturer))) {
+    case PlatformType::IOS:
+    case PlatformType::DESKTOP: return DeviceProfiles::chooseFixed(longerSide(*facts));
+    case PlatformType::ANDROID:
+        return DeviceProfiles::computeAndroid(longerSide(*facts), shorterSide(*facts), facts->isTablet());
+    default: return std::nullopt;
+    }
+}
+
 std::optional<Rect> vexlore_app::viewport() const {
     const DefDevice& device = Constants::DEVICE_DEF;
     const Size wanted{device.StageLargestValue * device.ScaleFactor, device.StageSmallestValue * device.ScaleFactor};

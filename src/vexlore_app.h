@@ -6,6 +6,9 @@ namespace runevale {
 
 /// The entry object of the phone and tablet edition: it lays the game out for whatever device it finds itself on.
 class vexlore_app : public Shell {
+public:
+    std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
+
 protected:
     DefDevice chooseDevice() override;
     std::optional<Rect> viewport() const override;

@@ -9,8 +9,18 @@ namespace engine {
 
 namespace {
 
-AssetFile::Kind kindOf(const std::string& path, bool hasFrameList) {
-    using Kind = AssetFile::Kind;
+std::string withoutEnding(const std::string& path) {
+    return std::filesystem::path(path).replace_extension();
+}
+
+} // namespace
+
+AssetFile::AssetFile(std::filesystem::path root, std::string path, AssetOptions options, bool hasFrameList)
+    : root(std::move(root)), path(std::move(path)), kind(kindOf(this->path, hasFrameList)) {
+    setOptions(std::move(options));
+}
+
+AssetFile::Kind AssetFile::kindOf(const std::string& path, bool hasFrameList) {
     if (path.ends_with(".png")) {
         return hasFrameList ? Kind::Atlas : Kind::Texture;
     }
@@ -20,17 +30,10 @@ AssetFile::Kind kindOf(const std::string& path, bool hasFrameList) {
                                     : Kind::Raw;
 }
 
-std::string withoutEnding(const std::string& path) {
-    return std::filesystem::path(path).replace_extension();
-}
-
-} // namespace
-
-AssetFile::AssetFile(std::filesystem::path root, std::string path, AssetOptions options, bool hasFrameList)
-    : root(std::move(root)), path(std::move(path)), options(std::move(options)),
-      kind(kindOf(this->path, hasFrameList)) {
-    if (this->options.name.empty()) {
-        this->options.name = std::filesystem::path(this->path).stem();
+void AssetFile::setOptions(AssetOptions wanted) {
+    options = std::move(wanted);
+    if (options.name.empty()) {
+        options.name = std::filesystem::path(path).stem();
     }
 }
 
@@ -38,7 +41,10 @@ std::string AssetFile::frameListOf(const std::string& picturePath) {
     return withoutEnding(picturePath) + "_data.xml";
 }
 
-void AssetFile::load(bool lazily, const std::stop_token& worker) {
+void AssetFile::loadUnlessTaken(bool lazily, const std::stop_token& worker) {
+    if (isTaken.exchange(true)) {
+        return;
+    }
     const auto readDocument = [this](const std::string& name) {
         document.emplace(ByteView(readFile(root / name)), name);
     };
@@ -50,7 +56,7 @@ void AssetFile::load(bool lazily, const std::stop_token& worker) {
             return page->decodeLater(std::move(png), name);
         }
         hasPage = true;
-        page->decode(reader, worker);
+        page->decode(reader, worker, aheadBytes);
     };
     try {
         switch (kind) {

@@ -9,8 +9,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
-#include <deque>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <set>
 #include <thread>
 
@@ -19,6 +19,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MAX_WORKERS = 6;
+// Nothing can be uploaded before the window has opened, so a picture read ahead lies in memory until then.
+constexpr std::size_t READ_AHEAD_BYTES_A_PICTURE = std::size_t(8) << 20;
+// The strips of a picture read ahead are freed on the way to the GPU all at once, and would stay with the process.
+constexpr std::size_t TRIM_AFTER_BYTES = std::size_t(4) << 20;
 constexpr auto UPLOAD_TIME_A_FRAME = std::chrono::milliseconds(14);
 constexpr auto UPLOAD_POLL_TIME = std::chrono::microseconds(500);
 
@@ -42,32 +46,95 @@ T* required(T* asset, std::string_view kind, std::string_view name) {
     return asset;
 }
 
+using Queue = std::vector<std::pair<std::string, AssetOptions>>;
+
+/// The files of a queue, a picture and its frame list being one file.
+std::vector<std::shared_ptr<AssetFile>> filesOf(const std::filesystem::path& root, Queue queue) {
+    std::set<std::string> queued;
+    std::set<std::string> frameLists;
+    for (const auto& [path, options] : queue) {
+        queued.insert(path);
+        if (path.ends_with(".png")) {
+            frameLists.insert(AssetFile::frameListOf(path));
+        }
+    }
+    std::vector<std::shared_ptr<AssetFile>> files;
+    for (auto& [path, options] : queue) {
+        if (!frameLists.contains(path)) {
+            const bool hasFrameList = queued.contains(AssetFile::frameListOf(path));
+            files.push_back(std::make_shared<AssetFile>(root, path, std::move(options), hasFrameList));
+        }
+    }
+    return files;
+}
+
+/// Works through files on threads of its own.
+struct Workers {
+    std::vector<std::shared_ptr<AssetFile>> files;
+    std::atomic<std::size_t> nextFile = 0;
+    /// Last, so that the threads end before the files go.
+    std::vector<std::jthread> threads;
+
+    void work(bool lazily, const std::stop_token& worker = {}) {
+        for (std::size_t index = nextFile++; index < files.size() && !worker.stop_requested(); index = nextFile++) {
+            files[index]->loadUnlessTaken(lazily, worker);
+        }
+    }
+
+    void start(std::size_t count, bool lazily) {
+        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+        while (threads.size() < std::min({MAX_WORKERS, cores, count})) {
+            threads.emplace_back([this, lazily](const std::stop_token& worker) { work(lazily, worker); });
+        }
+    }
+};
+
+/// The files read ahead, and those of them that no load has asked for yet, which only the main thread touches.
+struct ReadAhead {
+    std::vector<std::unique_ptr<Workers>> batches;
+    std::vector<std::shared_ptr<AssetFile>> unclaimed;
+};
+
+ReadAhead& readAheadFiles() {
+    static ReadAhead early;
+    return early;
+}
+
+std::shared_ptr<AssetFile> takeReadAhead(const AssetFile& wanted) {
+    std::vector<std::shared_ptr<AssetFile>>& unclaimed = readAheadFiles().unclaimed;
+    const auto found = std::ranges::find_if(unclaimed, [&](const std::shared_ptr<AssetFile>& file) {
+        return file->root == wanted.root && file->path == wanted.path && file->kind == wanted.kind;
+    });
+    if (found == unclaimed.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<AssetFile> file = std::move(*found);
+    unclaimed.erase(found);
+    return file;
+}
+
 } // namespace
 
 /// The files of one `loadQueue` and the threads that work through them.
 struct AssetManager::Load {
-    std::deque<AssetFile> files;
     std::vector<AssetFile*> undelivered;
     Callback<void(double)> onProgress;
     Callback<void(const std::string&)> onFailure;
-    std::atomic<std::size_t> nextFile = 0;
-    std::vector<std::jthread> workers;
-
-    void work(bool lazily, const std::stop_token& worker = {}) {
-        for (std::size_t index = nextFile++; index < files.size() && !worker.stop_requested(); index = nextFile++) {
-            files[index].load(lazily, worker);
-        }
-    }
+    Workers workers;
 
     /// Keeps pace with the workers for most of a frame, since they wait for it.
     void uploadPictures() {
         const auto deadline = std::chrono::steady_clock::now() + UPLOAD_TIME_A_FRAME;
         for (;;) {
             bool decoding = false;
-            for (AssetFile& file : files) {
-                if (file.hasPage) {
-                    decoding |= !file.isDone;
-                    file.page->uploadNewRows();
+            for (const std::shared_ptr<AssetFile>& file : workers.files) {
+                if (file->hasPage) {
+                    decoding |= !file->isDone;
+                    const std::size_t uploaded = file->page->uploadNewRows();
+                    // Before the next page takes memory of its own.
+                    if (file->aheadBytes > 0 && uploaded >= TRIM_AFTER_BYTES) {
+                        malloc_trim(0);
+                    }
                 }
             }
             if (!decoding || std::chrono::steady_clock::now() >= deadline) {
@@ -87,36 +154,67 @@ void AssetManager::enqueue(std::string path, AssetOptions options) {
 }
 
 void AssetManager::loadQueue(Callback<void(double)> onProgress, Callback<void(const std::string&)> onFailure) {
-    std::set<std::string> queued;
-    std::set<std::string> frameLists;
-    for (const auto& [path, options] : mQueue) {
-        queued.insert(path);
-        if (path.ends_with(".png")) {
-            frameLists.insert(AssetFile::frameListOf(path));
-        }
-    }
     const RuntimeOptions& settings = runtime().options();
     const auto load = std::make_shared<Load>();
     load->onProgress = std::move(onProgress);
     load->onFailure = std::move(onFailure);
-    for (auto& [path, options] : std::exchange(mQueue, {})) {
-        if (!frameLists.contains(path)) {
-            const bool hasFrameList = queued.contains(AssetFile::frameListOf(path));
-            load->undelivered.push_back(
-                &load->files.emplace_back(settings.resourceDirectory, path, std::move(options), hasFrameList));
+    for (std::shared_ptr<AssetFile>& file : filesOf(settings.resourceDirectory, std::exchange(mQueue, {}))) {
+        if (std::shared_ptr<AssetFile> early = takeReadAhead(*file)) {
+            early->setOptions(std::move(file->options));
+            file = std::move(early);
         }
+        load->undelivered.push_back(file.get());
+        load->workers.files.push_back(std::move(file));
     }
     if (settings.deterministicLoading) {
-        load->work(settings.lazyDecoding);
+        load->workers.work(settings.lazyDecoding);
     } else {
-        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-        while (load->workers.size() < std::min({MAX_WORKERS, cores, load->files.size()})) {
-            load->workers.emplace_back([shared = load.get(), lazily = settings.lazyDecoding](
-                                           const std::stop_token& worker) { shared->work(lazily, worker); });
-        }
+        load->workers.start(load->workers.files.size(), settings.lazyDecoding);
     }
     mLoads.push_back(load);
     runtime().frameStarted.add({this, &AssetManager::deliverAll});
+}
+
+void AssetManager::readAhead(const std::filesystem::path& root, const std::vector<std::string>& paths) {
+    Queue queue;
+    for (const std::string& path : paths) {
+        queue.emplace_back(path, AssetOptions{});
+    }
+    ReadAhead& early = readAheadFiles();
+    Workers& batch = *early.batches.emplace_back(std::make_unique<Workers>());
+    batch.files = filesOf(root, std::move(queue));
+    for (const std::shared_ptr<AssetFile>& file : batch.files) {
+        file->aheadBytes = READ_AHEAD_BYTES_A_PICTURE;
+        early.unclaimed.push_back(file);
+    }
+    batch.start(batch.files.size(), false);
+}
+
+Ref<Texture> AssetManager::loadTextureNow(const std::string& path, double scale) {
+    auto file = std::make_shared<AssetFile>(runtime().options().resourceDirectory, path, AssetOptions{}, false);
+    if (std::shared_ptr<AssetFile> early = takeReadAhead(*file)) {
+        file = std::move(early);
+    }
+    file->loadUnlessTaken(false, {});
+    while (!file->isDone) {
+        // A picture larger than its read-ahead waits for its upload.
+        if (file->hasPage) {
+            file->page->uploadNewRows();
+        }
+        std::this_thread::sleep_for(UPLOAD_POLL_TIME);
+    }
+    if (!file->error.empty()) {
+        throw Error(file->error);
+    }
+    return make<Texture>(file->page, scale, file->options.name);
+}
+
+std::vector<std::string> AssetManager::queuedPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, options] : mQueue) {
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 void AssetManager::deliverAll() {
@@ -148,7 +246,7 @@ void AssetManager::deliver(const std::shared_ptr<Load>& load) {
         std::erase(mLoads, load);
         load->onProgress(1);
     } else if (waiting.size() < waitingBefore) {
-        load->onProgress(1 - double(waiting.size()) / double(load->files.size()));
+        load->onProgress(1 - double(waiting.size()) / double(load->workers.files.size()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/display/Texture.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -44,6 +45,15 @@ public:
     /// names it, or with a call of `onFailure` if there is one.
     void loadQueue(Callback<void(double)> onProgress, Callback<void(const std::string& reason)> onFailure = {});
     bool isLoading() const { return !mLoads.empty(); }
+    /// What `enqueue` has been given since the last `loadQueue`.
+    std::vector<std::string> queuedPaths() const;
+
+    /// Starts reading and decoding files on threads of their own before anything asks for them, such as while the
+    /// window opens. A later `loadQueue` of the same file from the same `root` takes over what has been done. Until
+    /// then a picture lies in memory, and so decodes only a few megabytes ahead of its upload.
+    static void readAhead(const std::filesystem::path& root, const std::vector<std::string>& paths);
+    /// A picture outside of any load, whole by the time it is returned: what has been read ahead of it is taken over.
+    static Ref<Texture> loadTextureNow(const std::string& path, double scale);
 
     /// The `get` functions raise an error naming an asset that is not there; the `find` functions give null.
     /// A texture is a loose picture or a frame of any atlas.

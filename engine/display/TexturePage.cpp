@@ -48,9 +48,10 @@ TexturePage::TexturePage(std::shared_ptr<Gpu> gpu, Gpu::TextureHandle texture, i
     : mWidth(width), mHeight(height), mUploadedRows(height), mUnitsPerPixel{1.0 / width, 1.0 / height},
       mGpu(std::move(gpu)), mTexture(std::move(texture)) {}
 
-void TexturePage::decode(PngReader& reader, const std::stop_token& worker) {
-    const std::size_t limit =
-        mWidth * mHeight >= HUGE_PAGE_PIXELS ? MAX_WAITING_STRIPS_OF_HUGE_PAGE : MAX_WAITING_STRIPS;
+void TexturePage::decode(PngReader& reader, const std::stop_token& worker, std::size_t aheadBytes) {
+    const std::size_t limit = aheadBytes > 0 ? std::max<std::size_t>(1, aheadBytes / STRIP_BYTES)
+                              : mWidth * mHeight >= HUGE_PAGE_PIXELS ? MAX_WAITING_STRIPS_OF_HUGE_PAGE
+                                                                     : MAX_WAITING_STRIPS;
     while (reader.rowsLeft() > 0 && !worker.stop_requested()) {
         if (worker.stop_possible()) {
             std::unique_lock lock(mStripsMutex);
@@ -71,7 +72,7 @@ void TexturePage::addRows(Bytes rows) {
     mStrips.push_back(std::move(strip));
 }
 
-void TexturePage::uploadNewRows() {
+std::size_t TexturePage::uploadNewRows() {
     if (const Bytes png = std::exchange(mPng, {}); !png.empty()) {
         PngReader reader(png, mName);
         decode(reader);
@@ -85,7 +86,9 @@ void TexturePage::uploadNewRows() {
     mStripsTaken.notify_all();
 
     const std::size_t pitch = std::size_t(mWidth) * 4;
+    std::size_t uploaded = 0;
     for (const Bytes& strip : strips) {
+        uploaded += strip.size();
         write(mUploadedRows, strip);
         mUploadedRows += static_cast<int>(strip.size() / pitch);
         if (mUploadedRows == mHeight && mWhiteSpot) {
@@ -93,6 +96,7 @@ void TexturePage::uploadNewRows() {
             write(mHeight + 1, Bytes(pitch * WHITE_ROWS, 255));
         }
     }
+    return uploaded;
 }
 
 void TexturePage::createTexture() {

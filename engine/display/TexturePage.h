@@ -21,11 +21,13 @@ public:
     /// Takes over what has been drawn into a texture.
     TexturePage(std::shared_ptr<Gpu> gpu, Gpu::TextureHandle texture, int width, int height);
 
-    /// A worker thread gives its stop token, and then never gets more than a few strips ahead of the uploads.
-    void decode(PngReader& reader, const std::stop_token& worker = {});
+    /// A worker thread gives its stop token, and then never gets more than a few strips ahead of the uploads, or
+    /// `aheadBytes` where that is given.
+    void decode(PngReader& reader, const std::stop_token& worker = {}, std::size_t aheadBytes = 0);
     /// Keeps the file until the page is first drawn.
     void decodeLater(Bytes png, std::string name);
-    void uploadNewRows();
+    /// Gives the bytes uploaded, whose strips are freed by then.
+    std::size_t uploadNewRows();
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }

@@ -17,6 +17,17 @@ namespace {
 constexpr int STAGE_WIDTH = 640;
 constexpr int STAGE_HEIGHT = 360;
 
+DefDevice deviceOfQuality(int quality) {
+    return {DeviceType::DESKTOP,
+            static_cast<double>(quality),
+            "Desktop",
+            STAGE_WIDTH * quality,
+            STAGE_WIDTH,
+            STAGE_HEIGHT,
+            false,
+            true};
+}
+
 bool menuScreenIsInFront() {
     return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible() &&
            !PopupManager::getInstance().isActivePopup() && !ModalDialogManager::getInstance().dialogIsShowing();
@@ -37,15 +48,11 @@ DesktopShell::DesktopShell() {
 
 DefDevice DesktopShell::chooseDevice() {
     Constants::PLATFORM_TYPE = PlatformType::DESKTOP;
-    const int quality = DesktopSettings::textureQuality();
-    return {DeviceType::DESKTOP,
-            static_cast<double>(quality),
-            "Desktop",
-            STAGE_WIDTH * quality,
-            STAGE_WIDTH,
-            STAGE_HEIGHT,
-            false,
-            true};
+    return deviceOfQuality(DesktopSettings::textureQuality());
+}
+
+std::optional<DefDevice> DesktopShell::foreseeDevice(Storage& storage, const std::optional<DeviceFacts>&) const {
+    return deviceOfQuality(DesktopSettings::textureQuality(storage));
 }
 
 void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {

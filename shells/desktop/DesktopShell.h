@@ -18,6 +18,7 @@ public:
     void resizeWindow(ResolutionType windowedMode, bool sameAsBefore) override;
     void handleWindowedAndFullscreen() override;
     void escapeKeyPressed() override;
+    std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
 
 protected:
     DefDevice chooseDevice() override;

@@ -17,7 +17,12 @@ KeyValueStore openStore() {
 } // namespace
 
 int DesktopSettings::textureQuality() {
-    const int stored = openStore().getInt(TEXTURE_QUALITY).value_or(DEFAULT_TEXTURE_QUALITY);
+    return textureQuality(runtime().storage());
+}
+
+int DesktopSettings::textureQuality(Storage& storage) {
+    const KeyValueStore store(storage, Constants::DESKTOP_SETTINGS_NAME);
+    const int stored = store.getInt(TEXTURE_QUALITY).value_or(DEFAULT_TEXTURE_QUALITY);
     return stored >= MIN_TEXTURE_QUALITY && stored <= MAX_TEXTURE_QUALITY ? stored : DEFAULT_TEXTURE_QUALITY;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Storage;
+}
+
 namespace runevale {
 
 /// What the desktop edition has to know before it loads anything, and so keeps apart from the save.
@@ -10,6 +14,8 @@ struct DesktopSettings {
 
     /// The density of pictures to load; the default when nothing valid is stored.
     static int textureQuality();
+    /// The same from the store in `storage`, before the runtime exists.
+    static int textureQuality(engine::Storage& storage);
     /// Writes to the disk at once, and takes effect at the next launch.
     static void setTextureQuality(int quality);
 };

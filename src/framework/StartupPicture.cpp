@@ -3,9 +3,8 @@
 #include "Constants.h"
 #include "Globals.h"
 #include "Utils.h"
-#include "engine/data/Files.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/data/Numbers.h"
-#include "engine/data/Png.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
@@ -19,9 +18,12 @@ constexpr int INDEX_ABOVE_BACKDROP = 1;
 } // namespace
 
 StartupPicture::StartupPicture() {
-    const std::string path = Utils::getFilePath("assets/img/loading/startup.png");
-    mTexture = Texture::fromBitmap(decodePng(readFile(runtime().resourcePath(path)), path), stage().contentScale());
+    mTexture = AssetManager::loadTextureNow(path(), stage().contentScale());
     stage().setCover(createCentredImage());
+}
+
+std::string StartupPicture::path() {
+    return Utils::getFilePath("assets/img/loading/startup.png");
 }
 
 Ref<Image> StartupPicture::createCentredImage() const {

@@ -6,6 +6,7 @@
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
 #include "engine/display/Image.h"
+#include "engine/runtime/Storage.h"
 #include "framework/DesktopSettings.h"
 #include "framework/GameRoot.h"
 #include "framework/ui/PopupManager.h"
@@ -85,6 +86,15 @@ struct ScreenCase {
     Rect viewport;
 };
 
+/// The files read while the window opens are those of the device that the start then chooses.
+void expectForeseen(const std::optional<DeviceFacts>& facts) {
+    Storage storage(runtime().options().storageDirectory);
+    const std::optional<DefDevice> foreseen = Constants::MAIN_CLASS->foreseeDevice(storage, facts);
+    ASSERT_TRUE(foreseen);
+    EXPECT_EQ(foreseen->DirectoryName, Constants::DEVICE_DEF.DirectoryName);
+    EXPECT_EQ(foreseen->ScaleFactor, Constants::DEVICE_DEF.ScaleFactor);
+}
+
 TEST(StartUp, EachScreenGetsItsProfileAndAViewportThatFitsIt) {
     const ScreenCase cases[] = {
         {iosDevice(480, 320), {480, 320}, 1, 150, 200, {0, 0, 480, 320}},
@@ -116,6 +126,7 @@ TEST(StartUp, EachScreenGetsItsProfileAndAViewportThatFitsIt) {
         EXPECT_EQ(LayoutConstants::LOCATION_TOP_BG_HEIGHT, expected.stripHeight);
         EXPECT_EQ(LayoutConstants::GAP_BETWEEN_OBSTACLES, expected.obstacleGap);
         EXPECT_EQ(stage().viewport(), expected.viewport);
+        expectForeseen(expected.device);
 
         // A development build packs only some densities.
         if (fs::exists(runtime().resourcePath("assets/img/" + Constants::DEVICE_DEF.DirectoryName))) {
@@ -161,6 +172,7 @@ TEST(StartUp, TheTextureQualityTakesEffectAtTheNextLaunch) {
         game.restart();
         EXPECT_EQ(stage().contentScale(), used);
         EXPECT_EQ(Constants::MAIN_CLASS->gpuProfile(), GpuProfile::BaselineExtended);
+        expectForeseen(std::nullopt);
     }
 }
 

@@ -37,6 +37,12 @@ SceneLoadAssets::SceneLoadAssets() {
         Constants::HIDE_THINGS_BEHIND_SHOP_POPUPS = true;
 }
 
+void SceneLoadAssets::enqueueAssets(AssetManager& assets) {
+    AssetPaths::enqueueLocalizations(assets);
+    AssetPaths::enqueuePicture(assets, "loading/menu_loading");
+    AssetPaths::enqueuePicture(assets, "loading/battle_loading");
+}
+
 void SceneLoadAssets::onAddedToStage() {
     Globals::InitAssetManager();
     AssetManager& assets = *Globals::AssetManagerInstance;
@@ -49,9 +55,7 @@ void SceneLoadAssets::onAddedToStage() {
             layer.addChild(mProgressBar);
         }
     } else {
-        AssetPaths::enqueueLocalizations(assets);
-        AssetPaths::enqueuePicture(assets, "loading/menu_loading");
-        AssetPaths::enqueuePicture(assets, "loading/battle_loading");
+        enqueueAssets(assets);
     }
     assets.loadQueue({this, &SceneLoadAssets::onLoadProgress});
 }

@@ -14,6 +14,9 @@ class SceneLoadAssets : public Sprite {
 public:
     SceneLoadAssets();
 
+    /// The files that this scene loads, unless the whole pack loads in one piece.
+    static void enqueueAssets(AssetManager& assets);
+
 protected:
     void onAddedToStage() override;
 

@@ -64,23 +64,23 @@ std::vector<std::string> backgroundTileNames() {
     return names;
 }
 
-void enqueueFirstEntryAssets() {
-    AssetPaths::enqueueAtlas(assets(), "spritesheet_widgetry_theme");
+void enqueueWholeGameAssets(AssetManager& assets) {
+    AssetPaths::enqueueAtlas(assets, "spritesheet_widgetry_theme");
     for (const char* font : FONTS)
-        assets().enqueue(Utils::getFilePath(fmt::format("assets/img/theme_fonts/{}.fnt", font)));
-    AssetPaths::enqueueAtlas(assets(), SKELETON_ATLAS);
+        assets.enqueue(Utils::getFilePath(fmt::format("assets/img/theme_fonts/{}.fnt", font)));
+    AssetPaths::enqueueAtlas(assets, SKELETON_ATLAS);
     for (int id = 1; id <= Constants::NUM_CHARACTERS; ++id)
-        assets().enqueue(fmt::format("assets/data/skelrig/{}.xml", skeletonName(id)));
-    AssetPaths::enqueueGameData(assets());
+        assets.enqueue(fmt::format("assets/data/skelrig/{}.xml", skeletonName(id)));
+    AssetPaths::enqueueGameData(assets);
     for (const char* sound : MENU_SOUNDS)
-        assets().enqueue(AssetPaths::sound("menu", sound));
+        assets.enqueue(AssetPaths::sound("menu", sound));
 }
 
-void enqueueMenuAssets() {
-    AssetPaths::enqueueAtlas(assets(), MENU_ATLAS);
+void enqueueMenuAssets(AssetManager& assets) {
+    AssetPaths::enqueueAtlas(assets, MENU_ATLAS);
     for (const std::string& tile : backgroundTileNames())
-        AssetPaths::enqueuePicture(assets(), "bg_tiles/" + tile);
-    assets().enqueue(AssetPaths::sound("music", MENU_MUSIC));
+        AssetPaths::enqueuePicture(assets, "bg_tiles/" + tile);
+    assets.enqueue(AssetPaths::sound("music", MENU_MUSIC));
 }
 
 void loadGameData() {
@@ -142,15 +142,20 @@ Look listLook(const char* title) {
 
 } // namespace
 
+void SceneMainMenu::enqueueFirstEntryAssets(AssetManager& assets) {
+    enqueueWholeGameAssets(assets);
+    enqueueMenuAssets(assets);
+}
+
 void SceneMainMenu::onAddedToStage() {
     mIsFirstEntry = !Globals::Theme;
     mLoadingScreen = make<LoadingScreen>(mIsFirstEntry ? nullptr : Globals::MenuLoadingImage.get());
     mLoadingScreen->progressBar().setVisible(!mIsFirstEntry || !Constants::isDesktopOrWeb());
 
     if (mIsFirstEntry && !Constants::USE_EMBEDDED_ASSETS)
-        enqueueFirstEntryAssets();
+        enqueueWholeGameAssets(assets());
     if (Constants::DISPOSE_ASSETS || !assets().findTextureAtlas(MENU_ATLAS))
-        enqueueMenuAssets();
+        enqueueMenuAssets(assets());
     mLoadingScreen->load({this, &SceneMainMenu::init}, {.onFadeStarted = {this, &SceneMainMenu::fadeStartedCB},
                                                         .onCovered = {this, &SceneMainMenu::coveredCB}});
 }

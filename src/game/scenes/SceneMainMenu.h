@@ -25,6 +25,8 @@ public:
 
     /// Fades the menu music in as `Globals::CurSong`, if the edition and the player want music.
     static void startMusic();
+    /// The files of the first entry, which also has to load what the whole game needs.
+    static void enqueueFirstEntryAssets(AssetManager& assets);
 
     /// Null until the scene has loaded.
     ScreenNavigator* navigator() const { return mNavigator; }

@@ -1,10 +1,12 @@
 #include "engine/assets/AssetManager.h"
+#include "engine/data/Error.h"
 #include "engine/data/Files.h"
 #include "engine/data/Png.h"
 #include "engine/display/TextureAtlas.h"
 #include "tests/support/engine/StageDriver.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -77,6 +79,36 @@ TEST_F(Assets, ABadFileFailsTheLoadByName) {
         EXPECT_THAT(driver.errors().back().message, testing::HasSubstr(name));
     }
     EXPECT_THAT(ratios, testing::Each(testing::Lt(1)));
+}
+
+TEST_F(Assets, FilesReadAheadLoadAsTheyWouldHaveAndFailByName) {
+    driver.allowErrors();
+    write("notes.csv", "a,b");
+    // Read ahead without its frame list, the picture is a loose one and must not be taken for the atlas.
+    AssetManager::readAhead(folder.path(), {"assets/sheet.png", "assets/notes.csv", "assets/gone.csv"});
+
+    load({"sheet_data.xml", "sheet.png", "notes.csv"});
+    EXPECT_EQ(assets->getTextures("run_").size(), 2u);
+    EXPECT_EQ(asText(assets->getBytes("notes")), "a,b");
+
+    load({"gone.csv"});
+    ASSERT_EQ(driver.errors().size(), 1u);
+    EXPECT_THAT(driver.errors().back().message, testing::HasSubstr("gone.csv"));
+}
+
+TEST_F(Assets, APictureNeededAtOnceIsWholeEvenWhenItCouldNotAllBeReadAhead) {
+    constexpr int WIDTH = 1600;
+    constexpr int HEIGHT = 1400;
+    writeFile(folder.path() / "assets/large.png", encodePng({WIDTH, HEIGHT, Bytes(WIDTH * HEIGHT * 4, 200)}));
+    AssetManager::readAhead(folder.path(), {"assets/large.png"});
+    // Time for the read-ahead to begin, so that the picture is taken over halfway.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const Ref<Texture> picture = AssetManager::loadTextureNow("assets/large.png", 2);
+
+    EXPECT_EQ(picture->width(), WIDTH / 2);
+    EXPECT_EQ(picture->height(), HEIGHT / 2);
+    EXPECT_THROW(AssetManager::loadTextureNow("assets/absent.png", 2), Error);
 }
 
 } // namespace
