@@ -95,6 +95,13 @@ std::optional<std::string_view> WordList::definitions(std::string_view word) con
 
 void WordList::split(std::string_view text) {
     const std::string_view separator = detailsOf(mFormat).separator;
+    // Counted first, so that the lists of a quarter of a million entries are made once instead of grown by copying.
+    std::size_t entries = text.empty() ? 0 : 1;
+    for (std::size_t at = text.find(separator); at != text.npos; at = text.find(separator, at + separator.size()))
+        ++entries;
+    mWords.reserve(entries);
+    if (mFormat == Format::WithDefinitions)
+        mDefinitions.reserve(entries);
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
         std::string_view entry = text.substr(start, end - start);
