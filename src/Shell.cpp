@@ -30,6 +30,7 @@
 #include "game/scenes/SceneMainMenu.h"
 #include "game/scenes/game/SceneGame.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace runevale {
@@ -229,7 +230,8 @@ GpuProfile Shell::gpuProfile() const {
 }
 
 double Shell::startupTimeMS() const {
-    const double milliseconds = runtime().host().milliseconds() - mStartTime;
+    // The clock counts whole milliseconds, as the log and the analytics event show them.
+    const double milliseconds = std::trunc(runtime().host().milliseconds() - mStartTime);
     Utils::logInfo(fmt::format("Took {} MS to start the game", numberToText(milliseconds)));
     return milliseconds;
 }

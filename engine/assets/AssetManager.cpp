@@ -19,8 +19,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MAX_WORKERS = 6;
-// Nothing can be uploaded before the window has opened, so a picture read ahead lies in memory until then.
-constexpr std::size_t READ_AHEAD_BYTES_A_PICTURE = std::size_t(8) << 20;
+// Nothing can be uploaded before the window has opened, so a picture read ahead lies in memory until then. Kept small,
+// since every picture of the title is read ahead at once and their sum would raise the title's peak memory.
+constexpr std::size_t READ_AHEAD_BYTES_A_PICTURE = std::size_t(2) << 20;
 // The strips of a picture read ahead are freed on the way to the GPU all at once, and would stay with the process.
 constexpr std::size_t TRIM_AFTER_BYTES = std::size_t(4) << 20;
 constexpr auto UPLOAD_TIME_A_FRAME = std::chrono::milliseconds(14);
