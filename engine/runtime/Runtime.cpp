@@ -21,6 +21,11 @@ namespace {
 
 Runtime* s_runtime = nullptr;
 
+// Large blocks (pictures on their way to the GPU, textures, decoded sounds) get mappings of their own, which go back
+// to the system when freed. Left to itself the allocator raises this bound with each large block freed, and a later
+// battle's pictures then stay resident in a fragmented heap.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
+
 std::uint64_t freshSeed() {
     std::random_device source;
     return std::uint64_t(source()) << 32 | source();
@@ -36,6 +41,7 @@ Runtime::Runtime(Host& host, RuntimeOptions options)
         throw Error("Only one runtime can exist at a time");
     }
     s_runtime = this;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     // Made first, so that it goes last.
     stage();
 }
