@@ -11,6 +11,8 @@
 namespace runevale {
 namespace {
 
+constexpr char DEFINITION_MARK = '#';
+
 struct FormatDetails {
     const char* assetName;
     std::string_view separator;
@@ -104,14 +106,20 @@ void WordList::split(std::string_view text) {
         mDefinitions.reserve(entries);
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
-        std::string_view entry = text.substr(start, end - start);
-        if (mFormat == Format::WithDefinitions) {
-            const std::size_t mark = entry.find('#');
-            mDefinitions.push_back(mark == entry.npos ? std::string_view{} : entry.substr(mark + 1));
-            entry = entry.substr(0, mark);
-        }
-        mWords.push_back(entry);
+        const std::string_view entry = text.substr(start, end - start);
         start = end + separator.size();
+        if (mFormat == Format::Plain) {
+            mWords.push_back(entry);
+            continue;
+        }
+        // The word ends at the first mark and its definition at the next one; an entry without a mark is no word.
+        const std::size_t mark = entry.find(DEFINITION_MARK);
+        if (mark == entry.npos)
+            continue;
+        const std::size_t definitionStart = mark + 1;
+        const std::size_t definitionEnd = entry.find(DEFINITION_MARK, definitionStart);
+        mWords.push_back(entry.substr(0, mark));
+        mDefinitions.push_back(entry.substr(definitionStart, definitionEnd - definitionStart));
     }
 }
 

@@ -34,6 +34,19 @@ TEST(WordList, FindsExactlyItsWords) {
         EXPECT_FALSE(list.contains(stranger)) << stranger;
 }
 
+TEST(WordList, AnEntryWithoutItsMarkIsNoWordAndADefinitionEndsAtASecondMark) {
+    const WordList list(fileOf("CAT#1@a pet©DOGS©OWL#1@a bird#2@to hoot©BARE#©EMU#1@a bird#"),
+                        WordList::Format::WithDefinitions);
+
+    EXPECT_THAT(list.words(), testing::ElementsAre("CAT", "OWL", "BARE", "EMU"));
+    EXPECT_FALSE(list.contains("DOGS"));
+    EXPECT_EQ(list.definitions("DOGS"), std::nullopt);
+    EXPECT_EQ(list.definitions("CAT"), "1@a pet");
+    EXPECT_EQ(list.definitions("OWL"), "1@a bird");
+    EXPECT_EQ(list.definitions("BARE"), "");
+    EXPECT_EQ(list.definitions("EMU"), "1@a bird");
+}
+
 TEST(WordList, ADamagedFileIsNamed) {
     Bytes cut = fileOf("CAT|DOG");
     cut.pop_back();
