@@ -1,5 +1,6 @@
 #include "engine/controls/Callout.h"
 #include "engine/controls/PageIndicator.h"
+#include "engine/controls/ScrollContainer.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
 #include "engine/runtime/KeyCode.h"
@@ -249,7 +250,42 @@ TEST(ModeSelect, AModeIsBoughtPlayedAndReturnedTo) {
     game.tapToken("button_home");
     game.waitUntilLoaded();
     EXPECT_EQ(game.find<PageIndicator>()->selectedIndex(), 1);
-    EXPECT_FALSE(Globals::GoToModeSelectScreen || Globals::GoToModeSelectEndless);
+    EXPECT_FALSE(Globals::GoToModeSelectEndless);
+}
+
+TEST(ModeSelect, EachDrawFollowsTheNotesAndWithoutThemReturnsToTheHighestUnlockedDifficulty) {
+    MapGame game{
+        GameOptions{.configure = [] { Constants::ENDLESS_MODE_ENABLED = Constants::ARENA_MODE_ENABLED = true; }}};
+    constexpr int STORY_PAGE = 0;
+    constexpr int ENDLESS_PAGE = 1;
+    constexpr int ARENA_PAGE = 2;
+    Globals::GoToModeSelectScreen = Globals::GoToModeSelectArena = true;
+    game.showScreen(SceneMainMenu::MAIN_SELECT_MODE);
+    auto* const pages = game.find<ScrollContainer>({}, game.screen());
+    auto* const indicator = game.find<PageIndicator>({}, game.screen());
+    const auto redraw = [&] {
+        game.screen()->invalidate();
+        game.step();
+        return indicator->selectedIndex();
+    };
+    EXPECT_EQ(indicator->selectedIndex(), ARENA_PAGE);
+    EXPECT_EQ(pages->pageIndex(), ARENA_PAGE);
+    EXPECT_FALSE(Globals::GoToModeSelectArena);
+
+    EXPECT_EQ(redraw(), STORY_PAGE);
+    EXPECT_FALSE(Globals::GoToModeSelectScreen);
+
+    game.drag({600, 200}, {340, 200});
+    game.advance(1);
+    ASSERT_EQ(indicator->selectedIndex(), ENDLESS_PAGE);
+    EXPECT_EQ(redraw(), STORY_PAGE);
+    EXPECT_EQ(pages->scrollPosition(), 0) << "at once, without a slide";
+
+    Globals::StoryDifficultyDefIdForDifficultySelection = 1;
+    indicator->setSelectedIndex(ARENA_PAGE);
+    game.advance(1);
+    EXPECT_EQ(redraw(), STORY_PAGE);
+    EXPECT_EQ(Globals::StoryDifficultyDefIdForDifficultySelection, -1);
 }
 
 } // namespace

@@ -42,13 +42,9 @@ void ScreenPlaySelectMode::initialize() {
     mPages->setSnapToPixels(true);
     mPages->setSnapToPages(true);
     mPages->setClipContent(false);
-    centerAcross(*mPages, *this, HEADER_HEIGHT + centeredIn(ownHeight() - HEADER_HEIGHT, mPages->height()));
     addPages();
-    mPages->scrollToPage(takeFirstPage());
 
     mPageIndicator = add<PageIndicator>(mPages->numChildren());
-    mPageIndicator->setSelectedIndex(mPages->pageIndex());
-    centerAcross(*mPageIndicator, *this, ownHeight() - mPageIndicator->height());
     mPageIndicator->addEventListener(Event::CHANGE, {this, &ScreenPlaySelectMode::pageChosenCB});
     mPages->addEventListener(ScrollContainer::SCROLL,
                              {this, [this] { mPageIndicator->setSelectedIndex(mPages->pageIndex()); }});
@@ -80,25 +76,48 @@ int ScreenPlaySelectMode::addPage(DisplayObject* page) {
     return mPages->numChildren() - 1;
 }
 
-int ScreenPlaySelectMode::takeFirstPage() const {
-    const bool fromBattle = std::exchange(Globals::GoToModeSelectScreen, false);
-    const bool fromArena = std::exchange(Globals::GoToModeSelectArena, false);
-    const bool fromEndless = std::exchange(Globals::GoToModeSelectEndless, false);
-    const int mapJustLeft = std::exchange(Globals::StoryDifficultyDefIdForDifficultySelection, NONE);
+void ScreenPlaySelectMode::draw() {
+    ScreenBase::draw();
+    centerAcross(*mPages, *this, HEADER_HEIGHT + centeredIn(ownHeight() - HEADER_HEIGHT, mPages->height()));
+    centerAcross(*mPageIndicator, *this, ownHeight() - mPageIndicator->height());
+    showChosenPage();
+}
 
-    if (fromBattle && fromArena && mArenaPage != NONE)
-        return mArenaPage;
-    if (fromBattle && fromEndless && mEndlessPage != NONE)
-        return mEndlessPage;
-    // The story's pages come first, in the order of their ids.
-    return (!fromBattle && mapJustLeft != NONE ? mapJustLeft
-                                               : Globals::PlayerData->highestStoryDifficultyDefUnlocked().DefId) -
-           1;
+void ScreenPlaySelectMode::showChosenPage() {
+    if (Globals::GoToModeSelectScreen && Globals::GoToModeSelectArena) {
+        Globals::GoToModeSelectArena = false;
+        showPage(mArenaPage, true);
+    } else if (Globals::GoToModeSelectScreen && Globals::GoToModeSelectEndless) {
+        Globals::GoToModeSelectEndless = false;
+        showPage(mEndlessPage, true);
+    } else if (Globals::GoToModeSelectScreen) {
+        Globals::GoToModeSelectScreen = false;
+        showPage(highestUnlockedStoryPage(), false);
+    } else if (Globals::StoryDifficultyDefIdForDifficultySelection != NONE) {
+        // Back on the page of the map just left. The story's pages come first, in the order of their ids.
+        showPage(std::exchange(Globals::StoryDifficultyDefIdForDifficultySelection, NONE) - 1, false);
+    } else {
+        showPage(highestUnlockedStoryPage(), false);
+    }
+}
+
+void ScreenPlaySelectMode::showPage(int index, bool slide) {
+    // A mode whose switch is off has no page to show.
+    if (index == NONE)
+        index = highestUnlockedStoryPage();
+    mSlideToPage = mSlideToPage && slide;
+    mPageIndicator->setSelectedIndex(index);
+    mSlideToPage = true;
+}
+
+int ScreenPlaySelectMode::highestUnlockedStoryPage() const {
+    return Globals::PlayerData->highestStoryDifficultyDefUnlocked().DefId - 1;
 }
 
 void ScreenPlaySelectMode::pageChosenCB() {
     if (mPageIndicator->selectedIndex() != mPages->pageIndex())
-        mPages->scrollToPage(mPageIndicator->selectedIndex(), ScrollContainer::PAGE_THROW_SECONDS);
+        mPages->scrollToPage(mPageIndicator->selectedIndex(), mSlideToPage ? ScrollContainer::PAGE_THROW_SECONDS : 0);
+    mSlideToPage = true;
 }
 
 void ScreenPlaySelectMode::storyDifficultyPlayClickedCB(int difficultyId) {

@@ -13,13 +13,17 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
     /// Returns the new page's index.
     int addPage(DisplayObject* page);
     void addPages();
-    /// Reads and clears the notes in `Globals` that say where the player has come from.
-    int takeFirstPage() const;
+    /// Turns to the page that the notes in `Globals` ask for, clearing the note it follows; without a note, to the
+    /// highest difficulty that is open.
+    void showChosenPage();
+    void showPage(int index, bool slide);
+    int highestUnlockedStoryPage() const;
 
     void storyDifficultyPlayClickedCB(int difficultyId);
     void endlessModePlayClickedCB();
@@ -30,6 +34,8 @@ private:
     Ref<PageIndicator> mPageIndicator;
     int mEndlessPage = -1;
     int mArenaPage = -1;
+    /// The first page comes at once, and so does a story page that a draw turns to; every other change slides.
+    bool mSlideToPage = false;
 };
 
 } // namespace runevale
