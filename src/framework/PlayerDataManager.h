@@ -153,6 +153,8 @@ public:
     /// In slot order, without the empty slots.
     std::vector<DataBonusBook*> equippedBooks() const;
     int numBooksEquipped() const;
+    /// Whether an equipped book is below its highest level, and so takes a battle's experience.
+    bool anyEquippedBookCanLearn() const;
     void awardBookXp(double xp);
     /// Reports the books taken into a battle.
     void logAnalytics() const;

@@ -268,6 +268,10 @@ int PlayerDataManager::numBooksEquipped() const {
     return ActiveGameSave->NumUnlockedBonusBookSlots - ActiveGameSave->numFreeBonusBookSlots();
 }
 
+bool PlayerDataManager::anyEquippedBookCanLearn() const {
+    return !std::ranges::all_of(equippedBooks(), &DataBonusBook::soldOut);
+}
+
 void PlayerDataManager::awardBookXp(double xp) {
     if (xp < MIN_BOOK_XP)
         return;

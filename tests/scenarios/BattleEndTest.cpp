@@ -113,6 +113,46 @@ TEST(Battle, TheClockStartsAtTheFirstEnemyStandsStillInAPauseAndEndsTheBattle) {
     EXPECT_FALSE(game.stageDef(1).stageData().StarTimeLimitEarned);
 }
 
+TEST(Battle, APauseDuringTheWalkInCostsNoTime) {
+    enum class WalkIn { Straight, Paused, SwitchedAway };
+    std::optional<int> straightPlayTime;
+    for (const WalkIn walkIn : {WalkIn::Straight, WalkIn::Paused, WalkIn::SwitchedAway}) {
+        SCOPED_TRACE(static_cast<int>(walkIn));
+        BattleGame game;
+        game.stageDef(1).TimeLimitS = 3;
+        game.walk("E1,G", TIME_LIMIT);
+        ASSERT_FALSE(CurrentBattle::location().EncounteredFirstObstacle);
+        if (walkIn == WalkIn::Paused)
+            game.tap(CurrentBattle::hud().pauseButton());
+        if (walkIn == WalkIn::SwitchedAway) {
+            runtime().setActive(false);
+            runtime().setActive(true);
+        }
+        if (walkIn != WalkIn::Straight) {
+            game.advance(1);
+            game.tapToken("button_resume");
+        }
+
+        game.waitForTurn();
+        game.advance(1.2);
+        game.smite();
+        const int shownLeft = game.battle().timeRemainingS();
+        EXPECT_EQ(shownLeft, 1);
+        game.playToResults();
+
+        const DataStage& progress = game.stageDef(1).stageData();
+        EXPECT_TRUE(progress.StarTimeLimitEarned);
+        EXPECT_EQ(progress.BestTimeS, 3 - shownLeft);
+        const int playTime = game.battle().actualPlayTimeSeconds();
+        game.quitAndRestart();
+        EXPECT_EQ(game.stat(GameStatType::STORY_MODE_PLAY_TIME_SECONDS), playTime);
+        if (straightPlayTime)
+            EXPECT_EQ(playTime, *straightPlayTime);
+        else
+            straightPlayTime = playTime;
+    }
+}
+
 TEST(Battle, AKillingBlowUnderWayOutlastsTheClock) {
     BattleGame game;
     game.stageDef(1).TimeLimitS = 3;

@@ -154,6 +154,31 @@ TEST(Leaving, BookExperienceIsGrantedOnceWhetherOrNotItsPopupHasRun) {
     }
 }
 
+TEST(Leaving, BookExperienceThatNoBookCanLearnIsNeitherGrantedNorCounted) {
+    for (const bool waitForPopup : {true, false}) {
+        SCOPED_TRACE(waitForPopup);
+        BattleGame game;
+        GameSave& save = game.save();
+        save.unlockBonusBookSlot();
+        save.BonusBookData.at(1).Level = 5;
+        save.equipBonusBookInSlot(1, 0);
+        const int questDefId = save.StoryDifficultyData.at(1).ActiveQuests.at(0)->QuestDefId;
+        DefStoryQuest& quest = Globals::GameData->mStoryQuestDefs.at(questDefId);
+        quest.ReferenceGameStatName = "BOOK_XP_EARNED";
+        quest.RequiredValue = 1000;
+        quest.setGameStat();
+        playInto(game, GAME_OVER);
+        ASSERT_GT(game.battle().bookXpEarned(), 1);
+        if (waitForPopup)
+            game.playToResults();
+        game.quitAndRestart();
+
+        EXPECT_EQ(game.stat(GameStatType::BOOK_XP_EARNED), 0);
+        EXPECT_EQ(game.save().StoryDifficultyData.at(1).QuestData.at(questDefId)->CurrentValue, 0);
+        EXPECT_EQ(game.save().BonusBookData.at(1).Xp, 0);
+    }
+}
+
 TEST(Leaving, ARetriedBattleDoesNotCountItsWalkIn) {
     BattleGame game;
     game.walk("E1,G", StageStarType::TIME_LIMIT);

@@ -99,7 +99,8 @@ void queueQuestsAndBooks(const GameSettings& settings, SceneGame& scene) {
         popups.enqueue<PopupQuestCompletion>(std::make_shared<PopupDataBase>(SLIDE_IN), true);
     if (Globals::PlayerData->numBooksEquipped() > 0 && scene.bookXpEarned() > MIN_BOOK_XP_TO_AWARD) {
         popups.enqueue<PopupAwardBookXp>(std::make_shared<PopupDataBase>(SLIDE_IN), true);
-        scene.setBookXpOwed(true);
+        // The popup grants nothing when every book is at its highest level, and then nothing is owed either.
+        scene.setBookXpOwed(Globals::PlayerData->anyEquippedBookCanLearn());
     }
 }
 

@@ -91,7 +91,9 @@ void SceneGame::closeEnemyInfoCallout() {
 }
 
 void SceneGame::pauseForCallout(bool pause) {
-    mPauseRealtimeTimeLoss = pause;
+    // The clock only starts at the first meeting, so a pause in the walk-in must not let the judged time start earlier.
+    const bool walkingIn = !mGameLocation || !mGameLocation->EncounteredFirstObstacle;
+    mPauseRealtimeTimeLoss = pause || walkingIn;
     Paused = pause;
     if (mGameLocation)
         mGameLocation->tileBoardInstance()->showPrivacyQuad(pause);

@@ -38,7 +38,7 @@ PopupAwardBookXp::PopupAwardBookXp(std::shared_ptr<PopupDataBase> popupData)
 
 void PopupAwardBookXp::initialize() {
     const std::vector<DataBonusBook*> books = Globals::PlayerData->equippedBooks();
-    const bool anyBookLearns = !std::ranges::all_of(books, &DataBonusBook::soldOut);
+    const bool anyBookLearns = Globals::PlayerData->anyEquippedBookCanLearn();
     const int xpPerBook = anyBookLearns ? toInt(std::ceil(mBookXpEarned)) : 0;
 
     const int numBooks = static_cast<int>(books.size());
