@@ -99,6 +99,21 @@ TEST_F(Profile, GivesEveryNewRecordOfTheGameDataAState) {
     EXPECT_EQ(profile().getExportSaveData(), complete);
 }
 
+/// Each type has exactly one equipped item state, and it is the one the slot names.
+void expectTheChoiceAloneEquipped(const GameSave& save) {
+    std::map<std::string, std::vector<int>> equipped;
+    for (const auto& [id, state] : save.PremiumItemData)
+        if (state.IsEquipped)
+            equipped[state.premiumItemDef().PremiumItemType].push_back(state.premiumItemDef().IdForType);
+    const DataEquippedPremiumItems& choice = save.EquippedPremiumItems;
+    EXPECT_EQ(equipped, (std::map<std::string, std::vector<int>>{
+                            {PremiumItemTypeName::CHARACTER, {choice.EquippedCharacter}},
+                            {PremiumItemTypeName::CHAR_WEAPON, {choice.EquippedCharacterWeapon}},
+                            {PremiumItemTypeName::GAME_TILESET, {choice.EquippedGameTiles}},
+                            {PremiumItemTypeName::MUSIC_TRACK, {choice.EquippedMusicTrack}}}))
+        << "slot " << save.SaveSlotIndex;
+}
+
 TEST_F(Profile, ANewDefaultItemOfTheGameDataLeavesTheStoredChoiceEquipped) {
     slot().equipPremiumItem(data().getPremiumItemDef(FREE_TILES));
     profile().saveGame();
@@ -110,23 +125,17 @@ TEST_F(Profile, ANewDefaultItemOfTheGameDataLeavesTheStoredChoiceEquipped) {
     tiles.IsDefault = true;
 
     restartWithNewData();
-
     for (int index = 0; index < 3; ++index) {
         const GameSave& save = *profile().GetGameSave(index);
-        std::map<std::string, std::vector<int>> equipped;
-        for (const auto& [id, state] : save.PremiumItemData)
-            if (state.IsEquipped)
-                equipped[state.premiumItemDef().PremiumItemType].push_back(state.premiumItemDef().IdForType);
-        const DataEquippedPremiumItems& choice = save.EquippedPremiumItems;
-        EXPECT_EQ(equipped, (std::map<std::string, std::vector<int>>{
-                                {PremiumItemTypeName::CHARACTER, {choice.EquippedCharacter}},
-                                {PremiumItemTypeName::CHAR_WEAPON, {choice.EquippedCharacterWeapon}},
-                                {PremiumItemTypeName::GAME_TILESET, {choice.EquippedGameTiles}},
-                                {PremiumItemTypeName::MUSIC_TRACK, {choice.EquippedMusicTrack}}}))
-            << "slot " << index;
-        EXPECT_EQ(choice.EquippedGameTiles, index == 0 ? 2 : 1);
+        expectTheChoiceAloneEquipped(save);
+        EXPECT_EQ(save.EquippedPremiumItems.EquippedGameTiles, index == 0 ? 2 : 1);
         EXPECT_TRUE(save.PremiumItemData.at(NEW_DEFAULT_TILES).IsUnlocked);
     }
+
+    // A new slot takes the default of the highest id.
+    profile().resetSaveData(2);
+    expectTheChoiceAloneEquipped(slot());
+    EXPECT_EQ(slot().EquippedPremiumItems.EquippedGameTiles, 3);
 }
 
 TEST_F(Profile, ANewPlayTimeAchievementWaitsForTheFirstSaveAndCompletesOnce) {
