@@ -52,6 +52,8 @@ public:
     void setIdleModeToNormal();
     /// False while the application is in the background.
     bool engineIsStarted() const;
+    /// An uncaught error has ended play. The profile may be half changed, so it is never written again in this run.
+    bool hasFailed() const { return mHasFailed; }
     virtual GpuProfile gpuProfile() const;
 
     /// The milliseconds since the launch began; reading them writes them to the log.

@@ -183,6 +183,11 @@ void PlayerDataManager::saveGame() {
 void PlayerDataManager::writeProfile() {
     if (SaveDataNewerThanGameSaveVersion)
         return;
+    // Whatever asks for the save, the last one written before the error is the one that stands.
+    if (Constants::MAIN_CLASS && Constants::MAIN_CLASS->hasFailed()) {
+        Utils::logInfo("PlayerDataManager - not saving, since an error has ended play");
+        return;
+    }
     mSharedObject->Data.set(PAYLOAD_MEMBER, SavePayload{mAccountData, mGameSaves}.encode());
     mSharedObject->flush();
 }

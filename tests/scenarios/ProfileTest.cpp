@@ -102,6 +102,24 @@ TEST(ProfileScenario, ClosingTheWindowSavesUnlessAnErrorCameFirst) {
     EXPECT_EQ(profile().ActiveGameSave->Gems, 77);
 }
 
+TEST(ProfileScenario, NothingWritesTheProfileAfterAnUncaughtError) {
+    GameDriver game({.edition = Edition::Touch, .allowErrors = true});
+    const auto stored = [] { return runtime().storage().read(Constants::GAME_SAVES_DATA_NAME); };
+    const Bytes before = stored();
+    profile().ActiveGameSave->Gems = -1;
+    runtime().guard([] { throw Error("The ink ran dry"); });
+
+    runtime().setActive(false);
+    runtime().setActive(true);
+    EXPECT_EQ(stored(), before);
+    // Leaving a battle, closing the shop and choosing a slot all save this way.
+    profile().saveGame();
+    EXPECT_EQ(stored(), before);
+    game.quitAndRestart();
+
+    EXPECT_EQ(profile().ActiveGameSave->Gems, 0);
+}
+
 TEST(ProfileScenario, ANewerSaveStopsAtItsMessageAndOutlastsTheRun) {
     GameDriver game;
     const std::string name = Constants::GAME_SAVES_DATA_NAME;

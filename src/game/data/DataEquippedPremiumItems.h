@@ -17,6 +17,7 @@ struct DataEquippedPremiumItems {
 
     /// Makes the item the equipped one of its type.
     void equip(const DefPremiumItem& item);
+    bool isEquipped(const DefPremiumItem& item) const;
 };
 
 } // namespace runevale

@@ -65,10 +65,11 @@ void GameSave::initWithDefaults(const std::string& uniqueId, int saveSlotIndex) 
 void GameSave::initPremiumItemData() {
     EquippedPremiumItems = {};
     PremiumItemData.clear();
-    addMissingPremiumItems();
+    // The choice comes first, so that of two defaults of one type only the one chosen is equipped.
     for (const auto& [id, item] : Globals::GameData->getPremiumItemDefs())
         if (item.IsDefault)
             EquippedPremiumItems.equip(item);
+    addMissingPremiumItems();
     Globals::PlayerData->checkPremiumStoreItemUnlocks();
 }
 
@@ -115,8 +116,11 @@ void GameSave::addMissingShopItems() {
 }
 
 void GameSave::addMissingPremiumItems() {
-    addMissing(PremiumItemData, Globals::GameData->getPremiumItemDefs(),
-               [](auto& state, const auto& item) { state.init(item.DefId, item.IsDefault); });
+    addMissing(PremiumItemData, Globals::GameData->getPremiumItemDefs(), [this](auto& state, const auto& item) {
+        state.init(item.DefId, item.IsDefault);
+        // A default item that the game data gained later is owned, but the player's choice of its type stays.
+        state.IsEquipped = item.IsDefault && EquippedPremiumItems.isEquipped(item);
+    });
 }
 
 void GameSave::addMissingQuestsAndStages() {

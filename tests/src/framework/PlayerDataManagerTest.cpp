@@ -99,6 +99,45 @@ TEST_F(Profile, GivesEveryNewRecordOfTheGameDataAState) {
     EXPECT_EQ(profile().getExportSaveData(), complete);
 }
 
+/// Each type has exactly one equipped item state, and it is the one the slot names.
+void expectTheChoiceAloneEquipped(const GameSave& save) {
+    std::map<std::string, std::vector<int>> equipped;
+    for (const auto& [id, state] : save.PremiumItemData)
+        if (state.IsEquipped)
+            equipped[state.premiumItemDef().PremiumItemType].push_back(state.premiumItemDef().IdForType);
+    const DataEquippedPremiumItems& choice = save.EquippedPremiumItems;
+    EXPECT_EQ(equipped, (std::map<std::string, std::vector<int>>{
+                            {PremiumItemTypeName::CHARACTER, {choice.EquippedCharacter}},
+                            {PremiumItemTypeName::CHAR_WEAPON, {choice.EquippedCharacterWeapon}},
+                            {PremiumItemTypeName::GAME_TILESET, {choice.EquippedGameTiles}},
+                            {PremiumItemTypeName::MUSIC_TRACK, {choice.EquippedMusicTrack}}}))
+        << "slot " << save.SaveSlotIndex;
+}
+
+TEST_F(Profile, ANewDefaultItemOfTheGameDataLeavesTheStoredChoiceEquipped) {
+    slot().equipPremiumItem(data().getPremiumItemDef(FREE_TILES));
+    profile().saveGame();
+    constexpr int NEW_DEFAULT_TILES = 9;
+    DefPremiumItem& tiles = data().mPremiumItemDefs[NEW_DEFAULT_TILES];
+    tiles.DefId = NEW_DEFAULT_TILES;
+    tiles.PremiumItemType = PremiumItemTypeName::GAME_TILESET;
+    tiles.IdForType = 3;
+    tiles.IsDefault = true;
+
+    restartWithNewData();
+    for (int index = 0; index < 3; ++index) {
+        const GameSave& save = *profile().GetGameSave(index);
+        expectTheChoiceAloneEquipped(save);
+        EXPECT_EQ(save.EquippedPremiumItems.EquippedGameTiles, index == 0 ? 2 : 1);
+        EXPECT_TRUE(save.PremiumItemData.at(NEW_DEFAULT_TILES).IsUnlocked);
+    }
+
+    // A new slot takes the default of the highest id.
+    profile().resetSaveData(2);
+    expectTheChoiceAloneEquipped(slot());
+    EXPECT_EQ(slot().EquippedPremiumItems.EquippedGameTiles, 3);
+}
+
 TEST_F(Profile, ANewPlayTimeAchievementWaitsForTheFirstSaveAndCompletesOnce) {
     slot().setFlag(FlagType::SAVE_FILE_HAS_BEEN_USED);
     wait(100);

@@ -84,8 +84,9 @@ void introduceCharactersAndWeaponLevels(GameSave& save) {
     save.StatsData.writeValue(GameStatType::WEAPON_UPGRADES_PURCHASED, 0);
     for (auto& [id, item] : save.PremiumItemData)
         item.CurrentLevel = 0;
-    save.addMissingPremiumItems();
+    // Chosen first: the states that are added take their equipped mark from the choice.
     save.EquippedPremiumItems.EquippedCharacter = FIRST_CHARACTER;
+    save.addMissingPremiumItems();
 
     if (!profile().premiumStorePurchased())
         for (const auto& [id, item] : Globals::GameData->getPremiumItemDefs())
