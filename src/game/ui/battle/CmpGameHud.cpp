@@ -315,9 +315,9 @@ void CmpGameHud::showEnemySkillNamePanel(const DefEnemySkill& skillDef) {
     if (!enemy)
         return;
     mEnemySkillNamePanel->setX(toInt(enemy->x() + (enemy->textureWidth() - mEnemySkillNamePanel->width()) * 0.5));
-    // Where the panel would hide the enemy's face, it names the skill at the enemy's feet instead.
+    // Where the panel would hide the enemy's face or its bars, it names the skill at the enemy's feet instead.
     double y = skillPanelY();
-    if (y + mEnemySkillNamePanel->height() > enemy->faceTopY())
+    if (y + mEnemySkillNamePanel->height() > enemy->highestCoveredY())
         y = toInt(enemy->lowestFreeY() - mEnemySkillNamePanel->height());
     mEnemySkillNamePanel->setY(y);
     mEnemySkillNamePanel->setSkillDef(skillDef);
