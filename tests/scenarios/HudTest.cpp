@@ -7,12 +7,14 @@
 #include "game/tiles/TileBoard.h"
 #include "game/ui/battle/CmpBattleButtonConsumable.h"
 #include "game/ui/battle/CmpBattleButtonSwapSpell.h"
+#include "game/ui/battle/CmpEnemySkill.h"
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/battle/CmpHelpIcon.h"
 #include "game/ui/battle/CmpPlayerHud.h"
 #include "game/ui/battle/CmpStatusEffectIcon.h"
 #include "game/ui/battle/StatusEffectManager.h"
 #include "game/ui/battle/ValueModifiedNotifiersManager.h"
+#include "game/ui/progressBars/ProgressBarHorizontal.h"
 #include "tests/support/game/BattleGame.h"
 
 #include <gmock/gmock.h>
@@ -246,6 +248,42 @@ TEST(Hud, EveryHelpIconOfEachStarCanBePressedAndHasItsText) {
         }
         game.tapToken("button_exit_help");
         EXPECT_TRUE(game.isPlayersTurn());
+    }
+}
+
+TEST(Hud, ABossesBarAndTheNameOfItsSkillLeaveItsFaceClearAtEverySize) {
+    const std::pair<std::string_view, GameOptions> views[] = {
+        {"desktop", {.edition = Edition::Desktop}},
+        {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
+        {"wide", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}},
+        {"tablet", {.edition = Edition::Touch, .device = iosDevice(2732, 2048)}},
+    };
+    for (const auto& [name, options] : views) {
+        SCOPED_TRACE(name);
+        HudGame game(options);
+        game.walk("B1,G");
+        game.waitForTurn();
+        const ObstacleBase& boss = CurrentBattle::obstacle();
+        const Rect figure = boss.boundsIn(nullptr);
+        // Below its ears and crown, the upper half of the figure is its face.
+        const Rect face{figure.x, figure.y + figure.height * 0.2, figure.width, figure.height * 0.3};
+        const auto meetsFace = [&](const DisplayObject& object) {
+            return !object.boundsIn(nullptr).intersected(face).isEmpty();
+        };
+        const auto* bar = game.find<ProgressBarHorizontal>({}, &CurrentBattle::obstacle());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(meetsFace(*bar));
+        EXPECT_GE(bar->boundsIn(nullptr).y, game.hud().playerHud()->scoreLabel()->boundsIn(nullptr).bottom());
+
+        game.hero().StatDamageMultiplier = 0.01;
+        game.setBoard("CATSE ROUND LIMPB");
+        game.spellWord("CAT");
+        game.submitWord();
+        game.waitForState(StateType::ENEMY_ACT);
+        const auto* skillName = game.find<CmpEnemySkill>();
+        ASSERT_NE(skillName, nullptr);
+        EXPECT_FALSE(meetsFace(*skillName));
+        EXPECT_TRUE(skillName->boundsIn(nullptr).intersected(bar->boundsIn(nullptr)).isEmpty());
     }
 }
 

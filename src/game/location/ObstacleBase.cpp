@@ -22,6 +22,8 @@ constexpr int BAR_WIDTH = 50;
 constexpr double GAP_BELOW_BARS = 5;
 constexpr double GAP_BETWEEN_BARS = 2;
 constexpr double HUD_READ_OUTS_BOTTOM = 47;
+/// How much of a figure, from the top, is ears, hats and crowns rather than face.
+constexpr double HEAD_TOP_SHARE = 0.2;
 /// How far before the battle's first obstacle the hero stops running.
 constexpr double BRAKING_DISTANCE = 40;
 constexpr double WEAPON_SOUND_DELAY_SECONDS = 1.25;
@@ -86,17 +88,43 @@ void ObstacleBase::draw() {
     setY(toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - GROUND_INSET -
                ownHeight()));
 
-    // On a tall figure the bars come down over its head, where nothing of the HUD hides them.
+    // On a tall figure the bars come down over its head, where nothing of the HUD hides them; but a figure too tall
+    // for that would have them across its face, so they stand at its feet instead.
     double barsHeight = 0;
     for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()})
         barsHeight += bar ? bar->height() + GAP_BETWEEN_BARS : 0;
     double bottom = std::max(-GAP_BELOW_BARS, highestClearY() + barsHeight - y());
+    mBarsAtFeet = y() + bottom + GAP_BELOW_BARS > faceTopY();
+    if (mBarsAtFeet)
+        bottom = mTextureHeight;
     for (ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()}) {
         if (bar) {
             bar->setPosition(toInt(mTextureWidth / 2.0 - bar->width() / 2), toInt(bottom - bar->height()));
             bottom = bar->y() - GAP_BETWEEN_BARS;
         }
     }
+}
+
+double ObstacleBase::faceTopY() const {
+    return y() + mTextureHeight * HEAD_TOP_SHARE;
+}
+
+double ObstacleBase::highestCoveredY() const {
+    double top = faceTopY();
+    if (!mBarsAtFeet) {
+        for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()})
+            top = bar ? std::min(top, y() + bar->y() - GAP_BETWEEN_BARS) : top;
+    }
+    return top;
+}
+
+double ObstacleBase::lowestFreeY() const {
+    double bottom = y() + mTextureHeight;
+    if (mBarsAtFeet) {
+        for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()})
+            bottom = bar ? std::min(bottom, y() + bar->y() - GAP_BETWEEN_BARS) : bottom;
+    }
+    return bottom;
 }
 
 void ObstacleBase::onDispose() {

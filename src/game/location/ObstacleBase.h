@@ -51,6 +51,14 @@ public:
     int currentTurn() const;
     int textureWidth() const { return mTextureWidth; }
     int textureHeight() const { return mTextureHeight; }
+    /// Whether the bars stand at the figure's feet, because over its head they would cross its face.
+    bool barsAtFeet() const { return mBarsAtFeet; }
+    /// Where the face may begin: what lies higher is ears, hats and crowns, which a bar or a panel may cover.
+    double faceTopY() const;
+    /// What a panel over the figure must stay above: the bars over its head, or else its face.
+    double highestCoveredY() const;
+    /// The y above which a panel may stand at the figure's feet without hiding its bars.
+    double lowestFreeY() const;
 
 protected:
     /// It has a time bar exactly when `maxTime` is above 0. A reset can use only the bars asked for here.
@@ -96,6 +104,7 @@ private:
     int mTextureHeight = 0;
     Ref<ProgressBarHorizontal> mHpBar;
     Ref<ProgressBarHorizontal> mTimeBar;
+    bool mBarsAtFeet = false;
 };
 
 } // namespace runevale

@@ -41,6 +41,8 @@ constexpr double WORD_BEING_SPELLED_TILE_SCALE = 0.58;
 constexpr std::array<std::string_view, 3> KEYBOARD_ROWS{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr int KEYBOARD_TOP_GAP = 5;
 constexpr int LABEL_GAP = 15;
+/// How much of the hero, from the top, is the tips of his ears rather than his face.
+constexpr double HERO_EARS_SHARE = 0.2;
 constexpr double WIN_WEAPON_SOUND_DELAY_SECONDS = 0.9;
 constexpr double LOSS_WEAPON_SOUND_DELAY_SECONDS = 0.1;
 
@@ -150,9 +152,16 @@ void StateTreasureChestMiniGame::createTiles() {
 
 void StateTreasureChestMiniGame::layOutTiles() {
     CurrentBattle::scene().getLayer(InGameRenderLayer::LAYER_TREASURE_MINIGAME)->addChild(mTable);
-    mGuessesRemainingLabel->setPosition(
-        toInt(mGuessWordStartX - mGuessesRemainingLabel->width() - LABEL_GAP),
-        toInt(mGuessWordStartY + (mTileWidthGuessWord - mGuessesRemainingLabel->height()) * 0.5));
+    Rect label{0, 0, mGuessesRemainingLabel->width(), mGuessesRemainingLabel->height()};
+    label.x = toInt(mGuessWordStartX - label.width - LABEL_GAP);
+    label.y = toInt(mGuessWordStartY + (mTileWidthGuessWord - label.height) * 0.5);
+    // On a short strip the count would lie across the hero's face; there it rises to stand over the word's row.
+    Rect hero = CurrentBattle::heroSprite().boundsIn(mTable);
+    hero.y += hero.height * HERO_EARS_SHARE;
+    hero.height *= 1 - HERO_EARS_SHARE;
+    if (!label.intersected(hero).isEmpty())
+        label.y = mGuessWordStartY - label.height;
+    mGuessesRemainingLabel->setPosition(label.x, label.y);
     for (TreasureChestLetterTile* tile : mSelectionTiles) {
         putHome(*tile, 1);
         tile->Clickable = true;

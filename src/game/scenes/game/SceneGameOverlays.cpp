@@ -5,6 +5,7 @@
 #include "Constants.h"
 #include "Globals.h"
 #include "LayoutConstants.h"
+#include "engine/controls/Button.h"
 #include "engine/data/Numbers.h"
 #include "framework/ui/PopupManager.h"
 #include "game/location/GameLocation.h"
@@ -16,12 +17,15 @@
 #include "game/ui/popups/PopupHelp.h"
 #include "game/ui/popups/PopupPause.h"
 
+#include <algorithm>
+
 namespace runevale {
 namespace {
 
 /// Too faint to see, but it keeps touches from the battle.
 constexpr double HELP_OVERLAY_ALPHA = 0.01;
 constexpr int ENEMY_INFO_MARGIN = 30;
+constexpr double EXIT_HELP_CLEARANCE = 4;
 
 } // namespace
 
@@ -141,9 +145,12 @@ void SceneGame::endEncounter(InGameRenderLayer layer) {
 void SceneGame::showEncounterPanel(DisplayObject* panel) {
     getLayer(InGameRenderLayer::LAYER_MERCHANT_TREASURE)->addChild(panel);
     panel->setScale(LayoutConstants::DESKTOP_SCALE);
-    // Flush with the strip, so that on the smallest stage BUY stays clear of the help overlay's EXIT HELP.
+    // Flush with the strip; on the smallest stage a little higher still, so that the help overlay's EXIT HELP, laid
+    // over the help and pause buttons, keeps clear of BUY and of the panel's frame.
+    const double exitHelpTop = mGameHud->helpButton()->y() - PopupHelp::CLOSE_BUTTON_MARGIN;
     panel->setPosition(toInt((Constants::STAGE_WIDTH - panel->width()) * 0.5),
-                       toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT));
+                       toInt(std::min(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT,
+                                      exitHelpTop - EXIT_HELP_CLEARANCE - panel->height())));
 }
 
 } // namespace runevale

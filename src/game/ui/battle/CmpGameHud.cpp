@@ -183,9 +183,7 @@ void CmpGameHud::setGameLocation(GameLocation* gameLocation) {
 void CmpGameHud::draw() {
     if (!mTileboard)
         return;
-    mEnemySkillNamePanel->setY(LayoutConstants::LOCATION_TOP_BG_Y +
-                               (mRealTime ? SKILL_PANEL_Y_REAL_TIME : SKILL_PANEL_Y_TURN_BASED) +
-                               (Constants::isDesktopOrWeb() ? SKILL_PANEL_DESKTOP_DROP : 0));
+    mEnemySkillNamePanel->setY(skillPanelY());
     if (mEnemyProgressBar)
         placePreviousBestMarker();
 
@@ -317,9 +315,19 @@ void CmpGameHud::showEnemySkillNamePanel(const DefEnemySkill& skillDef) {
     if (!enemy)
         return;
     mEnemySkillNamePanel->setX(toInt(enemy->x() + (enemy->textureWidth() - mEnemySkillNamePanel->width()) * 0.5));
+    // Where the panel would hide the enemy's face or its bars, it names the skill at the enemy's feet instead.
+    double y = skillPanelY();
+    if (y + mEnemySkillNamePanel->height() > enemy->highestCoveredY())
+        y = toInt(enemy->lowestFreeY() - mEnemySkillNamePanel->height());
+    mEnemySkillNamePanel->setY(y);
     mEnemySkillNamePanel->setSkillDef(skillDef);
     mEnemySkillNamePanel->setVisible(true);
     enemy->startFlashing();
+}
+
+double CmpGameHud::skillPanelY() const {
+    return LayoutConstants::LOCATION_TOP_BG_Y + (mRealTime ? SKILL_PANEL_Y_REAL_TIME : SKILL_PANEL_Y_TURN_BASED) +
+           (Constants::isDesktopOrWeb() ? SKILL_PANEL_DESKTOP_DROP : 0);
 }
 
 void CmpGameHud::hideEnemySkillNamePanel() {

@@ -114,6 +114,7 @@ private:
     void createSkulls();
     void layOutButtons(const Rect& board);
     void placePreviousBestMarker();
+    double skillPanelY() const;
     void showHpModified(double hpDelta, HpSetter setHeal, HpSetter setDamage);
     ValueModifiedNotifier& queueNextNotifier();
 

@@ -32,6 +32,8 @@ using enum MerchantItemType;
 
 constexpr double HIGHLIGHT_FPS = 3;
 constexpr double GAP = 3;
+/// Between the icons' row and the details; small, so that the panel fits over the smallest stage's board.
+constexpr double DETAILS_GAP = 1;
 
 std::vector<MerchantItemType> itemsOnOffer() {
     std::vector<MerchantItemType> items{SHIELD, DAMAGE_INCREASE, STEAL_HEALTH_BONUS, RESTORE_HP_PERCENT};
@@ -54,7 +56,7 @@ std::optional<GameStatType> purchaseStatOf(MerchantItemType item) {
 
 void CmpMerchant::initialize() {
     const double rowWidth = LayoutConstants::QUEST_WIDTH;
-    setSize(rowWidth, PANEL_HEIGHT + GAP + DETAILS_PANEL_HEIGHT);
+    setSize(rowWidth, PANEL_HEIGHT + DETAILS_GAP + DETAILS_PANEL_HEIGHT);
     addChild(Globals::Theme->createScale9ImageRendererBg2(rowWidth, PANEL_HEIGHT));
     addHighlight();
     addIcons(rowWidth);
@@ -63,7 +65,7 @@ void CmpMerchant::initialize() {
     mDetails = add<CmpMerchantItemDetails>(
         mIcons.front()->merchantItemDef(),
         CmpMerchantItemDetails::PurchasedCallback{this, &CmpMerchant::itemPurchasedCB}, rowWidth, DETAILS_PANEL_HEIGHT);
-    mDetails->setY(PANEL_HEIGHT + GAP);
+    mDetails->setY(PANEL_HEIGHT + DETAILS_GAP);
     select(0);
     if (Constants::ALLOW_KEYBOARD)
         stage().addEventListener(KeyboardEvent::KEY_DOWN, {this, &CmpMerchant::onKeyPressedCB});

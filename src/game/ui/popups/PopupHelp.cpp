@@ -43,7 +43,6 @@ namespace runevale {
 
 namespace {
 
-constexpr int CLOSE_BUTTON_MARGIN = 5;
 constexpr int HERO_ICON_OFFSET_X = -25;
 constexpr int GAP_ABOVE_ENEMY = 5;
 constexpr int GUESS_WORD_OFFSET_X = 50;

@@ -14,6 +14,9 @@ class SceneGame;
 /// Freezes the battle and lays an icon over everything on the screen that has an explanation.
 class PopupHelp : public PopupBase {
 public:
+    /// How far the EXIT HELP button reaches past the HUD's help and pause buttons on each side.
+    static constexpr int CLOSE_BUTTON_MARGIN = 5;
+
     PopupHelp(SceneGame* gameScene, std::shared_ptr<PopupDataBase> popupData);
 
 protected:
