@@ -174,7 +174,9 @@ void Shell::enqueueEmbeddedAssets(AssetManager& assets) {
 
 void Shell::nativeAppDeactivateCB() {
     Utils::logInfo("Event.DEACTIVATE dispatched");
-    if (Globals::GameSceneInstance)
+    // After an uncaught error the battle may be half settled; settling it again could raise the error anew and leave
+    // the stage running in the background.
+    if (Globals::GameSceneInstance && !mHasFailed)
         Globals::GameSceneInstance->settleDecidedBattle();
     sounds().pauseAll();
     if (Globals::PlayerData)
