@@ -140,14 +140,14 @@ FaceTable FaceTable::load(const std::filesystem::path& file) {
     FaceTable table;
     std::istringstream lines(readTextFile(file));
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string name;
-        words >> name;
-        std::vector<Rect>& faces = table.mFaces[name];
+        // Names may hold spaces, so a tab ends them.
+        const std::size_t tab = line.find('\t');
+        std::istringstream words(tab == line.npos ? std::string() : line.substr(tab + 1));
+        std::vector<Rect>& faces = table.mFaces[line.substr(0, tab)];
         for (Rect face; words >> face.x >> face.y >> face.width >> face.height;)
             faces.push_back(face);
         if (faces.empty() || !words.eof())
-            throw Error(fmt::format("{}: a line should be a picture's name and boxes of four numbers: {}",
+            throw Error(fmt::format("{}: a line should be a picture's name, a tab and boxes of four numbers: {}",
                                     file.string(), line));
     }
     return table;

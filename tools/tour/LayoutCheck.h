@@ -15,7 +15,8 @@ namespace runevale {
 
 using engine::Rect;
 
-/// Where the faces lie in the pictures that show one, in points of the picture's whole box. The packer writes them.
+/// Where the faces lie in the pictures that show one, in points of the picture's whole box. The packer writes them,
+/// one picture a line.
 class FaceTable {
 public:
     static constexpr const char* FILE_NAME = "assets/exclude_from_package/faces.txt";
