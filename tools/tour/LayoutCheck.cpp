@@ -1,11 +1,11 @@
 #include "tools/tour/LayoutCheck.h"
 
 #include "engine/controls/Button.h"
-#include "engine/controls/Callout.h"
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
 #include "engine/data/Text.h"
 #include "engine/display/Image.h"
+#include "engine/display/NineSliceImage.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextSprite.h"
 
@@ -76,8 +76,8 @@ public:
             addText(*text, matrix, clip, order);
         else if (const auto* button = dynamic_cast<const Button*>(&object))
             addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
-        else if (const auto* callout = dynamic_cast<const Callout*>(&object))
-            covers.push_back({callout->transformedBounds(matrix), order});
+        else if (dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
+            covers.push_back({object.transformedBounds(matrix), order});
         if (const auto* image = dynamic_cast<const Image*>(&object))
             addFaces(*image, matrix, clip, order);
         if (const auto* quad = dynamic_cast<const Quad*>(&object);
