@@ -1,6 +1,7 @@
 #include "tools/tour/LayoutCheck.h"
 
 #include "engine/controls/Button.h"
+#include "engine/controls/ScrollContainer.h"
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
 #include "engine/data/Text.h"
@@ -35,6 +36,8 @@ struct Item {
     Rect box;
     /// Its place in the order of painting.
     int order;
+    /// Scrolled content, whose pages lie beyond the stage's edges by design.
+    bool scrolls = false;
 
     std::string describe() const { return fmt::format("{} {}", label, boxText(box)); }
 };
@@ -67,11 +70,13 @@ class Survey {
 public:
     Survey(const FaceTable& faces, const Rect& stageArea) : mFaces(faces), mStageArea(stageArea) {}
 
-    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip) {
+    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip,
+              bool scrolls = false) {
         alpha *= object.alpha();
         if (!object.visible() || alpha < SEEN_ALPHA)
             return;
         const int order = mOrder++;
+        mScrolls = scrolls;
         if (const auto* text = dynamic_cast<const TextSprite*>(&object))
             addText(*text, matrix, clip, order);
         else if (const auto* button = dynamic_cast<const Button*>(&object))
@@ -91,8 +96,9 @@ public:
             const Rect own = matrix.apply(*sprite->clipRect());
             clip = clip ? clip->intersected(own) : own;
         }
+        scrolls = scrolls || dynamic_cast<const ScrollContainer*>(&object);
         for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
-            walk(*child, matrix * child->localMatrix(), alpha, clip);
+            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls);
     }
 
     std::vector<Item> items;
@@ -124,12 +130,13 @@ private:
         if (clip)
             box = box.intersected(*clip);
         if (!box.isEmpty())
-            items.push_back({kind, std::move(label), box, order});
+            items.push_back({kind, std::move(label), box, order, mScrolls});
     }
 
     const FaceTable& mFaces;
     Rect mStageArea;
     int mOrder = 0;
+    bool mScrolls = false;
 };
 
 } // namespace
@@ -183,7 +190,7 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
     const std::vector<Item>& items = survey.items;
     for (const Item& item : items) {
         const bool seen = overlaps(item.box, stageArea) && !covered(item);
-        if (item.kind != Item::Kind::Face && seen && !within(item.box, stageArea))
+        if (item.kind != Item::Kind::Face && !item.scrolls && seen && !within(item.box, stageArea))
             found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
     }
     for (std::size_t at = 0; at < items.size(); ++at) {
