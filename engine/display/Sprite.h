@@ -41,6 +41,7 @@ public:
 
     /// Limits drawing, touches and bounds to a rectangle of the sprite's own space.
     void setClipRect(std::optional<Rect> clip) { mClip = clip; }
+    const std::optional<Rect>& clipRect() const { return mClip; }
 
     Rect transformedBounds(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point local) override;

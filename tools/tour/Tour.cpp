@@ -34,6 +34,9 @@ void Camera::snap(GameDriver& game, std::string_view name, double delaySeconds) 
         if (std::regex_search(text, UNFINISHED))
             throw Error(fmt::format("The picture \"{}\" shows an unfinished text: {}", name, text));
     }
+    const Rect stageArea{0, 0, stage().stageWidth(), stage().stageHeight()};
+    for (const std::string& fault : mLayoutCheck.faults(stage(), stageArea))
+        mLayoutFaults.push_back(fmt::format("{}: {}", mPrefix.filename().string() + "-" + std::string(name), fault));
 }
 
 } // namespace runevale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/game/GameDriver.h"
+#include "tools/tour/LayoutCheck.h"
 
 namespace runevale {
 
@@ -8,20 +9,25 @@ namespace runevale {
 class Camera {
 public:
     /// Every picture's path begins with `prefix`.
-    Camera(GameOptions options, std::filesystem::path prefix)
-        : mOptions(std::move(options)), mPrefix(std::move(prefix)) {}
+    Camera(GameOptions options, std::filesystem::path prefix, const FaceTable& faces)
+        : mOptions(std::move(options)), mPrefix(std::move(prefix)), mLayoutCheck(faces) {}
 
     /// How to start the game that is to be photographed.
     GameOptions options(std::function<void()> configure = {}) const;
     bool isDesktop() const { return mOptions.edition == Edition::Desktop; }
-    /// Raises an error when a text on the screen is missing or has a placeholder left.
+    /// Raises an error when a text on the screen is missing or has a placeholder left, and notes what the layout check
+    /// finds, so that one run shows every picture.
     void snap(GameDriver& game, std::string_view name, double delaySeconds) const;
     /// As `snap`, once the screen has come to rest and the banners have passed.
     void shoot(GameDriver& game, std::string_view name, double settleSeconds = 0.6) const;
+    /// Each names its picture.
+    const std::vector<std::string>& layoutFaults() const { return mLayoutFaults; }
 
 private:
     GameOptions mOptions;
     std::filesystem::path mPrefix;
+    LayoutCheck mLayoutCheck;
+    mutable std::vector<std::string> mLayoutFaults;
 };
 
 // Each stop starts a game of its own and walks through one part of it.

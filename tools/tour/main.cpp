@@ -36,11 +36,14 @@ std::vector<View> views() {
     };
 }
 
-bool visit(const Stop& stop, const View& view, const std::filesystem::path& folder) {
+bool visit(const Stop& stop, const View& view, const std::filesystem::path& folder, const FaceTable& faces) {
     try {
         std::filesystem::create_directories(folder / view.name);
-        stop.visit(Camera(view.options, folder / view.name / stop.name));
-        return true;
+        const Camera camera(view.options, folder / view.name / stop.name, faces);
+        stop.visit(camera);
+        for (const std::string& fault : camera.layoutFaults())
+            fmt::print(stderr, "{} {}\n", view.name, fault);
+        return camera.layoutFaults().empty();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {}: {}\n", view.name, stop.name, error.what());
         return false;
@@ -48,6 +51,7 @@ bool visit(const Stop& stop, const View& view, const std::filesystem::path& fold
 }
 
 int tour(const std::filesystem::path& folder, std::string_view viewName, std::string_view stopName) {
+    const FaceTable faces = FaceTable::load(Runtime::findResourceDirectory("runevale") / FaceTable::FILE_NAME);
     int visits = 0;
     int failures = 0;
     for (const View& view : views()) {
@@ -55,7 +59,7 @@ int tour(const std::filesystem::path& folder, std::string_view viewName, std::st
             if ((viewName != "all" && viewName != view.name) || (stopName != "all" && stopName != stop.name))
                 continue;
             ++visits;
-            failures += visit(stop, view, folder) ? 0 : 1;
+            failures += visit(stop, view, folder, faces) ? 0 : 1;
         }
     }
     if (visits == 0)
@@ -68,5 +72,10 @@ int tour(const std::filesystem::path& folder, std::string_view viewName, std::st
 
 int main(int argc, char** argv) {
     const auto argument = [&](int index, const char* fallback) { return index < argc ? argv[index] : fallback; };
-    return runevale::tour(argument(1, "build/tour"), argument(2, "all"), argument(3, "all"));
+    try {
+        return runevale::tour(argument(1, "build/tour"), argument(2, "all"), argument(3, "all"));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

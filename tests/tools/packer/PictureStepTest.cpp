@@ -94,13 +94,27 @@ TEST_F(Pictures, AReusedDrawingKeepsItsOwnIdsAndStyles) {
                 ElementsAre(BLUE, RED, GREEN));
 }
 
+TEST_F(Pictures, TheFacesTableHoldsEachHeadAndPairOfEyesWhereTheyAreDrawn) {
+    write("art/spritesheet_a/imp.svg", R"(<svg size="20 20"><rect width="20" height="20" fill="red"/>
+        <g id="head"><rect x="4" y="2" width="8" height="6"/></g></svg>)");
+    write("art/spritesheet_a/owls.svg", R"svg(<svg size="40 20">
+        <g id="open1"><rect x="2" y="2" width="4" height="4"/></g><g id="open2"><rect x="7" y="2" width="4" height="4"/></g>
+        <use href="@imp#" transform="translate(20 10) scale(.5)"/></svg>)svg");
+    write("art/spritesheet_a/rock.svg", R"(<svg size="8 8"><rect id="headstone" width="8" height="8"/></svg>)");
+    build(packPictures);
+
+    // The eyes 1 apart make one face; the used imp's head moves with it.
+    EXPECT_EQ(packed("exclude_from_package/faces.txt"), "imp\t4 2 8 6\nowls\t2 2 9 4 22 11 4 3\n");
+}
+
 TEST_F(Pictures, OnlyWhatChangedIsRewrittenAndAFaultLeavesThePackWhole) {
     const auto square = [](const char* colour) {
         return fmt::format(R"(<svg size="4 4"><rect width="4" height="4" fill="{}"/></svg>)", colour);
     };
     for (const char* path : {"art/spritesheet_a/one.svg", "art/spritesheet_b/two.svg", "art/loading/three.svg"})
         write(path, square("red"));
-    EXPECT_EQ(build(packPictures), 5);
+    // Two atlases with their frame lists, the loose picture and the table of faces.
+    EXPECT_EQ(build(packPictures), 6);
     EXPECT_EQ(build(packPictures), 0);
 
     write("art/spritesheet_a/one.svg", square("blue"));

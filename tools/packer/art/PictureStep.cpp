@@ -3,6 +3,7 @@
 #include "engine/data/Files.h"
 #include "tools/packer/art/AtlasPage.h"
 #include "tools/packer/art/Expression.h"
+#include "tools/packer/art/Faces.h"
 #include "tools/packer/art/Raster.h"
 #include "tools/packer/art/SvgComposer.h"
 #include "tools/packer/art/SvgSource.h"
@@ -10,6 +11,7 @@
 #include "tools/packer/core/Parallel.h"
 
 #include <algorithm>
+#include <set>
 
 namespace packer {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view RECIPE = "pictures 1";
+constexpr std::string_view FACES_RECIPE = "faces 3";
 constexpr int MAX_ATLAS_SIDE = 8192;
 constexpr double HIGHEST_DENSITY = 4;
 
@@ -180,6 +183,35 @@ void addLoosePictures(const std::vector<Picture>& pictures, const Settings& sett
     });
 }
 
+/// For the tour alone, which checks that no text covers a face.
+void addFaces(const std::vector<Picture>& pictures, Pack& pack) {
+    std::vector<std::string> lines(pictures.size());
+    parallelFor(pictures.size(), [&](std::size_t index) {
+        const Picture& picture = pictures[index];
+        const std::string& svg = picture.svg;
+        constexpr std::string_view FACE_WORDS[] = {"-head\"", "-eyes\"", "-open", "-shut"};
+        if (std::ranges::none_of(FACE_WORDS, [&](std::string_view word) { return svg.find(word) != svg.npos; }))
+            return;
+        const Key key = makeKey({FACES_RECIPE, picture.key});
+        pack.cache().ensure(key, [&] {
+            const std::vector<FaceBox> faces =
+                findFaces(svg, picture.drawing().width, picture.drawing().height, picture.place());
+            return faceNumbers(faces);
+        });
+        // Frames of equal pixels share the entry, so it holds no name.
+        if (const std::string numbers = pack.cache().read(key); !numbers.empty())
+            lines[index] = picture.frame->name + "\t" + numbers + "\n";
+    });
+    // Frames that look alike may share a name.
+    std::set<std::string_view> named;
+    std::string table;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!lines[index].empty() && named.insert(pictures[index].frame->name).second)
+            table += lines[index];
+    }
+    pack.add("exclude_from_package/faces.txt", table);
+}
+
 } // namespace
 
 void packPictures(const Settings& settings, Pack& pack) {
@@ -190,12 +222,14 @@ void packPictures(const Settings& settings, Pack& pack) {
             sources += makeKey({file.lexically_relative(folder).string(), engine::readTextFile(file)});
     }
 
-    pack.addGroup(makeKey({RECIPE, fmt::format("{}", fmt::join(settings.densities, " ")), sources}), [&](Pack& group) {
-        const ArtLibrary library(folder);
-        const std::vector<Picture> pictures = composePictures(library);
-        addAtlases(pictures, settings, group);
-        addLoosePictures(pictures, settings, group);
-    });
+    pack.addGroup(makeKey({RECIPE, FACES_RECIPE, fmt::format("{}", fmt::join(settings.densities, " ")), sources}),
+                  [&](Pack& group) {
+                      const ArtLibrary library(folder);
+                      const std::vector<Picture> pictures = composePictures(library);
+                      addAtlases(pictures, settings, group);
+                      addLoosePictures(pictures, settings, group);
+                      addFaces(pictures, group);
+                  });
 }
 
 } // namespace packer

@@ -118,13 +118,17 @@ void CmpStageDetails::showPanel() {
     setHidden(false);
 }
 
+double CmpStageDetails::hiddenX() const {
+    return Constants::STAGE_WIDTH - HIDE_BUTTON_OVERLAP * scaleX();
+}
+
 void CmpStageDetails::setHidden(bool hidden) {
     mHidden = hidden;
     mHideButton->setIcon(themePicture(hidden ? "button_hide_icon_hidden" : "button_hide_icon_shown"));
     mHideButton->SoundName = hidden ? "menu_open" : "menu_close";
 
     juggler().removeTweens(this);
-    Tween& slide = juggler().tween(this, SLIDE_SECONDS).x(Constants::STAGE_WIDTH - (hidden ? 0 : width()));
+    Tween& slide = juggler().tween(this, SLIDE_SECONDS).x(hidden ? hiddenX() : Constants::STAGE_WIDTH - width());
     if (!hidden)
         slide.onComplete({this, &CmpStageDetails::showStagePanelCompleteCB});
 }

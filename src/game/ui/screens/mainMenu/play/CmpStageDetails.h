@@ -28,6 +28,8 @@ public:
     void setStageDef(const DefStage& stageDef);
     StageStarType selectedStar() const;
     void showPanel();
+    /// Where it rests while hidden: the part of the handle that tucks under the panel stays on the stage too.
+    double hiddenX() const;
 
 protected:
     void draw() override;

@@ -90,7 +90,7 @@ void ScreenPlayStoryMap::initialize() {
 void ScreenPlayStoryMap::addStageDetails(const DefStage& stageDef) {
     mStageDetails = add<CmpStageDetails>(stageDef);
     mStageDetails->setScale(LayoutConstants::DESKTOP_SCALE);
-    mStageDetails->setPosition(Constants::STAGE_WIDTH,
+    mStageDetails->setPosition(mStageDetails->hiddenX(),
                                HEADER_HEIGHT + centeredIn(mMap->height(), mStageDetails->height()));
 }
 

@@ -1,0 +1,211 @@
+#include "tools/tour/LayoutCheck.h"
+
+#include "engine/controls/Button.h"
+#include "engine/controls/ScrollContainer.h"
+#include "engine/data/Error.h"
+#include "engine/data/Files.h"
+#include "engine/data/Text.h"
+#include "engine/display/Image.h"
+#include "engine/display/NineSliceImage.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/TextSprite.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <optional>
+#include <sstream>
+
+namespace runevale {
+namespace {
+
+using namespace engine;
+
+/// What lies below a cover this dark is only a backdrop.
+constexpr double COVER_ALPHA = 0.5;
+/// What is fainter than this a player does not see.
+constexpr double SEEN_ALPHA = 0.05;
+
+std::string boxText(const Rect& box) {
+    return fmt::format("({:.0f},{:.0f} {:.0f}x{:.0f})", box.x, box.y, box.width, box.height);
+}
+
+struct Item {
+    enum class Kind { Text, Button, Face };
+    Kind kind;
+    std::string label;
+    Rect box;
+    /// Its place in the order of painting.
+    int order;
+    /// Scrolled content, whose pages lie beyond the stage's edges by design.
+    bool scrolls = false;
+
+    std::string describe() const { return fmt::format("{} {}", label, boxText(box)); }
+};
+
+struct Cover {
+    /// What it hides, on the stage.
+    Rect area;
+    int order;
+};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    const Rect common = a.intersected(b);
+    return common.width > LayoutCheck::TOLERANCE && common.height > LayoutCheck::TOLERANCE;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    constexpr double SLACK = LayoutCheck::TOLERANCE;
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
+           inner.bottom() <= outer.bottom() + SLACK;
+}
+
+std::string buttonLabel(const Button& button) {
+    if (!button.label().empty())
+        return fmt::format("the button \"{}\"", button.label());
+    return button.name().empty() ? "a button" : fmt::format("the button {}", button.name());
+}
+
+/// Collects the items and covers of the showing tree in the order in which they are painted.
+class Survey {
+public:
+    Survey(const FaceTable& faces, const Rect& stageArea) : mFaces(faces), mStageArea(stageArea) {}
+
+    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip,
+              bool scrolls = false) {
+        alpha *= object.alpha();
+        if (!object.visible() || alpha < SEEN_ALPHA)
+            return;
+        const int order = mOrder++;
+        mScrolls = scrolls;
+        if (const auto* text = dynamic_cast<const TextSprite*>(&object))
+            addText(*text, matrix, clip, order);
+        else if (const auto* button = dynamic_cast<const Button*>(&object))
+            addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
+        else if (dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
+            covers.push_back({object.transformedBounds(matrix), order});
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            addFaces(*image, matrix, clip, order);
+        if (const auto* quad = dynamic_cast<const Quad*>(&object);
+            quad && alpha >= COVER_ALPHA && within(mStageArea, quad->transformedBounds(matrix)))
+            covers.push_back({mStageArea, order});
+
+        const auto* sprite = dynamic_cast<const Sprite*>(&object);
+        if (!sprite)
+            return;
+        if (sprite->clipRect()) {
+            const Rect own = matrix.apply(*sprite->clipRect());
+            clip = clip ? clip->intersected(own) : own;
+        }
+        scrolls = scrolls || dynamic_cast<const ScrollContainer*>(&object);
+        for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
+            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls);
+    }
+
+    std::vector<Item> items;
+    std::vector<Cover> covers;
+
+private:
+    void addText(const TextSprite& text, const Matrix& matrix, std::optional<Rect> clip, int order) {
+        if (trim(text.text()).empty() || text.glyphBounds().isEmpty())
+            return;
+        addItem(Item::Kind::Text, fmt::format("the text \"{}\"", replaceAll(text.text(), "\n", " / ")),
+                matrix.apply(text.glyphBounds()), clip, order);
+    }
+
+    void addFaces(const Image& image, const Matrix& matrix, std::optional<Rect> clip, int order) {
+        const Texture* texture = image.texture();
+        const std::vector<Rect>* faces = texture ? mFaces.find(texture->name()) : nullptr;
+        if (!faces)
+            return;
+        // An image may be stretched away from its picture's own size.
+        const Rect own = image.localBounds();
+        const double scaleX = own.width / texture->width(), scaleY = own.height / texture->height();
+        for (const Rect& face : *faces) {
+            const Rect local{face.x * scaleX, face.y * scaleY, face.width * scaleX, face.height * scaleY};
+            addItem(Item::Kind::Face, fmt::format("the face of {}", texture->name()), matrix.apply(local), clip, order);
+        }
+    }
+
+    void addItem(Item::Kind kind, std::string label, Rect box, std::optional<Rect> clip, int order) {
+        if (clip)
+            box = box.intersected(*clip);
+        if (!box.isEmpty())
+            items.push_back({kind, std::move(label), box, order, mScrolls});
+    }
+
+    const FaceTable& mFaces;
+    Rect mStageArea;
+    int mOrder = 0;
+    bool mScrolls = false;
+};
+
+} // namespace
+
+FaceTable FaceTable::load(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file))
+        throw Error(fmt::format("{} is missing; the packer writes it", file.string()));
+    FaceTable table;
+    std::istringstream lines(readTextFile(file));
+    for (std::string line; std::getline(lines, line);) {
+        // Names may hold spaces, so a tab ends them.
+        const std::size_t tab = line.find('\t');
+        std::istringstream words(tab == line.npos ? std::string() : line.substr(tab + 1));
+        std::vector<Rect>& faces = table.mFaces[line.substr(0, tab)];
+        for (Rect face; words >> face.x >> face.y >> face.width >> face.height;)
+            faces.push_back(face);
+        if (faces.empty() || !words.eof())
+            throw Error(fmt::format("{}: a line should be a picture's name, a tab and boxes of four numbers: {}",
+                                    file.string(), line));
+    }
+    return table;
+}
+
+const std::vector<Rect>* FaceTable::find(const std::string& picture) const {
+    const auto found = mFaces.find(picture);
+    return found == mFaces.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& stageArea) const {
+    Survey survey(mFaces, stageArea);
+    survey.walk(root, root.localMatrix(), 1, std::nullopt);
+
+    // True when what `below` and `above` have in common lies under something painted between them.
+    const auto hidden = [&](const Item& below, const Item& above) {
+        const Rect common = below.box.intersected(above.box);
+        for (const Cover& cover : survey.covers) {
+            if (below.order < cover.order && cover.order <= above.order && within(common, cover.area))
+                return true;
+        }
+        return false;
+    };
+
+    // True when something painted later hides all of `item`.
+    const auto covered = [&](const Item& item) {
+        return std::ranges::any_of(survey.covers, [&](const Cover& cover) {
+            return item.order < cover.order && within(item.box, cover.area);
+        });
+    };
+
+    std::vector<std::string> found;
+    const std::vector<Item>& items = survey.items;
+    for (const Item& item : items) {
+        const bool seen = overlaps(item.box, stageArea) && !covered(item);
+        if (item.kind != Item::Kind::Face && !item.scrolls && seen && !within(item.box, stageArea))
+            found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
+    }
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        for (std::size_t next = at + 1; next < items.size(); ++next) {
+            const Item& below = items[at];
+            const Item& above = items[next];
+            if (above.kind != Item::Kind::Text || !overlaps(below.box, above.box) || hidden(below, above))
+                continue;
+            if (below.kind == Item::Kind::Text)
+                found.push_back(fmt::format("{} overlaps {}", above.describe(), below.describe()));
+            else if (below.kind == Item::Kind::Face)
+                found.push_back(fmt::format("{} lies over {}", above.describe(), below.describe()));
+        }
+    }
+    return found;
+}
+
+} // namespace runevale
