@@ -26,6 +26,22 @@ bool isVertical(CalloutSide side) {
     return side == CalloutSide::Up || side == CalloutSide::Down;
 }
 
+CalloutSide opposite(CalloutSide side) {
+    switch (side) {
+    case CalloutSide::Up: return CalloutSide::Down;
+    case CalloutSide::Left: return CalloutSide::Right;
+    case CalloutSide::Right: return CalloutSide::Left;
+    case CalloutSide::Down:
+    case CalloutSide::Any: return CalloutSide::Up;
+    }
+    return CalloutSide::Up;
+}
+
+/// An origin without size is covered where its centre is.
+bool covers(const Rect& frame, const Rect& origin) {
+    return !frame.intersected(origin).isEmpty() || frame.contains(origin.center());
+}
+
 /// Where a frame of `size` stands on one side of `origin`, `distance` away, before it is moved into the stage.
 Rect placeBeside(const Rect& origin, CalloutSide side, Size size, double distance) {
     Rect frame{origin.center().x - size.width / 2, origin.center().y - size.height / 2, size.width, size.height};
@@ -73,6 +89,10 @@ Ref<Callout> Callout::show(DisplayObject* content, DisplayObject* origin, Callou
     return callout;
 }
 
+double Callout::arrowInset() {
+    return CORNER_ROOM + ControlTheme::current().callout.arrow->width() / 2;
+}
+
 double Callout::stageMargin() {
     return runState<StageMargin>().points;
 }
@@ -99,6 +119,13 @@ Callout::Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions o
 Ref<DisplayObject> Callout::detachContent() {
     removeChild(mContent);
     return std::exchange(mContent, nullptr);
+}
+
+std::optional<Point> Callout::arrowTip() const {
+    if (!mArrow->visible()) {
+        return std::nullopt;
+    }
+    return mArrow->localToGlobal({mArrow->pivotX(), 0});
 }
 
 Rect Callout::transformedBounds(const Matrix& matrix) const {
@@ -150,16 +177,20 @@ void Callout::layOut() {
     if (mOrigin && mOrigin->isOnStage()) {
         mOriginArea = mOrigin->boundsIn(nullptr);
     }
-    const double margin = stageMargin();
     const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
-    const Rect room =
-        fromStage.apply(Rect{margin, margin, stage().stageWidth() - 2 * margin, stage().stageHeight() - 2 * margin});
+    const Rect room = fromStage.apply(this->room());
     const Rect origin = fromStage.apply(mOriginArea);
     const Size size{width(), height()};
     const double distance = arrowLength() * scaleX();
+    const auto frameOn = [&](CalloutSide side) { return moveInto(placeBeside(origin, side, size, distance), room); };
 
     mSide = mOptions.side == CalloutSide::Any ? roomiestSide(origin, size, distance, room) : mOptions.side;
-    const Rect frame = moveInto(placeBeside(origin, mSide, size, distance), room);
+    Rect frame = frameOn(mSide);
+    if (mOptions.keepsOriginClear && mOptions.side != CalloutSide::Any && covers(frame, origin) &&
+        !covers(frameOn(opposite(mSide)), origin)) {
+        mSide = opposite(mSide);
+        frame = frameOn(mSide);
+    }
     setPosition(frame.x, frame.y);
     placeArrow(localMatrix().inverted().apply(origin.center()));
 }
@@ -194,6 +225,13 @@ void Callout::placeArrow(Point target) {
     }
     // A callout that the stage's edge has pushed over its origin has nothing to point at.
     mArrow->setVisible(!frame.contains(target));
+}
+
+Rect Callout::room() const {
+    const double shared = stageMargin();
+    const CalloutMargins margins = mOptions.stageMargins.value_or(CalloutMargins{shared, shared, shared, shared});
+    return {margins.left, margins.top, stage().stageWidth() - margins.left - margins.right,
+            stage().stageHeight() - margins.top - margins.bottom};
 }
 
 double Callout::arrowLength() const {

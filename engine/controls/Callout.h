@@ -2,6 +2,8 @@
 
 #include "engine/display/Sprite.h"
 
+#include <optional>
+
 namespace engine {
 
 class Image;
@@ -11,12 +13,24 @@ class TouchEvent;
 /// The side of its origin on which a callout stands. `Any` takes the first that has room.
 enum class CalloutSide { Any, Up, Down, Left, Right };
 
+/// The room that a callout keeps from each edge of the stage.
+struct CalloutMargins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
 struct CalloutOptions {
     CalloutSide side = CalloutSide::Any;
+    /// Where its side would leave it over its origin, it stands on the opposite side, if that one keeps it clear.
+    bool keepsOriginClear = false;
     /// Nothing else takes touches while it is open.
     bool modal = false;
     /// Such a callout also closes when its origin is disposed.
     bool closesOnOutsideTouch = true;
+    /// Room of its own from the stage's edges, in place of the shared `stageMargin()`.
+    std::optional<CalloutMargins> stageMargins;
 };
 
 /// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
@@ -31,9 +45,11 @@ public:
     static constexpr double DEFAULT_STAGE_MARGIN = 8;
 
     static Ref<Callout> show(DisplayObject* content, DisplayObject* origin, CalloutOptions options = {});
-    /// The room that every callout keeps from the stage's edges.
+    /// The room that every callout keeps from the stage's edges, unless it has margins of its own.
     static double stageMargin();
     static void setStageMargin(double margin);
+    /// How near to either end of the frame's side the middle of the arrow may come.
+    static double arrowInset();
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);
@@ -46,6 +62,8 @@ public:
     Ref<DisplayObject> detachContent();
     /// The side that it stands on now.
     CalloutSide side() const { return mSide; }
+    /// Where on the stage its arrow points, unless the arrow is hidden.
+    std::optional<Point> arrowTip() const;
 
     Rect transformedBounds(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point local) override;
@@ -60,6 +78,7 @@ private:
     void fitFrameToContent();
     void placeArrow(Point target);
     double arrowLength() const;
+    Rect room() const;
 
     CalloutOptions mOptions;
     CalloutSide mSide;

@@ -87,8 +87,12 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
         return false;
     mMortlinTutorialClosedCB = std::move(onCloseCB);
     mMortlinTutorial = make<CmpMortlinTutorial>(type, Callback<>{this, &ModalDialogManager::closeMortlinTutorial});
-    mMortlinTutorialCallout =
-        Callout::show(mMortlinTutorial, origin, {.side = direction, .closesOnOutsideTouch = false});
+    mMortlinTutorial->standClearOf(origin);
+    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin,
+                                            {.side = direction,
+                                             .keepsOriginClear = true,
+                                             .closesOnOutsideTouch = false,
+                                             .stageMargins = mMortlinTutorial->calloutMargins()});
     updateLayer();
     return true;
 }

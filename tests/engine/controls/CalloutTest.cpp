@@ -31,6 +31,18 @@ TEST_F(CalloutTest, StandsOnItsSideOrOnOneWithRoomAndKeepsInsideTheMargin) {
     }
 }
 
+TEST_F(CalloutTest, OnRequestTurnsOverRatherThanCoverItsOriginAndKeepsMarginsOfItsOwn) {
+    for (const bool keepsOriginClear : {false, true}) {
+        const auto low = Callout::show(content(), addButton(&stage(), {300, 300}),
+                                       {.side = CalloutSide::Down, .keepsOriginClear = keepsOriginClear});
+        EXPECT_EQ(low->bounds(), keepsOriginClear ? (Rect{280, 240, 100, 50}) : (Rect{280, 302, 100, 50}));
+        EXPECT_EQ(low->arrowTip().has_value(), keepsOriginClear);
+    }
+    const auto atTheEdge = Callout::show(content(), addButton(&stage(), {0, 150}),
+                                         {.side = CalloutSide::Down, .stageMargins = CalloutMargins{2, 8, 8, 8}});
+    EXPECT_EQ(atTheEdge->bounds(), (Rect{2, 190, 100, 50}));
+}
+
 TEST_F(CalloutTest, FollowsItsOriginAlsoFromInsideAScaledLayerAndRevealsItself) {
     const auto origin = addButton(&stage(), {});
     const auto hidden = content();

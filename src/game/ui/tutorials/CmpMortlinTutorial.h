@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/Callout.h"
 #include "game/ui/tutorials/CmpTutorialBase.h"
 #include "game/ui/tutorials/MortlinTutorialType.h"
 
@@ -13,10 +14,17 @@ public:
     CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCloseCB);
 
     MortlinTutorialType type() const { return static_cast<MortlinTutorialType>(tutorialId()); }
+    /// The hero stands on the left, unless the arrow could then not reach a target so near the stage's left edge.
+    /// Call it before the hint is shown.
+    void standClearOf(const DisplayObject* target);
+    /// Room on the stage for the hero, who stands out of the callout on his side.
+    CalloutMargins calloutMargins() const;
 
 protected:
     void initialize() override;
-    void onDispose() override;
+
+private:
+    bool mHeroOnRight = false;
 };
 
 } // namespace runevale

@@ -21,14 +21,14 @@ constexpr int BUTTON_OVERHANG = 3;
 CmpTutorialBase::CmpTutorialBase(int tutorialId, Callback<> onCloseCB)
     : mTutorialId(tutorialId), mOnCloseCB(std::move(onCloseCB)) {}
 
-Button* CmpTutorialBase::build(double width, std::string_view text, double textWidth) {
+Button* CmpTutorialBase::build(double width, std::string_view text, double textWidth, bool mirrored) {
     setSize(width, COMPONENT_HEIGHT);
-    addLabel(*this, text, "DescriptionLabel", textWidth)->setX(width - textWidth - SIDE_GAP);
+    addLabel(*this, text, "DescriptionLabel", textWidth)->setX(mirrored ? SIDE_GAP : width - textWidth - SIDE_GAP);
 
     const Ref<Button> okay = add<Button>();
     okay->setLabel(Localize("button_mortlin_tutorial_okay"));
     okay->setSize(BUTTON_SIZE.width, BUTTON_SIZE.height);
-    okay->setPosition(width - BUTTON_SIZE.width + BUTTON_OVERHANG,
+    okay->setPosition(mirrored ? SIDE_GAP + textWidth - BUTTON_SIZE.width : width - BUTTON_SIZE.width + BUTTON_OVERHANG,
                       COMPONENT_HEIGHT - BUTTON_SIZE.height + BUTTON_OVERHANG);
     okay->addEventListener(Event::TRIGGERED, {this, &CmpTutorialBase::close});
     return okay;

@@ -17,8 +17,9 @@ public:
 protected:
     CmpTutorialBase(int tutorialId, Callback<> onCloseCB);
 
-    /// The text keeps `SIDE_GAP` from the right edge. Returns the okay button.
-    Button* build(double width, std::string_view text, double textWidth);
+    /// The text keeps `SIDE_GAP` from the right edge and the okay button stands in the bottom right corner. `mirrored`,
+    /// the text keeps it from the left edge and the button ends where the text does. Returns the okay button.
+    Button* build(double width, std::string_view text, double textWidth, bool mirrored = false);
     void onDispose() override;
 
 private:

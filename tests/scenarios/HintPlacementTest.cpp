@@ -1,0 +1,136 @@
+#include "engine/controls/Callout.h"
+#include "framework/ui/PopupManager.h"
+#include "game/tiles/LetterTile.h"
+#include "game/tiles/TileBoard.h"
+#include "game/ui/popups/PopupAwardBookXp.h"
+#include "tests/support/game/MapGame.h"
+
+#include <fmt/format.h>
+
+namespace runevale {
+namespace {
+
+using enum MortlinTutorialType;
+
+struct View {
+    const char* name;
+    GameOptions options;
+};
+
+const View DESKTOP{"desktop", {.edition = Edition::Desktop}};
+const View SMALL{"480 x 320", {.edition = Edition::Touch, .device = iosDevice(960, 640)}};
+const View WIDE{"812 x 375", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}};
+
+Callout& hintCallout() {
+    return dynamic_cast<Callout&>(*ModalDialogManager::getInstance().tutorial()->parent());
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.intersected(b).isEmpty();
+}
+
+/// For the hints that come as a battle is played.
+std::function<void(MapGame&)> inPlay(MortlinTutorialType hint, int stageId, const char* timeline) {
+    return [=](MapGame& game) {
+        game.setTimeline(stageId, timeline);
+        game.startStage(stageId);
+        game.hero().StatDamageMultiplier = 1000;
+        game.playUntil([&] { return game.tutorial() == hint; });
+    };
+}
+
+void chooseFirstSlot(MapGame& game) {
+    game.clickToken("button_start");
+    game.clickNamed("saveSlot0");
+}
+
+void showBookHints(MapGame& game) {
+    const auto equip = [&](int defId, int level, int xp) {
+        DataBonusBook& book = game.save().BonusBookData.at(defId);
+        book.Level = level;
+        book.Xp = xp;
+        book.IsUnlocked = true;
+        if (game.save().numFreeBonusBookSlots() == 0)
+            game.save().unlockBonusBookSlot();
+        game.save().equipBonusBookInSlot(defId, game.save().firstEmptyBonusBookSlotIndex());
+    };
+    equip(1, 0, 0);
+    equip(5, 4, Globals::GameData->getBonusBookLevelDef(5).RequiredXp - 1);
+    game.walk("E1,E1,G");
+    game.smite();
+    game.waitForTurn();
+    PopupManager::getInstance().showPopup(make<PopupAwardBookXp>(std::make_shared<PopupDataBase>()), true);
+}
+
+TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight) {
+    const struct {
+        const View& view;
+        MortlinTutorialType hint;
+        std::function<void(MapGame&)> bringUp;
+        /// The hint tells the player to use the whole board.
+        bool leavesTheBoardClear = false;
+    } cases[] = {
+        {DESKTOP, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G"), true},
+        {SMALL, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G")},
+        {WIDE, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G")},
+        {SMALL, MERCHANT, inPlay(MERCHANT, 3, "E1,M,E1,G")},
+        {SMALL, MINIBOSS_POTION,
+         [](MapGame& game) {
+             game.save().ConsumableStoreLocked = false;
+             game.save().ConsumableData.at(DefConsumable::HEALTH_POTION_ID).NumOwned = 0;
+             game.walk("b1,G");
+             game.waitForTurn();
+             game.hero().CurHp = 69;
+             game.dealAndPlay("CAT");
+         }},
+        {SMALL, BOOK_XP_REWARD, showBookHints},
+        {SMALL, RESULTS_STARS_CLICK,
+         [](MapGame& game) {
+             MapGame::finishUpTo(3);
+             game.win(3, StageStarType::TIME_LIMIT);
+         }},
+        {SMALL, SWITCH_SAVE_FILES, chooseFirstSlot},
+        {DESKTOP, SWITCH_SAVE_FILES, chooseFirstSlot},
+    };
+    for (const auto& c : cases) {
+        const MortlinTutorialType hint = c.hint;
+        SCOPED_TRACE(fmt::format("hint {} on the {}", static_cast<int>(hint), c.view.name));
+        MapGame game(c.view.options);
+        game.forget(hint);
+        c.bringUp(game);
+        game.waitFor("the hint", [&] { return game.tutorial() == hint; });
+        game.advance(GameDriver::SETTLE_SECONDS);
+
+        const Callout& callout = hintCallout();
+        const Rect frame = callout.boundsIn(nullptr);
+        const Rect target = callout.origin()->boundsIn(nullptr);
+        EXPECT_FALSE(overlaps(frame, target)) << "over its target";
+        const std::optional<Point> tip = callout.arrowTip();
+        const bool vertical = callout.side() == CalloutSide::Up || callout.side() == CalloutSide::Down;
+        EXPECT_TRUE(tip) << "no arrow";
+        if (tip)
+            EXPECT_NEAR(vertical ? tip->x : tip->y, vertical ? target.center().x : target.center().y, 2);
+
+        const Rect stage{0, 0, static_cast<double>(Constants::STAGE_WIDTH),
+                         static_cast<double>(Constants::STAGE_HEIGHT)};
+        const Rect hero = game.findByPicture("mortlin_tutorial")->boundsIn(nullptr);
+        EXPECT_EQ(hero.intersected(stage), hero) << "the hero steps off the stage";
+        if (c.leavesTheBoardClear) {
+            for (const LetterTile* tile : game.board().Tiles())
+                EXPECT_FALSE(overlaps(frame, tile->boundsIn(nullptr))) << "over a letter";
+        }
+
+        // The merchant's line, for one, stands where it stands without the hint.
+        std::vector<std::pair<WeakRef<Callout>, Rect>> others;
+        for (Callout* other : game.findAll<Callout>([&](Callout& each) { return &each != &callout; }))
+            others.emplace_back(other, other->boundsIn(nullptr));
+        EXPECT_EQ(others.empty(), hint != MERCHANT);
+        game.closeTutorial();
+        game.step();
+        for (const auto& [other, place] : others)
+            EXPECT_EQ(other->boundsIn(nullptr), place) << "another callout moved as the hint closed";
+    }
+}
+
+} // namespace
+} // namespace runevale
