@@ -9,6 +9,7 @@
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextSprite.h"
+#include "game/ui/battle/ValueModifiedNotifier.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,6 +39,8 @@ struct Item {
     int order;
     /// Scrolled content, whose pages lie beyond the stage's edges by design.
     bool scrolls = false;
+    /// A number that jumps out of the figure it hit, or rises from it, and is gone within a second.
+    bool inFlight = false;
 
     std::string describe() const { return fmt::format("{} {}", label, boxText(box)); }
 };
@@ -70,13 +73,15 @@ class Survey {
 public:
     Survey(const FaceTable& faces, const Rect& stageArea) : mFaces(faces), mStageArea(stageArea) {}
 
-    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip,
-              bool scrolls = false) {
+    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip, bool scrolls = false,
+              bool inFlight = false) {
         alpha *= object.alpha();
         if (!object.visible() || alpha < SEEN_ALPHA)
             return;
         const int order = mOrder++;
+        inFlight = inFlight || dynamic_cast<const ValueModifiedNotifier*>(&object);
         mScrolls = scrolls;
+        mInFlight = inFlight;
         if (const auto* text = dynamic_cast<const TextSprite*>(&object))
             addText(*text, matrix, clip, order);
         else if (const auto* button = dynamic_cast<const Button*>(&object))
@@ -98,7 +103,7 @@ public:
         }
         scrolls = scrolls || dynamic_cast<const ScrollContainer*>(&object);
         for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
-            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls);
+            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls, inFlight);
     }
 
     std::vector<Item> items;
@@ -130,13 +135,14 @@ private:
         if (clip)
             box = box.intersected(*clip);
         if (!box.isEmpty())
-            items.push_back({kind, std::move(label), box, order, mScrolls});
+            items.push_back({kind, std::move(label), box, order, mScrolls, mInFlight});
     }
 
     const FaceTable& mFaces;
     Rect mStageArea;
     int mOrder = 0;
     bool mScrolls = false;
+    bool mInFlight = false;
 };
 
 } // namespace
@@ -201,7 +207,7 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
                 continue;
             if (below.kind == Item::Kind::Text)
                 found.push_back(fmt::format("{} overlaps {}", above.describe(), below.describe()));
-            else if (below.kind == Item::Kind::Face)
+            else if (below.kind == Item::Kind::Face && !above.inFlight)
                 found.push_back(fmt::format("{} lies over {}", above.describe(), below.describe()));
         }
     }

@@ -36,7 +36,8 @@ private:
 ///
 /// Two things hide what lies below them, which then does not count against what lies on them: a full-stage cover (the
 /// darkness behind a popup or dialog, a screen's own backdrop), and a frame's body (that of a callout, a window or a
-/// panel, all nine-slice pictures). And a scrolled list's pages may run off the stage, as its neighbouring pages do.
+/// panel, all nine-slice pictures). A scrolled list's pages may run off the stage, as its neighbouring pages do. And a
+/// hit's number may cross a face: it jumps out of the figure that took the hit and is gone within a second.
 class LayoutCheck {
 public:
     /// Boxes may meet by this much, in points; glyph pictures keep a soft margin.
