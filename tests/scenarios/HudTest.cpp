@@ -1,5 +1,9 @@
+#include "Globals.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/controls/Callout.h"
 #include "engine/controls/Label.h"
+#include "engine/display/TextSprite.h"
+#include "engine/display/TextureAtlas.h"
 #include "engine/runtime/KeyCode.h"
 #include "framework/states/StateType.h"
 #include "game/location/GameLocation.h"
@@ -251,7 +255,7 @@ TEST(Hud, EveryHelpIconOfEachStarCanBePressedAndHasItsText) {
     }
 }
 
-TEST(Hud, ABossesBarAndTheNameOfItsSkillLeaveItsFaceClearAtEverySize) {
+TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
     const std::pair<std::string_view, GameOptions> views[] = {
         {"desktop", {.edition = Edition::Desktop}},
         {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
@@ -274,6 +278,11 @@ TEST(Hud, ABossesBarAndTheNameOfItsSkillLeaveItsFaceClearAtEverySize) {
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(meetsFace(*bar));
         EXPECT_GE(bar->boundsIn(nullptr).y, game.hud().playerHud()->scoreLabel()->boundsIn(nullptr).bottom());
+        // Nor does the score lie on its head, crown and all.
+        const auto* score = game.find<TextSprite>({}, game.hud().playerHud()->scoreLabel());
+        ASSERT_NE(score, nullptr);
+        const Rect head{figure.x, figure.y, figure.width, figure.height * 0.5};
+        EXPECT_TRUE(score->matrixTo(nullptr).apply(score->glyphBounds()).intersected(head).isEmpty());
 
         game.hero().StatDamageMultiplier = 0.01;
         game.setBoard("CATSE ROUND LIMPB");
@@ -284,6 +293,21 @@ TEST(Hud, ABossesBarAndTheNameOfItsSkillLeaveItsFaceClearAtEverySize) {
         ASSERT_NE(skillName, nullptr);
         EXPECT_FALSE(meetsFace(*skillName));
         EXPECT_TRUE(skillName->boundsIn(nullptr).intersected(bar->boundsIn(nullptr)).isEmpty());
+    }
+}
+
+TEST(Hud, NoFigureThatMeetsTheHeroIsLargerThanTheScoreMakesRoomFor) {
+    HudGame game;
+    game.walk("E1,G");
+    game.waitForTurn();
+    const TextureAtlas* atlas = Globals::AssetManagerInstance->getTextureAtlas(ObstacleBase::ATLAS_NAME);
+    ASSERT_NE(atlas, nullptr);
+    const TextureList pictures = atlas->getTextures("");
+    ASSERT_FALSE(pictures.empty());
+    for (const Texture* picture : pictures) {
+        SCOPED_TRACE(picture->name());
+        EXPECT_LE(picture->height(), ObstacleBase::TALLEST_FIGURE_HEIGHT);
+        EXPECT_LE(picture->width(), ObstacleBase::WIDEST_FIGURE_WIDTH);
     }
 }
 

@@ -120,6 +120,12 @@ void visitStars(const Camera& camera) {
     game.startStage(1, CHALLENGE);
     game.waitForTurn();
     camera.shoot(game, "allowance");
+    // The tallest figures stand under the read-outs below the enemy bar.
+    for (const auto& [star, name] : {std::pair{TIME_LIMIT, "timed-boss"}, {CHALLENGE, "challenge-boss"}}) {
+        game.walk("B1,G", star);
+        game.playUntil([&] { return game.isPlayersTurn(); });
+        camera.shoot(game, name, 2);
+    }
 }
 
 void visitEncounters(const Camera& camera) {

@@ -85,8 +85,7 @@ void ObstacleBase::takePictureSize() {
 }
 
 void ObstacleBase::draw() {
-    setY(toInt(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - GROUND_INSET -
-               ownHeight()));
+    setY(toInt(groundY() - ownHeight()));
 
     // On a tall figure the bars come down over its head, where nothing of the HUD hides them; but a figure too tall
     // for that would have them across its face, so they stand at its feet instead.
@@ -103,6 +102,10 @@ void ObstacleBase::draw() {
             bottom = bar->y() - GAP_BETWEEN_BARS;
         }
     }
+}
+
+double ObstacleBase::groundY() {
+    return LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - GROUND_INSET;
 }
 
 double ObstacleBase::faceTopY() const {

@@ -19,6 +19,12 @@ class ObstacleBase : public Control {
 public:
     static constexpr double DEFAULT_MAX_HP = 10;
     static constexpr const char* ATLAS_NAME = "spritesheet_obstacles";
+    /// The bosses' pictures, the largest of the figures that come to meet the hero.
+    static constexpr double TALLEST_FIGURE_HEIGHT = 131;
+    static constexpr double WIDEST_FIGURE_WIDTH = 162;
+
+    /// Where every obstacle's picture ends at the bottom, so that they all stand on one ground line.
+    static double groundY();
 
     double MaxHp = 0;
     double CurHp = 0;

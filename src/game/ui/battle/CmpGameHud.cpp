@@ -38,7 +38,6 @@ namespace runevale {
 namespace {
 
 constexpr Point STATUS_COLUMN_POSITION{3, 36};
-constexpr int ENEMY_BAR_WIDTH = 160;
 constexpr int ENEMY_BAR_Y = 6;
 constexpr int SKULL_ROW_MARGIN = 10;
 constexpr int SKILL_PANEL_Y_TURN_BASED = 45;

@@ -28,6 +28,9 @@ class ValueModifiedNotifiersManager;
 /// buttons on the scene's touchable layers. Its content is built as it is added to the stage.
 class CmpGameHud : public Control {
 public:
+    /// The enemy progress bar stands centred at the top.
+    static constexpr int ENEMY_BAR_WIDTH = 160;
+
     CmpGameHud(Sprite* tileBoardTouchableLayer, Sprite* customBottomBgLayer, Sprite* pauseHelpTouchableLayer);
 
     /// Must come before the first layout, which needs the board.

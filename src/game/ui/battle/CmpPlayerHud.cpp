@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Globals.h"
+#include "LayoutConstants.h"
 #include "Utils.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/NineSliceImage.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/game/SceneGame.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/battle/CmpCountingLabel.h"
+#include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
 
 #include <algorithm>
@@ -36,6 +38,8 @@ constexpr int TOP_ROW_MIDDLE_Y = 15;
 constexpr int GOAL_ROW_MIDDLE_Y = 36;
 constexpr int SCORE_Y = 8;
 constexpr int SCORE_Y_UNDER_ENEMY_BAR = 22;
+/// Room for a score of seven digits.
+constexpr double SCORE_WIDTH = 80;
 constexpr int CHALLENGE_BAR_WIDTH = 85;
 constexpr int GEM_COUNTER_WIDTH = 68;
 constexpr int KILL_COUNTER_WIDTH = 58;
@@ -137,6 +141,24 @@ void CmpPlayerHud::createScore(bool hasEnemyProgressBar) {
     mScoreLabel = add<CmpCountingLabel>("TitleLabelCenterAligned");
     mScoreLabel->setWidth(Constants::STAGE_WIDTH);
     mScoreLabel->setY(hasEnemyProgressBar ? SCORE_Y_UNDER_ENEMY_BAR : SCORE_Y);
+    if (!hasEnemyProgressBar || !scoreMeetsTheFigures())
+        return;
+
+    // Where the strip is too short for the score to clear the heads of the tallest figures, and the lines that they
+    // speak, it stands in the top row, between the enemy bar and the gems.
+    const double left = (Constants::STAGE_WIDTH + CmpGameHud::ENEMY_BAR_WIDTH) / 2.0 + GAP;
+    const double right = mGemIcon->x() + GAP;
+    mScoreLabel->setWidth(right - left);
+    placeInRow(*mScoreLabel, left, TOP_ROW_MIDDLE_Y);
+}
+
+bool CmpPlayerHud::scoreMeetsTheFigures() const {
+    const Rect score{(Constants::STAGE_WIDTH - SCORE_WIDTH) / 2, SCORE_Y_UNDER_ENEMY_BAR, SCORE_WIDTH,
+                     mScoreLabel->height()};
+    const Rect figures{static_cast<double>(LayoutConstants::OBSTACLE_PLAYER_ENGAGE_X),
+                       ObstacleBase::groundY() - ObstacleBase::TALLEST_FIGURE_HEIGHT, ObstacleBase::WIDEST_FIGURE_WIDTH,
+                       ObstacleBase::TALLEST_FIGURE_HEIGHT};
+    return !score.intersected(figures).isEmpty();
 }
 
 void CmpPlayerHud::createClock(const DefStage& stageDef) {
