@@ -1,0 +1,91 @@
+#include "tools/tour/LayoutCheck.h"
+#include "engine/controls/Label.h"
+#include "engine/data/Files.h"
+#include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "game/ui/Pictures.h"
+#include "game/ui/battle/ValueModifiedNotifier.h"
+#include "tests/support/engine/TemporaryDirectory.h"
+#include "tests/support/game/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace runevale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* FACE_PICTURE = "icon_gem_large";
+
+/// A board of its own on the title screen's stage, which the check surveys alone.
+class LayoutCheckTest : public ::testing::Test {
+protected:
+    LayoutCheckTest() {
+        writeFile(mFolder.path() / "faces.txt", asBytes(fmt::format("{}\t0 0 60 40\n", FACE_PICTURE)));
+        mFaces = FaceTable::load(mFolder.path() / "faces.txt");
+        mBoard = make<Sprite>();
+        stage().addChild(mBoard);
+    }
+
+    Label& addText(std::string_view text, Point at, Sprite* parent = nullptr) {
+        Ref<Label> label = make<Label>(text);
+        label->setPosition(at.x, at.y);
+        (parent ? parent : mBoard.get())->addChild(label);
+        return *label;
+    }
+
+    std::vector<std::string> faults() {
+        mGame.step();
+        return LayoutCheck(mFaces).faults(*mBoard, {0, 0, stage().stageWidth(), stage().stageHeight()});
+    }
+
+    GameDriver mGame{Edition::Desktop};
+    TemporaryDirectory mFolder;
+    FaceTable mFaces;
+    Ref<Sprite> mBoard;
+};
+
+TEST_F(LayoutCheckTest, FindsTextsOnTopOfEachOtherUnlessACoverLiesBetween) {
+    addText("Alpha", {100, 100});
+    addText("Beta", {300, 100});
+    EXPECT_THAT(faults(), IsEmpty());
+
+    addText("Gamma", {104, 102});
+    EXPECT_THAT(faults(),
+                ElementsAre(AllOf(HasSubstr("the text \"Gamma\""), HasSubstr("overlaps the text \"Alpha\""))));
+
+    // The darkness behind a popup hides what lies below it.
+    Ref<Quad> darkness = make<Quad>(stage().stageWidth(), stage().stageHeight(), BLACK);
+    darkness->setAlpha(0.7);
+    mBoard->addChildAt(darkness, 2);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, FindsATextThatReachesOffTheStageButNotOneWhollyOutOfSight) {
+    addText("Leaning out", {stage().stageWidth() - 20, 100});
+    addText("Parked away", {-500, 100});
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Leaning out\"")));
+}
+
+TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
+    Ref<Image> figure = make<Image>(themePicture(FACE_PICTURE));
+    figure->setPosition(200, 200);
+    mBoard->addChild(figure);
+    Juggler clock;
+    Ref<ValueModifiedNotifier> hit = make<ValueModifiedNotifier>(clock);
+    mBoard->addChild(hit);
+    hit->setModifyHpEnemy(-14);
+    hit->startPhysics();
+    hit->setPosition(200, 196);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    addText("Guesses", {230, 220});
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,200 60x40)")));
+}
+
+} // namespace
+} // namespace runevale
