@@ -112,15 +112,6 @@ double ObstacleBase::faceTopY() const {
     return y() + mTextureHeight * HEAD_TOP_SHARE;
 }
 
-double ObstacleBase::highestCoveredY() const {
-    double top = faceTopY();
-    if (!mBarsAtFeet) {
-        for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()})
-            top = bar ? std::min(top, y() + bar->y() - GAP_BETWEEN_BARS) : top;
-    }
-    return top;
-}
-
 double ObstacleBase::lowestFreeY() const {
     double bottom = y() + mTextureHeight;
     if (mBarsAtFeet) {

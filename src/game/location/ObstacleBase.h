@@ -61,8 +61,6 @@ public:
     bool barsAtFeet() const { return mBarsAtFeet; }
     /// Where the face may begin: what lies higher is ears, hats and crowns, which a bar or a panel may cover.
     double faceTopY() const;
-    /// What a panel over the figure must stay above: the bars over its head, or else its face.
-    double highestCoveredY() const;
     /// The y above which a panel may stand at the figure's feet without hiding its bars.
     double lowestFreeY() const;
 

@@ -314,9 +314,10 @@ void CmpGameHud::showEnemySkillNamePanel(const DefEnemySkill& skillDef) {
     if (!enemy)
         return;
     mEnemySkillNamePanel->setX(toInt(enemy->x() + (enemy->textureWidth() - mEnemySkillNamePanel->width()) * 0.5));
-    // Where the panel would hide the enemy's face or its bars, it names the skill at the enemy's feet instead.
+    // Where the panel would hide the enemy's face, it names the skill at the enemy's feet instead; over a short enemy
+    // it rather covers the bars for a moment than the whole figure.
     double y = skillPanelY();
-    if (y + mEnemySkillNamePanel->height() > enemy->highestCoveredY())
+    if (y + mEnemySkillNamePanel->height() > enemy->faceTopY())
         y = toInt(enemy->lowestFreeY() - mEnemySkillNamePanel->height());
     mEnemySkillNamePanel->setY(y);
     mEnemySkillNamePanel->setSkillDef(skillDef);
