@@ -1,9 +1,12 @@
 #include "LayoutConstants.h"
 #include "Localize.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/Label.h"
 #include "engine/runtime/KeyCode.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/NotificationManager.h"
+#include "game/defs/DefQuest.h"
 #include "game/location/GameLocation.h"
 #include "game/location/ObstacleEnemy.h"
 #include "game/states/StateTreasureChestMiniGame.h"
@@ -13,6 +16,7 @@
 #include "game/ui/battle/CmpMerchant.h"
 #include "game/ui/battle/CmpMerchantItemIcon.h"
 #include "game/ui/battle/CmpTreasureChestPrize.h"
+#include "game/ui/notifications/NotificationBase.h"
 #include "game/ui/popups/PopupReward.h"
 #include "tests/support/game/BattleGame.h"
 #include "tests/support/game/FakeServices.h"
@@ -34,6 +38,18 @@ void useUpGuesses(BattleGame& game, const StateTreasureChestMiniGame& chest) {
         if (chest.guessWord().find(letter) == std::string::npos)
             game.guessLetter(letter);
     }
+}
+
+/// Finishes the story's active quest in that slot, as play would.
+void finishQuest(int slot) {
+    const DataQuest& quest = *Globals::PlayerData->getActiveQuests(GameModeType::STORY, 1).at(slot);
+    Globals::PlayerData->modifyStat(quest.questDef().gameStat(), quest.questDef().RequiredValue);
+    ASSERT_TRUE(quest.IsFinished);
+}
+
+double bannerBottom() {
+    const DisplayObject* banner = NotificationManager::getInstance().activeNotification();
+    return banner ? banner->boundsIn(nullptr).bottom() : 0;
 }
 
 bool boardShows(BattleGame& game) {
@@ -82,6 +98,56 @@ TEST(Chest, BreaksWhenTheGuessesRunOutAlsoUnderTheCharacterSheet) {
     game.smite();
     EXPECT_EQ(game.stat(GameStatType::TREASURE_CHESTS_DESTROYED), 1);
     EXPECT_EQ(game.stat(GameStatType::ENEMIES_KILLED), 2);
+}
+
+TEST(Chest, BannersWaitAboveItsWordAndComeDownOnceItIsSolved) {
+    BattleGame game(Edition::Touch);
+    game.walk("E1,$,E1,G");
+    const NotificationManager& banners = NotificationManager::getInstance();
+    const auto bannerSounds = [&](std::string_view kind) {
+        return std::ranges::count_if(game.soundsPlayed(), [&](const std::string& sound) {
+            return sound.starts_with("notifier_") && sound.find(kind) != std::string::npos;
+        });
+    };
+
+    // A quest finished with the enemy before the chest still has its banner down when the chest is reached.
+    game.smite();
+    finishQuest(0);
+    game.waitForState(StateType::TREASURE_CHEST_MINIGAME);
+    const auto& chest = dynamic_cast<StateTreasureChestMiniGame&>(*game.battle().currentState());
+    const DisplayObject* first = banners.activeNotification();
+    const auto soundsBefore = bannerSounds("");
+    const double rowTop = std::min(chest.guessesRemainingLabel()->y(), static_cast<double>(chest.guessWordStartY()));
+    ASSERT_GT(bannerBottom(), rowTop);
+    game.advance(NotificationManager::NOTIFICATION_SLIDE_IN_OUT_DURATION_SECONDS);
+    double lowest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame == 60)
+            finishQuest(1);
+        game.step();
+        lowest = std::max(lowest, bannerBottom());
+    }
+    EXPECT_LE(lowest, rowTop);
+    EXPECT_EQ(bannerSounds(""), soundsBefore);
+
+    for (const char letter : std::set(chest.guessWord().begin(), chest.guessWord().end()))
+        game.guessLetter(letter);
+    game.advance(NotificationManager::NOTIFICATION_SLIDE_IN_OUT_DURATION_SECONDS);
+    EXPECT_EQ(banners.activeNotification(), first);
+    EXPECT_EQ(bannerBottom(), NotificationBase::SIZE.height);
+    EXPECT_EQ(bannerSounds(""), soundsBefore);
+    game.waitFor("the second quest's banner", [&] { return bannerSounds("quest") == 2; });
+}
+
+TEST(Chest, LeavesTheDesktopsSmallerBannersAlone) {
+    BattleGame game;
+    game.walk("E1,$,E1,G");
+    reachChest(game);
+    game.waitFor("the banners so far to leave",
+                 [] { return !NotificationManager::getInstance().activeNotification(); });
+    finishQuest(0);
+    game.advance(NotificationManager::NOTIFICATION_SLIDE_IN_OUT_DURATION_SECONDS);
+    EXPECT_EQ(bannerBottom(), NotificationBase::SIZE.height * LayoutConstants::DESKTOP_SCALE);
 }
 
 TEST(Chest, OffersOneVideoForMoreGuesses) {

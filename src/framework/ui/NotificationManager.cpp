@@ -7,6 +7,7 @@
 #include "engine/core/RunState.h"
 #include "engine/display/Juggler.h"
 #include "game/ui/notifications/NotificationAchievementComplete.h"
+#include "game/ui/notifications/NotificationBase.h"
 #include "game/ui/notifications/NotificationQuestComplete.h"
 
 #include <fmt/format.h>
@@ -49,8 +50,8 @@ void NotificationManager::showNotifications() {
         juggler().delayCall({this, &NotificationManager::showNotifications}, 0);
         return;
     }
-    mRenderLayer->setVisible(!mNotificationQueue.empty());
-    if (mNotificationQueue.empty())
+    mRenderLayer->setVisible(!mNotificationQueue.empty() && !mustWait());
+    if (!mRenderLayer->visible())
         return;
 
     mActiveNotification = mNotificationQueue.front();
@@ -62,17 +63,52 @@ void NotificationManager::showNotifications() {
     if (Constants::IS_DESKTOP)
         banner.setScale(LayoutConstants::DESKTOP_SCALE);
     banner.setPosition((Constants::STAGE_WIDTH - banner.width()) / 2, -banner.height());
-    slideTo(0).onComplete({this, &NotificationManager::holdAndSlideOut});
+    slideIn();
+}
+
+void NotificationManager::setClearLine(std::optional<double> y) {
+    const bool waited = mustWait();
+    mClearLine = y;
+    if (!mActiveNotification) {
+        showNotifications();
+        return;
+    }
+    if (mLeaving || mustWait() == waited)
+        return;
+    if (mHold)
+        mHold->cancel();
+    juggler().removeTweens(mActiveNotification);
+    if (mustWait()) {
+        slideTo(-mActiveNotification->height()).onComplete({this, [this] { mRenderLayer->setVisible(false); }});
+    } else {
+        mRenderLayer->setVisible(true);
+        slideIn();
+    }
+}
+
+bool NotificationManager::mustWait() const {
+    const double scale = Constants::IS_DESKTOP ? LayoutConstants::DESKTOP_SCALE : 1;
+    return mClearLine && NotificationBase::SIZE.height * scale > *mClearLine;
 }
 
 Tween& NotificationManager::slideTo(double y) {
     return juggler().tween(mActiveNotification, NOTIFICATION_SLIDE_IN_OUT_DURATION_SECONDS).y(y).ease(Ease::InOut);
 }
 
+void NotificationManager::slideIn() {
+    mLeaving = false;
+    slideTo(0).onComplete({this, &NotificationManager::holdAndSlideOut});
+}
+
 void NotificationManager::holdAndSlideOut() {
-    slideTo(-mActiveNotification->height())
-        .delay(NOTIFICATION_DISPLAY_DURATION_SECONDS)
-        .onComplete({this, &NotificationManager::showNext});
+    // Like its slides, the stay ends with the banner.
+    mHold = &juggler().delayCall({mActiveNotification.get(), [this] { slideOut(); }},
+                                 NOTIFICATION_DISPLAY_DURATION_SECONDS);
+}
+
+void NotificationManager::slideOut() {
+    mLeaving = true;
+    slideTo(-mActiveNotification->height()).onComplete({this, &NotificationManager::showNext});
 }
 
 void NotificationManager::showNext() {

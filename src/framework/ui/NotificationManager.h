@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 
 #include <deque>
+#include <optional>
 
 namespace runevale {
 
@@ -25,6 +26,9 @@ public:
     void queueNotification(DisplayObject* banner, bool showImmediate = true);
     /// Starts on the queue, unless a banner is showing.
     void showNotifications();
+    /// While a line is set, no banner comes down past it: the next waits, and one that is down goes back up, to come
+    /// down again for a whole stay once the line is lifted. One on its way out goes on.
+    void setClearLine(std::optional<double> y);
 
     DisplayObject* activeNotification() const { return mActiveNotification; }
     int queueLength() const { return static_cast<int>(mNotificationQueue.size()); }
@@ -33,14 +37,21 @@ protected:
     NotificationManager() = default;
 
 private:
+    bool mustWait() const;
     Tween& slideTo(double y);
+    void slideIn();
     void holdAndSlideOut();
+    void slideOut();
     void showNext();
     void debugPrintCurrentNotificationQueue() const;
 
     Ref<Sprite> mRenderLayer;
     Ref<DisplayObject> mActiveNotification;
     std::deque<Ref<DisplayObject>> mNotificationQueue;
+    std::optional<double> mClearLine;
+    /// The end of the active banner's stay.
+    Ref<Tween> mHold;
+    bool mLeaving = false;
 };
 
 } // namespace runevale

@@ -16,6 +16,7 @@
 #include "framework/GameRoot.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/NotificationManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/vungle/VungleManagerBase.h"
 #include "game/CurrentBattle.h"
@@ -95,6 +96,9 @@ StateType StateTreasureChestMiniGame::enter() {
     setGuessesRemaining(Globals::PlayerInstance->StatNumTreasureGuesses);
     layOutTiles();
     removeAbsentLetters(Globals::PlayerInstance->StatNumTreasureGuessLettersRemove);
+    // Banners wait above the word's row, and its count, until the chest has been opened or broken.
+    NotificationManager::getInstance().setClearLine(
+        std::min(mGuessesRemainingLabel->y(), static_cast<double>(mGuessWordStartY)));
 
     stage().addEventListener(TouchEvent::TOUCH, {&mVisit, [this](TouchEvent& event) { touchCB(event); }});
     mShowingTutorial = ModalDialogManager::getInstance().showMortlinTutorial(
@@ -110,6 +114,7 @@ StateType StateTreasureChestMiniGame::enter() {
 
 void StateTreasureChestMiniGame::exit() {
     mVisit.cancelOwned();
+    NotificationManager::getInstance().setClearLine(std::nullopt);
     if (mTable)
         mTable->removeFromParent();
     if (Constants::ALLOW_KEYBOARD)
@@ -117,6 +122,7 @@ void StateTreasureChestMiniGame::exit() {
 }
 
 void StateTreasureChestMiniGame::dispose() {
+    NotificationManager::getInstance().setClearLine(std::nullopt);
     mSelectionTiles.clear();
     mCurrentWordTiles.clear();
     mGuessesRemainingLabel = nullptr;

@@ -11,7 +11,6 @@ namespace runevale {
 
 namespace {
 
-constexpr Size SIZE{310, 68};
 constexpr Size TEXT_BOX{225, 35};
 constexpr int TEXT_BOX_X = 65;
 constexpr int TEXT_GAP = 10;

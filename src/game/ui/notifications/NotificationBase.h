@@ -7,6 +7,9 @@ namespace runevale {
 
 /// The frame and the text box that the banners share. A banner is built, and sounds, when it reaches the stage.
 class NotificationBase : public Control {
+public:
+    static constexpr Size SIZE{310, 68};
+
 protected:
     NotificationBase() { setTouchable(false); }
 
