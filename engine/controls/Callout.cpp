@@ -55,6 +55,14 @@ Rect placeBeside(const Rect& origin, CalloutSide side, Size size, double distanc
     return frame;
 }
 
+/// Moves a centred frame along its side until the middle of its arrow, `arrowInset` from its end, meets the origin.
+Rect lean(Rect frame, CalloutSide side, CalloutLean lean, double arrowInset) {
+    const double length = isVertical(side) ? frame.width : frame.height;
+    const double shift = lean == CalloutLean::None ? 0 : std::max(length / 2 - arrowInset, 0.0);
+    (isVertical(side) ? frame.x : frame.y) += lean == CalloutLean::Start ? -shift : shift;
+    return frame;
+}
+
 /// What does not fit is centred.
 double moveInto(double start, double length, double roomStart, double roomLength) {
     const double slack = roomLength - length;
@@ -182,7 +190,10 @@ void Callout::layOut() {
     const Rect origin = fromStage.apply(mOriginArea);
     const Size size{width(), height()};
     const double distance = arrowLength() * scaleX();
-    const auto frameOn = [&](CalloutSide side) { return moveInto(placeBeside(origin, side, size, distance), room); };
+    const double arrowInset = (CORNER_ROOM + mArrow->pivotX()) * scaleX();
+    const auto frameOn = [&](CalloutSide side) {
+        return moveInto(lean(placeBeside(origin, side, size, distance), side, mOptions.lean, arrowInset), room);
+    };
 
     mSide = mOptions.side == CalloutSide::Any ? roomiestSide(origin, size, distance, room) : mOptions.side;
     Rect frame = frameOn(mSide);

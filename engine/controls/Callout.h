@@ -21,12 +21,17 @@ struct CalloutMargins {
     double bottom = 0;
 };
 
+/// Along its side of the origin a callout stands centred, or leans towards the start (left, or top) or the end of the
+/// stage, with its arrow near its other end.
+enum class CalloutLean { None, Start, End };
+
 struct CalloutOptions {
     CalloutSide side = CalloutSide::Any;
     /// Where its side would leave it over its origin, it stands on the opposite side, if that one keeps it clear.
     bool keepsOriginClear = false;
     /// Nothing else takes touches while it is open.
     bool modal = false;
+    CalloutLean lean = CalloutLean::None;
     /// Such a callout also closes when its origin is disposed.
     bool closesOnOutsideTouch = true;
     /// Room of its own from the stage's edges, in place of the shared `stageMargin()`.

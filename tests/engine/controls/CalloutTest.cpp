@@ -17,16 +17,22 @@ TEST_F(CalloutTest, StandsOnItsSideOrOnOneWithRoomAndKeepsInsideTheMargin) {
         CalloutSide side;
         double margin;
         Point expected;
+        CalloutLean lean = CalloutLean::None;
     };
-    for (const Case& c : std::initializer_list<Case>{{{300, 150}, CalloutSide::Up, 8, {280, 90}},
-                                                     {{300, 150}, CalloutSide::Left, 8, {190, 140}},
-                                                     {{300, 150}, CalloutSide::Right, 8, {370, 140}},
-                                                     {{300, 150}, CalloutSide::Any, 8, {280, 190}},
-                                                     {{300, 300}, CalloutSide::Any, 8, {280, 240}},
-                                                     {{0, 150}, CalloutSide::Down, 8, {8, 190}},
-                                                     {{580, 0}, CalloutSide::Down, 52, {488, 52}}}) {
+    for (const Case& c : std::initializer_list<Case>{
+             {{300, 150}, CalloutSide::Up, 8, {280, 90}},
+             {{300, 150}, CalloutSide::Left, 8, {190, 140}},
+             {{300, 150}, CalloutSide::Right, 8, {370, 140}},
+             {{300, 150}, CalloutSide::Any, 8, {280, 190}},
+             {{300, 300}, CalloutSide::Any, 8, {280, 240}},
+             {{0, 150}, CalloutSide::Down, 8, {8, 190}},
+             {{580, 0}, CalloutSide::Down, 52, {488, 52}},
+             // Leaning, it has the middle of its arrow, 14 from its end, over the origin's centre.
+             {{300, 150}, CalloutSide::Up, 8, {244, 90}, CalloutLean::Start},
+             {{300, 150}, CalloutSide::Right, 8, {370, 151}, CalloutLean::End},
+             {{0, 150}, CalloutSide::Up, 8, {8, 90}, CalloutLean::Start}}) {
         Callout::setStageMargin(c.margin);
-        const auto callout = Callout::show(content(), addButton(&stage(), c.origin), {.side = c.side});
+        const auto callout = Callout::show(content(), addButton(&stage(), c.origin), {.side = c.side, .lean = c.lean});
         EXPECT_EQ(callout->bounds(), (Rect{c.expected.x, c.expected.y, 100, 50}));
     }
 }
