@@ -1,7 +1,9 @@
 #include "LayoutConstants.h"
 #include "Localize.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/Callout.h"
 #include "engine/controls/Label.h"
+#include "engine/display/TextSprite.h"
 #include "engine/runtime/KeyCode.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
@@ -15,9 +17,11 @@
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/battle/CmpMerchant.h"
 #include "game/ui/battle/CmpMerchantItemIcon.h"
+#include "game/ui/battle/CmpPlayerHud.h"
 #include "game/ui/battle/CmpTreasureChestPrize.h"
 #include "game/ui/notifications/NotificationBase.h"
 #include "game/ui/popups/PopupReward.h"
+#include "game/ui/progressBars/ProgressBarHorizontal.h"
 #include "tests/support/game/BattleGame.h"
 #include "tests/support/game/FakeServices.h"
 
@@ -256,6 +260,23 @@ TEST(Merchant, SellsAtRisingPricesUntilSoldOut) {
     EXPECT_EQ(game.stat(GameStatType::RESTORE_HP_BOUGHT_MERCHANT), 2);
     EXPECT_TRUE(game.showsText(Localize("merchant_item_sold_out")));
     game.playUntil([&] { return game.isPlayersTurn(); });
+}
+
+TEST(Merchant, HisLineKeepsClearOfTheReadOutsAtTheTopOfTheSmallestStage) {
+    BattleGame game({.edition = Edition::Touch, .device = iosDevice(960, 640)});
+    game.walk("E1,M,E1,G");
+    game.smite();
+    game.waitFor("the wares", [&] { return game.find<CmpMerchant>(); });
+    CmpPlayerHud& strip = *CurrentBattle::hud().playerHud();
+    strip.scoreLabel()->setText("888888");
+    game.step();
+
+    const Rect line = game.find<Callout>()->boundsIn(nullptr);
+    const TextSprite& score = *game.find<TextSprite>({}, strip.scoreLabel());
+    for (const Rect& readOut :
+         {score.matrixTo(nullptr).apply(score.glyphBounds()), strip.playerHpBar()->boundsIn(nullptr),
+          CurrentBattle::hud().enemyProgressBar()->boundsIn(nullptr)})
+        EXPECT_TRUE(line.intersected(readOut).isEmpty()) << readOut.x << "," << readOut.y;
 }
 
 TEST(Merchant, TwoKeysInOneFrameCannotOverspend) {
