@@ -28,8 +28,10 @@ StateType ObstacleMerchant::startTurn() {
     mCalloutAnchor->setTouchable(false);
     mCalloutAnchor->setPosition(mImage->x() + SPEECH_ANCHOR.x, mImage->y() + SPEECH_ANCHOR.y);
 
-    mDialogueCallout = Callout::show(make<Label>(Localize("merchant_dialogue"), "DescriptionLabel"), mCalloutAnchor,
-                                     {.side = CalloutSide::Up, .closesOnOutsideTouch = false});
+    // Leaning away from the hero, his line keeps clear of the hero's thought and of the read-outs at the top left.
+    mDialogueCallout =
+        Callout::show(make<Label>(Localize("merchant_dialogue"), "DescriptionLabel"), mCalloutAnchor,
+                      {.side = CalloutSide::Up, .lean = CalloutLean::End, .closesOnOutsideTouch = false});
     mGameScene->getLayer(InGameRenderLayer::LAYER_OBSTACLE)->addChild(mDialogueCallout);
     return StateType::MERCHANT;
 }
