@@ -278,6 +278,9 @@ TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(meetsFace(*bar));
         EXPECT_GE(bar->boundsIn(nullptr).y, game.hud().playerHud()->scoreLabel()->boundsIn(nullptr).bottom());
+        // At its feet the bar lies on the ground, clear of its claws.
+        if (boss.barsAtFeet())
+            EXPECT_GE(bar->boundsIn(nullptr).y, figure.y + boss.textureHeight());
         // Nor does the score lie on its head, crown and all.
         const auto* score = game.find<TextSprite>({}, game.hud().playerHud()->scoreLabel());
         ASSERT_NE(score, nullptr);
