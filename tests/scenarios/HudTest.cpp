@@ -1,3 +1,4 @@
+#include "Constants.h"
 #include "Globals.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/controls/Callout.h"
@@ -255,6 +256,33 @@ TEST(Hud, EveryHelpIconOfEachStarCanBePressedAndHasItsText) {
     }
 }
 
+TEST(Hud, TheClockAndTheChallengeLeaveABossesBrowClearOnTheSmallestStage) {
+    for (const StageStarType star : {StageStarType::TIME_LIMIT, StageStarType::CHALLENGE}) {
+        SCOPED_TRACE(static_cast<int>(star));
+        HudGame game({.edition = Edition::Touch, .device = iosDevice(960, 640)});
+        game.walk("B1,G", star);
+        game.waitForTurn();
+        const ObstacleBase& boss = CurrentBattle::obstacle();
+        const Rect figure = boss.boundsIn(nullptr);
+        const Rect brow{figure.x + figure.width * 0.25, figure.y + figure.height * 0.2, figure.width * 0.5,
+                        figure.height * 0.3};
+
+        const CmpPlayerHud& strip = *game.hud().playerHud();
+        std::vector<const DisplayObject*> parts{strip.clockIcon(), strip.challengeLabel(),
+                                                strip.challengeProgressBar()};
+        std::erase(parts, nullptr);
+        ASSERT_FALSE(parts.empty());
+        Rect row = parts.front()->boundsIn(nullptr);
+        for (const DisplayObject* part : parts)
+            row = row.united(part->boundsIn(nullptr));
+        // The plate under the read-out reaches a little further on either side.
+        constexpr double PLATE_PADDING = 8;
+        row = {row.x - PLATE_PADDING, row.y, row.width + 2 * PLATE_PADDING, row.height};
+        EXPECT_TRUE(row.intersected(brow).isEmpty());
+        EXPECT_LE(row.right(), Constants::STAGE_WIDTH);
+    }
+}
+
 TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
     const std::pair<std::string_view, GameOptions> views[] = {
         {"desktop", {.edition = Edition::Desktop}},
@@ -278,6 +306,9 @@ TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(meetsFace(*bar));
         EXPECT_GE(bar->boundsIn(nullptr).y, game.hud().playerHud()->scoreLabel()->boundsIn(nullptr).bottom());
+        // At its feet the bar lies on the ground, clear of its claws.
+        if (boss.barsAtFeet())
+            EXPECT_GE(bar->boundsIn(nullptr).y, figure.y + boss.textureHeight());
         // Nor does the score lie on its head, crown and all.
         const auto* score = game.find<TextSprite>({}, game.hud().playerHud()->scoreLabel());
         ASSERT_NE(score, nullptr);

@@ -88,14 +88,14 @@ void ObstacleBase::draw() {
     setY(toInt(groundY() - ownHeight()));
 
     // On a tall figure the bars come down over its head, where nothing of the HUD hides them; but a figure too tall
-    // for that would have them across its face, so they stand at its feet instead.
+    // for that would have them across its face, so they lie on the ground under its feet instead.
     double barsHeight = 0;
     for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()})
         barsHeight += bar ? bar->height() + GAP_BETWEEN_BARS : 0;
     double bottom = std::max(-GAP_BELOW_BARS, highestClearY() + barsHeight - y());
     mBarsAtFeet = y() + bottom + GAP_BELOW_BARS > faceTopY();
     if (mBarsAtFeet)
-        bottom = mTextureHeight;
+        bottom = mTextureHeight + GROUND_INSET;
     for (ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()}) {
         if (bar) {
             bar->setPosition(toInt(mTextureWidth / 2.0 - bar->width() / 2), toInt(bottom - bar->height()));

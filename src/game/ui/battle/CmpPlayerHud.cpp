@@ -141,7 +141,11 @@ void CmpPlayerHud::createScore(bool hasEnemyProgressBar) {
     mScoreLabel = add<CmpCountingLabel>("TitleLabelCenterAligned");
     mScoreLabel->setWidth(Constants::STAGE_WIDTH);
     mScoreLabel->setY(hasEnemyProgressBar ? SCORE_Y_UNDER_ENEMY_BAR : SCORE_Y);
-    if (!hasEnemyProgressBar || !scoreMeetsTheFigures())
+    if (!hasEnemyProgressBar)
+        return;
+    const Rect score{(Constants::STAGE_WIDTH - SCORE_WIDTH) / 2, SCORE_Y_UNDER_ENEMY_BAR, SCORE_WIDTH,
+                     mScoreLabel->height()};
+    if (!meetsTheFigures(score))
         return;
 
     // Where the strip is too short for the score to clear the heads of the tallest figures, and the lines that they
@@ -152,13 +156,11 @@ void CmpPlayerHud::createScore(bool hasEnemyProgressBar) {
     placeInRow(*mScoreLabel, left, TOP_ROW_MIDDLE_Y);
 }
 
-bool CmpPlayerHud::scoreMeetsTheFigures() const {
-    const Rect score{(Constants::STAGE_WIDTH - SCORE_WIDTH) / 2, SCORE_Y_UNDER_ENEMY_BAR, SCORE_WIDTH,
-                     mScoreLabel->height()};
+bool CmpPlayerHud::meetsTheFigures(const Rect& place) {
     const Rect figures{static_cast<double>(LayoutConstants::OBSTACLE_PLAYER_ENGAGE_X),
                        ObstacleBase::groundY() - ObstacleBase::TALLEST_FIGURE_HEIGHT, ObstacleBase::WIDEST_FIGURE_WIDTH,
                        ObstacleBase::TALLEST_FIGURE_HEIGHT};
-    return !score.intersected(figures).isEmpty();
+    return !place.intersected(figures).isEmpty();
 }
 
 void CmpPlayerHud::createClock(const DefStage& stageDef) {
@@ -185,15 +187,22 @@ void CmpPlayerHud::layOutGoal(std::initializer_list<DisplayObject*> parts) {
     double width = -GAP;
     for (const DisplayObject* part : parts)
         width += part->width() + GAP;
+    mCheckMark = addIcon("icon_equipped");
+    mCheckMark->setVisible(false);
 
+    // Centred under the enemy bar the plate would lie across the brow of a tall figure on a short strip; there it
+    // stands under the gems, with its check mark at the gems' right edge.
     double x = (Constants::STAGE_WIDTH - width) / 2;
+    const Rect plate{x - PLATE_PADDING, GOAL_ROW_MIDDLE_Y - PLATE_HEIGHT / 2.0, width + 2 * PLATE_PADDING,
+                     PLATE_HEIGHT};
+    if (meetsTheFigures(plate))
+        x = Constants::STAGE_WIDTH - GAP - mCheckMark->width() - GAP - width;
+
     addChildAt(createPlate(x - PLATE_PADDING, width + 2 * PLATE_PADDING, GOAL_ROW_MIDDLE_Y), 0);
     for (DisplayObject* part : parts) {
         placeInRow(*part, x, GOAL_ROW_MIDDLE_Y);
         x += part->width() + GAP;
     }
-    mCheckMark = addIcon("icon_equipped");
-    mCheckMark->setVisible(false);
     placeInRow(*mCheckMark, x, GOAL_ROW_MIDDLE_Y);
 }
 

@@ -54,8 +54,8 @@ private:
     void createCounters();
     void layOutCounter(Image& icon, Label& label, double right, double width);
     void createScore(bool hasEnemyProgressBar);
-    /// Whether the score's place under the enemy bar lies where the tallest figures stand when the hero meets them.
-    bool scoreMeetsTheFigures() const;
+    /// Whether a place under the enemy bar lies where the tallest figures stand when the hero meets them.
+    static bool meetsTheFigures(const Rect& place);
     void createClock(const DefStage& stageDef);
     void createChallenge(const DefStage& stageDef, bool withBar);
     void layOutGoal(std::initializer_list<DisplayObject*> parts);
