@@ -1,6 +1,7 @@
 #include "tools/tour/LayoutCheck.h"
 
 #include "engine/controls/Button.h"
+#include "engine/controls/Callout.h"
 #include "engine/controls/ScrollContainer.h"
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
@@ -9,7 +10,13 @@
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextSprite.h"
+#include "framework/ui/popups/PopupBase.h"
 #include "game/ui/battle/ValueModifiedNotifier.h"
+#include "game/ui/dialogs/DialogBase.h"
+#include "game/ui/dialogs/DialogCharacterDetails.h"
+#include "game/ui/notifications/NotificationBase.h"
+#include "game/ui/screens/gameOver/ScreenGameOver.h"
+#include "game/ui/tutorials/CmpTutorialBase.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -23,6 +30,8 @@ using namespace engine;
 
 /// What lies below a cover this dark is only a backdrop.
 constexpr double COVER_ALPHA = 0.5;
+/// The top of a head is ears, hair, hats and crowns rather than face.
+constexpr double HEAD_TOP_SHARE = 0.25;
 /// What is fainter than this a player does not see.
 constexpr double SEEN_ALPHA = 0.05;
 
@@ -62,6 +71,14 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.bottom() <= outer.bottom() + SLACK;
 }
 
+/// What is meant to lie over the screen for a while: its frames may hide what lies below them.
+bool coversTheScreen(const DisplayObject& object) {
+    return dynamic_cast<const Callout*>(&object) || dynamic_cast<const CmpTutorialBase*>(&object) ||
+           dynamic_cast<const PopupBase*>(&object) || dynamic_cast<const DialogBase*>(&object) ||
+           dynamic_cast<const DialogCharacterDetails*>(&object) || dynamic_cast<const NotificationBase*>(&object) ||
+           dynamic_cast<const ScreenGameOver*>(&object);
+}
+
 std::string buttonLabel(const Button& button) {
     if (!button.label().empty())
         return fmt::format("the button \"{}\"", button.label());
@@ -74,19 +91,20 @@ public:
     Survey(const FaceTable& faces, const Rect& stageArea) : mFaces(faces), mStageArea(stageArea) {}
 
     void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip, bool scrolls = false,
-              bool inFlight = false) {
+              bool inFlight = false, bool overlay = false) {
         alpha *= object.alpha();
         if (!object.visible() || alpha < SEEN_ALPHA)
             return;
         const int order = mOrder++;
         inFlight = inFlight || dynamic_cast<const ValueModifiedNotifier*>(&object);
+        overlay = overlay || coversTheScreen(object);
         mScrolls = scrolls;
         mInFlight = inFlight;
         if (const auto* text = dynamic_cast<const TextSprite*>(&object))
             addText(*text, matrix, clip, order);
         else if (const auto* button = dynamic_cast<const Button*>(&object))
             addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
-        else if (dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
+        else if (overlay && dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
             covers.push_back({object.transformedBounds(matrix), order});
         if (const auto* image = dynamic_cast<const Image*>(&object))
             addFaces(*image, matrix, clip, order);
@@ -103,7 +121,7 @@ public:
         }
         scrolls = scrolls || dynamic_cast<const ScrollContainer*>(&object);
         for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
-            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls, inFlight);
+            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls, inFlight, overlay);
     }
 
     std::vector<Item> items;
@@ -126,7 +144,9 @@ private:
         const Rect own = image.localBounds();
         const double scaleX = own.width / texture->width(), scaleY = own.height / texture->height();
         for (const Rect& face : *faces) {
-            const Rect local{face.x * scaleX, face.y * scaleY, face.width * scaleX, face.height * scaleY};
+            const double top = face.height * HEAD_TOP_SHARE;
+            const Rect local{face.x * scaleX, (face.y + top) * scaleY, face.width * scaleX,
+                             (face.height - top) * scaleY};
             addItem(Item::Kind::Face, fmt::format("the face of {}", texture->name()), matrix.apply(local), clip, order);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/data/Files.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+#include "engine/display/NineSliceImage.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "game/ui/Pictures.h"
@@ -83,8 +84,13 @@ TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
     hit->setPosition(200, 196);
     EXPECT_THAT(faults(), IsEmpty());
 
+    // A plate of the screen's own, unlike a popup's or a callout's frame, does not hide the face from the check.
+    Ref<NineSliceImage> plate =
+        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 70, 20);
+    plate->setPosition(226, 218);
+    mBoard->addChild(plate);
     addText("Guesses", {230, 220});
-    EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,200 60x40)")));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,210 60x30)")));
 }
 
 } // namespace
