@@ -1,12 +1,15 @@
+#include "Constants.h"
 #include "LayoutConstants.h"
 #include "engine/controls/Button.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/location/GameLocation.h"
 #include "game/states/StateTreasureChestMiniGame.h"
+#include "game/ui/battle/CmpBattleSidePanels.h"
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/popups/PopupAwardBookXp.h"
 #include "game/ui/popups/PopupPause.h"
+#include "game/ui/widgets/CmpResolutionChoice.h"
 #include "tests/support/game/BattleGame.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +120,27 @@ TEST(Leaving, IsRefusedDuringTheVictoryPose) {
     game.tap(CurrentBattle::hud().helpButton());
     EXPECT_FALSE(game.popup());
     EXPECT_EQ(game.state(), GAME_OVER);
+}
+
+TEST(Leaving, TheWindowSizesTakeThePlaceOfTheRecentWordsWithOrWithoutQuests) {
+    for (const bool arena : {false, true}) {
+        BattleGame game({.configure = [] { Constants::ARENA_MODE_ENABLED = true; }});
+        if (arena) {
+            game.settings().setArenaMode();
+            Globals::startGame();
+            game.waitUntilLoaded();
+        } else {
+            game.startStage(1);
+        }
+        game.tap(CurrentBattle::hud().pauseButton());
+        game.step();
+
+        const Rect words = CurrentBattle::hud().sidePanels()->wordsPanel().boundsIn(nullptr);
+        const Rect choice = game.find<CmpResolutionChoice>()->boundsIn(nullptr);
+        EXPECT_GE(choice.x, words.x) << arena;
+        EXPECT_GE(choice.y, words.y) << arena;
+        EXPECT_LE(choice.bottom(), words.bottom()) << arena;
+    }
 }
 
 TEST(Leaving, ResumingGivesAFallenHeroNoInputBack) {

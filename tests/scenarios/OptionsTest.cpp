@@ -145,5 +145,16 @@ TEST(KeyBindings, ATakenKeyIsSwappedAndOnlySaveKeepsIt) {
     }
 }
 
+TEST(KeyBindings, TheWindowHidesTheWholeTitleOfTheScreenRatherThanHalfOfIt) {
+    GameDriver game;
+    openOptions(game);
+    game.clickToken("button_key_bindings");
+    game.advance(0.5);
+    const Rect title = game.findByPicture("screen_title_options")->boundsIn(nullptr);
+    const Rect window = game.popup()->boundsIn(nullptr);
+    EXPECT_LE(window.y, title.y);
+    EXPECT_GE(window.y, 0);
+}
+
 } // namespace
 } // namespace runevale

@@ -19,6 +19,7 @@
 #include "game/ui/popups/PopupStoryQuestList.h"
 #include "game/ui/tutorials/CmpMortlinTutorial.h"
 #include "game/ui/tutorials/CmpShopkeeperTutorial.h"
+#include "game/ui/widgets/CmpMainButtonWithLabel.h"
 #include "tests/support/game/PopupGame.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +83,23 @@ TEST(PopupWindows, ALongMessageScrollsByDraggingAndClosesByATap) {
     game.advance(3);
     game.tap(middle);
     EXPECT_FALSE(game.popup());
+}
+
+TEST(PopupWindows, TheErrorsQuitButtonStandsInsideItsWindowUnderTheText) {
+    for (const std::string& message : {std::string("short"), "top" + std::string(20, '\n') + "bottom"}) {
+        PopupGame game;
+        game.popups().showFatalMessage(message);
+        game.step();
+        PopupBase* popup = game.popup();
+        const Rect quit = game.find<CmpMainButtonWithLabel>({}, popup)->boundsIn(popup);
+        const auto* scroller = game.find<ScrollContainer>({}, popup);
+        const Rect text = scroller ? scroller->boundsIn(popup) : game.findByText(message)->boundsIn(popup);
+
+        EXPECT_GE(quit.y, text.bottom()) << message;
+        EXPECT_GT(quit.x, 0) << message;
+        EXPECT_LT(quit.right(), popup->ownWidth()) << message;
+        EXPECT_LT(quit.bottom(), popup->ownHeight()) << message;
+    }
 }
 
 TEST(PopupWindows, ANewComicHoldsForTwoSecondsAndOneThatIsMissingStillCloses) {

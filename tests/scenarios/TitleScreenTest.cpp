@@ -3,12 +3,15 @@
 #include "MySharedObject.h"
 #include "ServiceSettings.h"
 #include "engine/controls/List.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TiledImage.h"
 #include "framework/DefDataManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/data/SavePayload.h"
 #include "game/ui/listItemRenderers/ItemRendererAchievement.h"
 #include "game/ui/listItemRenderers/ItemRendererSupporter.h"
+#include "game/ui/screens/ScreenBase.h"
 #include "tests/scenarios/MenuFixture.h"
 #include "tests/support/game/FakeServices.h"
 
@@ -192,6 +195,22 @@ TEST(ListScreens, AchievementsShowCappedProgressAndScroll) {
     game.wheel({320, 200}, -2);
     game.advance(1);
     EXPECT_EQ(game.find<List>()->scrollPosition(), 100);
+}
+
+TEST(ListScreens, TheirBackdropFillsWhatTheListLeavesInBothEditions) {
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        GameDriver game{edition};
+        enterSlot(game);
+        for (const char* button : {"button_stats", "button_achievements"}) {
+            game.clickToken(button);
+            const TiledImage* backdrop = game.find<TiledImage>();
+            ASSERT_TRUE(backdrop) << button;
+            EXPECT_EQ(backdrop->bounds(), (Rect{0, ScreenBase::HEADER_HEIGHT, stage().stageWidth(),
+                                                stage().stageHeight() - ScreenBase::HEADER_HEIGHT}))
+                << button;
+            goBack(game);
+        }
+    }
 }
 
 TEST(ListScreens, SupportersAreRankedAndTheirLinksOpenOnTouch) {

@@ -57,7 +57,7 @@ std::string skeletonName(int characterId) {
 
 /// One for the plain screens, and one for each list screen that has a background of its own.
 std::vector<std::string> backgroundTileNames() {
-    const int count = !Constants::SCALE_DOWN_SCROLLING_LISTS ? 1 : Constants::SHOW_SUPPORTERS ? 4 : 3;
+    const int count = Constants::SHOW_SUPPORTERS ? 4 : 3;
     std::vector<std::string> names;
     for (int number = 1; number <= count; ++number)
         names.push_back(fmt::format("bg_tile_menus_{}", number));
@@ -136,8 +136,10 @@ struct Look {
     }
 };
 
+/// A list leaves strips of the screen bare on every stage, and a short one most of it, so the backdrop shows in
+/// both editions.
 Look listLook(const char* title) {
-    return {.title = title, .scrollingBg = Constants::SCALE_DOWN_SCROLLING_LISTS};
+    return {.title = title, .scrollingBg = true};
 }
 
 } // namespace

@@ -50,17 +50,20 @@ CmpBattleSidePanels::CmpBattleSidePanels() {
     mRightPanel = mPanels->add<CmpEnemyInfoPanel>();
     mRightPanel->setX(Constants::STAGE_WIDTH - EDGE_GAP - mRightPanel->width());
 
-    const Ref<NineSliceImage> leftPanel =
-        Globals::Theme->createScale9DesktopBattleDetailsBg(mRightPanel->width(), mRightPanel->height());
-    leftPanel->setX(EDGE_GAP);
-    mPanels->addChild(leftPanel);
+    mLeftPanel = Globals::Theme->createScale9DesktopBattleDetailsBg(mRightPanel->width(), mRightPanel->height());
+    mLeftPanel->setX(EDGE_GAP);
+    mPanels->addChild(mLeftPanel);
 
     mWordDefinitionLabel = mPanels->add<Label>("", "DescriptionSmallLabel");
-    mWordDefinitionLabel->wrapTo(leftPanel->width() - 2 * TEXT_MARGIN);
-    mWordDefinitionLabel->setPosition(EDGE_GAP + TEXT_MARGIN, leftPanel->height() / 2);
+    mWordDefinitionLabel->wrapTo(mLeftPanel->width() - 2 * TEXT_MARGIN);
+    mWordDefinitionLabel->setPosition(EDGE_GAP + TEXT_MARGIN, mLeftPanel->height() / 2);
     mRecentWordsLabel = mPanels->add<Label>("", "DescriptionSmallLabel");
     mRecentWordsLabel->setPosition(EDGE_GAP + TEXT_MARGIN, TEXT_MARGIN);
     updateRecentWords({});
+}
+
+const DisplayObject& CmpBattleSidePanels::wordsPanel() const {
+    return *mLeftPanel;
 }
 
 void CmpBattleSidePanels::layOut(double top) {

@@ -23,12 +23,14 @@ public:
     void updateRecentWords(const std::vector<std::string>& recentWords);
     void updateWordDefinition(const std::string& definition);
     CmpEnemyInfoPanel& enemyPanel() const { return *mRightPanel; }
+    const DisplayObject& wordsPanel() const;
 
 private:
     Ref<Sprite> mPanels;
     Ref<Label> mRecentWordsLabel;
     Ref<Label> mWordDefinitionLabel;
     Ref<CmpEnemyInfoPanel> mRightPanel;
+    Ref<NineSliceImage> mLeftPanel;
 };
 
 } // namespace runevale

@@ -75,6 +75,8 @@ public:
     void resetEnemyProgress();
 
     // The side panels; these do nothing outside the desktop layout.
+    /// Null outside the desktop layout.
+    const CmpBattleSidePanels* sidePanels() const { return mSidePanels.get(); }
     void showPanels(bool show);
     void setObstacleDetails(ObstacleBase* obstacle);
     void updateEnemyHp();

@@ -5,6 +5,7 @@
 #include "Localize.h"
 #include "Shell.h"
 #include "engine/controls/FocusManager.h"
+#include "engine/data/Numbers.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Stage.h"
@@ -17,13 +18,19 @@
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/GameSettings.h"
+#include "game/scenes/game/SceneGame.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/WindowParts.h"
+#include "game/ui/battle/CmpBattleSidePanels.h"
+#include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/dialogs/DialogConfirmChoice.h"
 #include "game/ui/popups/CmpQuestList.h"
 #include "game/ui/widgets/CmpMainButtonWithLabel.h"
 #include "game/ui/widgets/CmpResolutionChoice.h"
 #include "game/ui/widgets/CmpToggleWindowedFullscreenButton.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace runevale {
 
@@ -41,29 +48,54 @@ constexpr int TOGGLE_WIDTH = 120;
 constexpr int TOGGLE_HEIGHT = 30;
 constexpr int TOGGLE_OVERLAP = 4;
 
-/// On a panel of its own, or the battle's read-outs would show through the choices.
-void addResolutionChoice(Control& popup) {
-    const Ref<CmpResolutionChoice> choice = popup.add<CmpResolutionChoice>();
-    choice->setX(RESOLUTION_CHOICE_X);
-    const Rect area = choice->bounds();
-    const Ref<NineSliceImage> panel = Globals::Theme->createScale9DesktopBattleDetailsBg(
-        area.width + 2 * PANEL_PADDING, area.height + 2 * PANEL_PADDING);
-    panel->setPosition(area.x - PANEL_PADDING, area.y - PANEL_PADDING);
-    popup.addChildAt(panel, 0);
-}
-
 } // namespace
 
 void PopupPause::initialize() {
     createBackground();
     createButtons();
     if (Constants::IS_DESKTOP)
-        addResolutionChoice(*this);
+        addResolutionChoice();
     if (CmpToggleWindowedFullscreenButton::isOffered())
         centerAcross(*add<CmpToggleWindowedFullscreenButton>(TOGGLE_WIDTH, TOGGLE_HEIGHT), *this,
                      TOGGLE_OVERLAP - TOGGLE_HEIGHT);
     if (Constants::ALLOW_KEYBOARD)
         stage().addEventListener(KeyboardEvent::KEY_DOWN, {this, &PopupPause::keyPressedCB});
+}
+
+void PopupPause::addResolutionChoice() {
+    // On a panel of its own, or the battle's read-outs would show through the choices.
+    mResolutionPanel = Globals::Theme->createScale9DesktopBattleDetailsBg(1, 1);
+    addChild(mResolutionPanel);
+    mResolutionChoice = add<CmpResolutionChoice>();
+    mResolutionChoice->setX(RESOLUTION_CHOICE_X);
+    const Rect choice = mResolutionChoice->bounds();
+    placeResolutionPanel({choice.x - PANEL_PADDING, choice.y - PANEL_PADDING, choice.width + 2 * PANEL_PADDING,
+                          choice.height + 2 * PANEL_PADDING});
+}
+
+void PopupPause::draw() {
+    PopupBase::draw();
+    if (!mResolutionChoice)
+        return;
+    // Beside a popup of any size the choice would stand over the hero or his read-outs, so it takes the place of the
+    // recent words, which a pause has no use for.
+    const SceneGame* scene = Globals::GameSceneInstance;
+    const CmpBattleSidePanels* sidePanels = scene && scene->gameHud() ? scene->gameHud()->sidePanels() : nullptr;
+    if (!sidePanels)
+        return;
+    const Rect words = sidePanels->wordsPanel().boundsIn(this);
+    const Rect choice = mResolutionChoice->bounds();
+    // The radios' touch areas reach further right than their texts, which keep inside the panel.
+    const double height = std::max(words.height, choice.height + 2 * PANEL_PADDING);
+    placeResolutionPanel({std::trunc(words.x), std::trunc(words.bottom() - height), words.width, height});
+    mResolutionChoice->setPosition(toInt(mResolutionPanel->x() + PANEL_PADDING),
+                                   toInt(mResolutionPanel->y() + (height - choice.height) / 2));
+}
+
+void PopupPause::placeResolutionPanel(const Rect& area) {
+    mResolutionPanel->setPosition(area.x, area.y);
+    mResolutionPanel->setWidth(area.width);
+    mResolutionPanel->setHeight(area.height);
 }
 
 void PopupPause::createBackground() {

@@ -6,6 +6,8 @@
 
 namespace runevale {
 
+class CmpResolutionChoice;
+
 /// Stops a battle, shows its quests, and offers to quit, retry or resume it.
 class PopupPause : public PopupBase {
 public:
@@ -16,10 +18,13 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
     void createBackground();
     void createButtons();
+    void addResolutionChoice();
+    void placeResolutionPanel(const Rect& area);
     void confirm(const char* questionToken, Event& press, void (PopupPause::*action)());
     void quit();
     void retry();
@@ -28,6 +33,8 @@ private:
 
     BattleHold mHold;
     Ref<FocusManager> mFocus;
+    Ref<CmpResolutionChoice> mResolutionChoice;
+    Ref<NineSliceImage> mResolutionPanel;
 };
 
 } // namespace runevale

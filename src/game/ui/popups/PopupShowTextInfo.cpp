@@ -22,6 +22,7 @@ namespace {
 constexpr int CENTERED_TEXT_EXTRA_WIDTH = 40;
 constexpr int SCROLL_BAR_ROOM = 10;
 constexpr int QUIT_BUTTON_WIDTH = 150;
+constexpr int QUIT_BUTTON_HEIGHT = 40;
 
 } // namespace
 
@@ -41,20 +42,22 @@ void PopupShowTextInfo::initialize() {
         message->wrapTo(width - 2 * SIDE_GAP);
     const double fullHeight = message->height() + 2 * SIDE_GAP;
     const double height = std::min<double>(fullHeight, MAX_HEIGHT_WITHOUT_SCROLLING);
-    addWindowFrame(*this, Globals::Theme->createScale9ImageWindowFrame3(width, height));
+    // The QUIT button stands inside the window, under the text, so that it reads as the message's own answer.
+    const double frameHeight = options.ShowQuitGameButton ? height + QUIT_BUTTON_HEIGHT + FOOTER_GAP : height;
+    addWindowFrame(*this, Globals::Theme->createScale9ImageWindowFrame3(width, frameHeight));
     centerAcross(*message, *this, SIDE_GAP);
 
     PopupClickToContinueBase::initialize();
     if (fullHeight > height)
-        makeScrollable(*message);
+        makeScrollable(*message, height - 2 * SIDE_GAP);
     if (options.ShowQuitGameButton)
-        addQuitButton();
+        addQuitButton(height - FOOTER_GAP);
 }
 
-void PopupShowTextInfo::makeScrollable(Label& message) {
+void PopupShowTextInfo::makeScrollable(Label& message, double viewHeight) {
     const Ref<ScrollContainer> scroller = add<ScrollContainer>();
     scroller->setPosition(SIDE_GAP, SIDE_GAP);
-    scroller->setSize(message.width() + SCROLL_BAR_ROOM, ownHeight() - 2 * SIDE_GAP);
+    scroller->setSize(message.width() + SCROLL_BAR_ROOM, viewHeight);
     scroller->setSnapToPixels(true);
     UiTheme::setScrollProperties(*scroller);
     scroller->addChild(&message);
@@ -70,10 +73,11 @@ void PopupShowTextInfo::scrollerTouchCB(TouchEvent& event) {
         requestContinue();
 }
 
-void PopupShowTextInfo::addQuitButton() {
+void PopupShowTextInfo::addQuitButton(double y) {
     const CmpMenuButton::ClickCallback quitCB{this, [] { Constants::MAIN_CLASS->quitApp(); }};
-    const Ref<Button> quit = add<CmpMainButtonWithLabel>(Localize("button_quit"), quitCB, QUIT_BUTTON_WIDTH);
-    centerAcross(*quit, *this, ownHeight() + FOOTER_GAP);
+    const Ref<Button> quit =
+        add<CmpMainButtonWithLabel>(Localize("button_quit"), quitCB, QUIT_BUTTON_WIDTH, QUIT_BUTTON_HEIGHT);
+    centerAcross(*quit, *this, y);
 }
 
 } // namespace runevale

@@ -17,9 +17,9 @@ protected:
     void initialize() override;
 
 private:
-    void makeScrollable(Label& message);
+    void makeScrollable(Label& message, double viewHeight);
     void scrollerTouchCB(TouchEvent& event);
-    void addQuitButton();
+    void addQuitButton(double y);
 
     /// Tells a drag of the text from a tap on it, which continues like a tap anywhere else.
     bool mTextWasDragged = false;

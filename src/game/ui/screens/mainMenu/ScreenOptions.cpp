@@ -9,6 +9,7 @@
 #include "engine/controls/CheckBox.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/Slider.h"
+#include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "framework/DesktopSettings.h"
 #include "framework/ui/PopupManager.h"
@@ -59,9 +60,19 @@ const char* profileCode(GpuProfile gpuProfile) {
     return "B";
 }
 
+/// Between the top of the stage and the key bindings, where centred they would reach into the header.
+constexpr int KEY_BINDINGS_TOP_GAP = 4;
+
+/// Centred, the window would cut the screen's title in half; it covers all of it instead.
+int keyBindingsYOffset() {
+    const double scale = Constants::IS_DESKTOP ? LayoutConstants::DESKTOP_SCALE : 1;
+    const int centredTop = toInt((Constants::STAGE_HEIGHT - PopupKeyBindings::COMPONENT_HEIGHT * scale) / 2);
+    return centredTop < ScreenBase::HEADER_HEIGHT ? KEY_BINDINGS_TOP_GAP - centredTop : 0;
+}
+
 void showKeyBindings() {
     PopupManager::getInstance().showPopup(make<PopupKeyBindings>(std::make_shared<PopupDataBase>(PopupTweenType::GROW)),
-                                          true);
+                                          true, PopupManager::DEFAULT_OVERLAY_ALPHA, nullptr, keyBindingsYOffset());
 }
 
 } // namespace
