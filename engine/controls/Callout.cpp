@@ -93,6 +93,15 @@ double Callout::arrowInset() {
     return CORNER_ROOM + ControlTheme::current().callout.arrow->width() / 2;
 }
 
+double Callout::reach(double contentDepth) {
+    const CalloutStyle& style = ControlTheme::current().callout;
+    return contentDepth + 2 * style.padding + style.arrow->height() - style.arrowOverlap;
+}
+
+double Callout::framePadding() {
+    return ControlTheme::current().callout.padding;
+}
+
 double Callout::stageMargin() {
     return runState<StageMargin>().points;
 }
