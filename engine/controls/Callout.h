@@ -31,6 +31,9 @@ struct CalloutOptions {
     bool closesOnOutsideTouch = true;
     /// Room of its own from the stage's edges, in place of the shared `stageMargin()`.
     std::optional<CalloutMargins> stageMargins;
+    /// A part of the stage that a callout of side `Any` leaves in sight, on the first side that keeps both it and the
+    /// origin clear, if one does.
+    std::optional<Rect> keepsClearOf;
 };
 
 /// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
