@@ -101,6 +101,15 @@ double Callout::arrowInset() {
     return CORNER_ROOM + ControlTheme::current().callout.arrow->width() / 2;
 }
 
+double Callout::reach(double contentDepth) {
+    const CalloutStyle& style = ControlTheme::current().callout;
+    return contentDepth + 2 * style.padding + style.arrow->height() - style.arrowOverlap;
+}
+
+double Callout::framePadding() {
+    return ControlTheme::current().callout.padding;
+}
+
 double Callout::stageMargin() {
     return runState<StageMargin>().points;
 }
@@ -197,6 +206,21 @@ void Callout::layOut() {
 
     mSide = mOptions.side == CalloutSide::Any ? roomiestSide(origin, size, distance, room) : mOptions.side;
     Rect frame = frameOn(mSide);
+    if (mOptions.keepsClearOf && mOptions.side == CalloutSide::Any) {
+        const Rect clear = fromStage.apply(*mOptions.keepsClearOf);
+        const auto leavesClear = [&](const Rect& each) {
+            return each.intersected(clear).isEmpty() && !covers(each, origin);
+        };
+        if (!leavesClear(frame)) {
+            for (CalloutSide side : SIDES_BY_PREFERENCE) {
+                if (leavesClear(frameOn(side))) {
+                    mSide = side;
+                    frame = frameOn(side);
+                    break;
+                }
+            }
+        }
+    }
     if (mOptions.keepsOriginClear && mOptions.side != CalloutSide::Any && covers(frame, origin) &&
         !covers(frameOn(opposite(mSide)), origin)) {
         mSide = opposite(mSide);

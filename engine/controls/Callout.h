@@ -36,6 +36,9 @@ struct CalloutOptions {
     bool closesOnOutsideTouch = true;
     /// Room of its own from the stage's edges, in place of the shared `stageMargin()`.
     std::optional<CalloutMargins> stageMargins;
+    /// A part of the stage that a callout of side `Any` leaves in sight, on the first side that keeps both it and the
+    /// origin clear, if one does.
+    std::optional<Rect> keepsClearOf;
 };
 
 /// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
@@ -55,6 +58,10 @@ public:
     static void setStageMargin(double margin);
     /// How near to either end of the frame's side the middle of the arrow may come.
     static double arrowInset();
+    /// How far from the side of its origin the frame around content of `contentDepth` ends, the arrow included.
+    static double reach(double contentDepth);
+    /// The frame's room around its content on each side.
+    static double framePadding();
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);

@@ -1,5 +1,7 @@
 #include "engine/controls/Callout.h"
 #include "framework/ui/PopupManager.h"
+#include "game/CurrentBattle.h"
+#include "game/location/PlayerSprite.h"
 #include "game/tiles/LetterTile.h"
 #include "game/tiles/TileBoard.h"
 #include "game/ui/popups/PopupAwardBookXp.h"
@@ -115,6 +117,12 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
                          static_cast<double>(Constants::STAGE_HEIGHT)};
         const Rect hero = game.findByPicture("mortlin_tutorial")->boundsIn(nullptr);
         EXPECT_EQ(hero.intersected(stage), hero) << "the hero steps off the stage";
+        if (CurrentBattle::exists()) {
+            // A touch of his feet is no harm.
+            const Rect fighter = CurrentBattle::heroSprite().boundsIn(nullptr);
+            const Rect upperHalf{fighter.x, fighter.y, fighter.width, fighter.height / 2};
+            EXPECT_FALSE(overlaps(hero, upperHalf)) << "the hero stands on himself in the battle";
+        }
         if (c.leavesTheBoardClear) {
             for (const LetterTile* tile : game.board().Tiles())
                 EXPECT_FALSE(overlaps(frame, tile->boundsIn(nullptr))) << "over a letter";

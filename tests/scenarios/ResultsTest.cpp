@@ -1,3 +1,4 @@
+#include "engine/controls/Callout.h"
 #include "engine/runtime/KeyCode.h"
 #include "game/ui/dialogs/DialogConfirmPlayStar.h"
 #include "game/ui/dialogs/DialogWaitingForSomething.h"
@@ -68,6 +69,23 @@ TEST(Results, EachNewStarBringsTheNextHintThatIsDue) {
         game.advance(1);
         ASSERT_EQ(game.tutorial(), hint);
         game.closeTutorial();
+    }
+}
+
+TEST(Results, TheStarsHintPointsAtTheFirstStarStillToPlayFor) {
+    using Tutorial = MortlinTutorialType;
+    // The first win of a stage earns its finish star only.
+    for (const auto& [won, pointedAt] :
+         {std::pair{Star::FINISH_STAGE, "results_star_1"}, {Star::TIME_LIMIT, "results_star_2"}}) {
+        SCOPED_TRACE(pointedAt);
+        MapGame game;
+        game.finishUpTo(won == Star::FINISH_STAGE ? 2 : 3);
+        game.forget(Tutorial::RESULTS_STARS_CLICK);
+        game.win(3, won);
+        game.advance(1);
+        ASSERT_EQ(game.tutorial(), Tutorial::RESULTS_STARS_CLICK);
+        const auto& callout = dynamic_cast<Callout&>(*ModalDialogManager::getInstance().tutorial()->parent());
+        EXPECT_EQ(callout.origin(), game.findByName(pointedAt));
     }
 }
 

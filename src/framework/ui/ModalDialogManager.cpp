@@ -87,7 +87,7 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
         return false;
     mMortlinTutorialClosedCB = std::move(onCloseCB);
     mMortlinTutorial = make<CmpMortlinTutorial>(type, Callback<>{this, &ModalDialogManager::closeMortlinTutorial});
-    mMortlinTutorial->standClearOf(origin);
+    mMortlinTutorial->standClearOf(origin, direction);
     mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin,
                                             {.side = direction,
                                              .keepsOriginClear = true,

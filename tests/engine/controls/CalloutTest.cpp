@@ -49,6 +49,15 @@ TEST_F(CalloutTest, OnRequestTurnsOverRatherThanCoverItsOriginAndKeepsMarginsOfI
     EXPECT_EQ(atTheEdge->bounds(), (Rect{2, 190, 100, 50}));
 }
 
+TEST_F(CalloutTest, OneThatMayChooseItsSideTakesTheFirstThatLeavesAnAreaInSight) {
+    const auto origin = addButton(&stage(), {300, 150});
+    const auto below = Callout::show(content(), origin, {.keepsClearOf = Rect{250, 200, 100, 30}});
+    EXPECT_EQ(below->bounds(), (Rect{280, 90, 100, 50}));
+    // Where the area lies on every side, the roomiest one serves.
+    const auto around = Callout::show(content(), origin, {.keepsClearOf = Rect{0, 0, 640, 360}});
+    EXPECT_EQ(around->bounds(), (Rect{280, 190, 100, 50}));
+}
+
 TEST_F(CalloutTest, FollowsItsOriginAlsoFromInsideAScaledLayerAndRevealsItself) {
     const auto origin = addButton(&stage(), {});
     const auto hidden = content();

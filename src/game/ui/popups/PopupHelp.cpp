@@ -126,6 +126,7 @@ void PopupHelp::createCloseButton() {
     button->setPosition(covered.x - CLOSE_BUTTON_MARGIN, covered.y - CLOSE_BUTTON_MARGIN);
     button->setSize(covered.width + 2 * CLOSE_BUTTON_MARGIN, covered.height + 2 * CLOSE_BUTTON_MARGIN);
     button->addEventListener(Event::TRIGGERED, {this, &PopupHelp::close});
+    mCloseButtonArea = button->bounds();
 }
 
 void PopupHelp::addIconAt(Point corner, HelpCategory category, int helpId) {
@@ -250,7 +251,9 @@ void PopupHelp::addBoardIcons() {
 
 void PopupHelp::explain(CmpHelpIcon& icon) {
     closeCallout();
-    mCallout = Callout::show(createExplanation(icon), &icon, {.side = sideFor(icon.category())});
+    mCallout =
+        Callout::show(createExplanation(icon), &icon,
+                      {.side = sideFor(icon.category()), .keepsClearOf = matrixTo(nullptr).apply(mCloseButtonArea)});
 }
 
 void PopupHelp::closeCallout() {

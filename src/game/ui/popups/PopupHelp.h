@@ -47,6 +47,8 @@ private:
     CmpGameHud& mGameHud;
     BattleHold mHold;
     double mIconSize;
+    /// Where EXIT HELP stands, which the explanations leave in sight.
+    Rect mCloseButtonArea;
     WeakRef<Callout> mCallout;
 };
 

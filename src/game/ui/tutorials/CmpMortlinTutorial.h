@@ -14,9 +14,9 @@ public:
     CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCloseCB);
 
     MortlinTutorialType type() const { return static_cast<MortlinTutorialType>(tutorialId()); }
-    /// The hero stands on the left, unless the arrow could then not reach a target so near the stage's left edge.
-    /// Call it before the hint is shown.
-    void standClearOf(const DisplayObject* target);
+    /// The hero stands on the left, unless the arrow could then not reach a target so near the stage's left edge, or
+    /// he would stand on the battle's own hero. Call it before the hint is shown on `side` of `target`.
+    void standClearOf(const DisplayObject* target, CalloutSide side);
     /// Room on the stage for the hero, who stands out of the callout on his side.
     CalloutMargins calloutMargins() const;
 
@@ -24,7 +24,11 @@ protected:
     void initialize() override;
 
 private:
+    void standClearOfTheFighter(const Rect& target, CalloutSide side);
+
     bool mHeroOnRight = false;
+    /// Where the hint keeps clear of the battle's hero, the room it leaves on the stage's left.
+    double mLeftRoom = 0;
 };
 
 } // namespace runevale

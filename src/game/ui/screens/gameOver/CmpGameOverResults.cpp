@@ -141,7 +141,7 @@ void CmpGameOverResults::starLandedCB() {
     else if (settings().StageDef->DefId >= FIRST_STAGE_WITH_STARS_TUTORIAL &&
              !viewed(MortlinTutorialType::RESULTS_STARS_CLICK))
         dialogs.showMortlinTutorial(MortlinTutorialType::RESULTS_STARS_CLICK,
-                                    mStars->starButton(StageStarType::TIME_LIMIT), CalloutSide::Up);
+                                    mStars->starButton(mStars->firstStarToPlayFor()), CalloutSide::Up);
     else if (!mParentScreen->showUpgradesStoreTutorial() && !mParentScreen->showTwitterTutorial())
         countFinishedStage();
 }

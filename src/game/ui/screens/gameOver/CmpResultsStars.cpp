@@ -46,6 +46,15 @@ DisplayObject* CmpResultsStars::starButton(StageStarType star) const {
     return mButtons.at(static_cast<int>(star));
 }
 
+StageStarType CmpResultsStars::firstStarToPlayFor() const {
+    const DataStage& progress = mStageDef.stageData();
+    for (StageStarType star : STAGE_STARS) {
+        if (!progress.starEarned(star) && !starIsLocked(progress, star))
+            return star;
+    }
+    return StageStarType::TIME_LIMIT;
+}
+
 void CmpResultsStars::celebrate(StageStarType star, Callback<> onLandedCB) {
     mOnLandedCB = std::move(onLandedCB);
     CmpResultsStarButton& button = *mButtons.at(static_cast<int>(star));

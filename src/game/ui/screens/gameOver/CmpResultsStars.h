@@ -19,6 +19,8 @@ public:
     /// Empties that star and lets a full one fall into its place. Call it once the row has been placed.
     void celebrate(StageStarType star, Callback<> onLandedCB);
     DisplayObject* starButton(StageStarType star) const;
+    /// The first star that the player may still play the stage for, or the time-limit star once every one is earned.
+    StageStarType firstStarToPlayFor() const;
 
 protected:
     void onDispose() override { mHint.close(); }
