@@ -329,6 +329,37 @@ TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
     }
 }
 
+TEST(Hud, TheNameOfAnEnemysSkillLeavesItsFaceAndMostOfItInSightAtEverySize) {
+    const std::pair<std::string_view, GameOptions> views[] = {
+        {"desktop", {.edition = Edition::Desktop}},
+        {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
+        {"wide", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}},
+        {"tablet", {.edition = Edition::Touch, .device = iosDevice(2732, 2048)}},
+    };
+    // A short enemy and a taller one; a quarter of the figure is about its feet.
+    for (const std::string timeline : {"E1,G", "E9,G"}) {
+        for (const auto& [name, options] : views) {
+            SCOPED_TRACE(fmt::format("{} {}", timeline, name));
+            HudGame game(options);
+            game.walk(timeline);
+            game.waitForTurn();
+            game.hero().StatDamageMultiplier = 0.01;
+            game.setBoard("CATSE ROUND LIMPB");
+            game.spellWord("CAT");
+            game.submitWord();
+            game.waitForState(StateType::ENEMY_ACT);
+
+            const Rect figure = CurrentBattle::obstacle().boundsIn(nullptr);
+            const auto* skillName = game.find<CmpEnemySkill>();
+            ASSERT_NE(skillName, nullptr);
+            const Rect covered = skillName->boundsIn(nullptr).intersected(figure);
+            const Rect face{figure.x, figure.y + figure.height * 0.2, figure.width, figure.height * 0.3};
+            EXPECT_TRUE(covered.intersected(face).isEmpty());
+            EXPECT_LT(covered.height, figure.height / 4);
+        }
+    }
+}
+
 TEST(Hud, NoFigureThatMeetsTheHeroIsLargerThanTheScoreMakesRoomFor) {
     HudGame game;
     game.walk("E1,G");

@@ -314,11 +314,17 @@ void CmpGameHud::showEnemySkillNamePanel(const DefEnemySkill& skillDef) {
     if (!enemy)
         return;
     mEnemySkillNamePanel->setX(toInt(enemy->x() + (enemy->textureWidth() - mEnemySkillNamePanel->width()) * 0.5));
-    // Where the panel would hide the enemy's face, it names the skill at the enemy's feet instead; over a short enemy
-    // it rather covers the bars for a moment than the whole figure.
+    // Where the panel would hide the enemy's face, it names the skill at the enemy's feet instead: above the bars
+    // where they stand there, and otherwise across the strip's lower edge, so that on a short enemy it does not hide
+    // the whole figure. Over its head it rather covers the bars for a moment.
+    const double height = mEnemySkillNamePanel->height();
     double y = skillPanelY();
-    if (y + mEnemySkillNamePanel->height() > enemy->faceTopY())
-        y = toInt(enemy->lowestFreeY() - mEnemySkillNamePanel->height());
+    if (y + height > enemy->faceTopY()) {
+        y = enemy->barsAtFeet()
+                ? enemy->lowestFreeY() - height
+                : LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT - height / 2;
+        y = toInt(y);
+    }
     mEnemySkillNamePanel->setY(y);
     mEnemySkillNamePanel->setSkillDef(skillDef);
     mEnemySkillNamePanel->setVisible(true);
