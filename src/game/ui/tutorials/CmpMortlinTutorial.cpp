@@ -5,11 +5,13 @@
 #include "Localize.h"
 #include "Utils.h"
 #include "engine/controls/FocusManager.h"
+#include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "game/CurrentBattle.h"
 #include "game/location/PlayerSprite.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/WindowParts.h"
+#include "game/ui/screens/ScreenBase.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +61,8 @@ void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, CalloutSide 
         return;
     // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
     mHeroOnRight = true;
+    // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
+    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - top);
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * padding;
     mLeftRoom = std::min({fighter.right(), target.center().x - Callout::arrowInset(), widest});
 }
@@ -78,6 +82,7 @@ void CmpMortlinTutorial::initialize() {
         // Turned to face the text, he reaches out as far on the right.
         hero->setScaleX(-1);
         hero->setX(COMPONENT_WIDTH - HERO_X);
+        hero->moveBy(0, toInt(mHeroDrop));
     }
     if (Constants::ALLOW_KEYBOARD && Globals::GameSceneInstance)
         FocusManager::open(this, {okay});

@@ -29,6 +29,8 @@ private:
     bool mHeroOnRight = false;
     /// Where the hint keeps clear of the battle's hero, the room it leaves on the stage's left.
     double mLeftRoom = 0;
+    /// How far he stands lower than centred beside the hint, to keep clear of the top strip.
+    double mHeroDrop = 0;
 };
 
 } // namespace runevale
