@@ -256,6 +256,29 @@ TEST(Hud, EveryHelpIconOfEachStarCanBePressedAndHasItsText) {
     }
 }
 
+TEST(Hud, TheHelpForTheEnemysBarsStandsOnThemWhereTheyLieAtABossesFeet) {
+    HudGame game({.edition = Edition::Touch, .device = iosDevice(960, 640)});
+    game.walk("B1,G");
+    game.waitForTurn();
+    const ObstacleBase& boss = CurrentBattle::obstacle();
+    ASSERT_TRUE(boss.barsAtFeet());
+    const auto* bar = game.find<ProgressBarHorizontal>({}, &CurrentBattle::obstacle());
+    ASSERT_NE(bar, nullptr);
+    const Rect bars = bar->boundsIn(nullptr);
+
+    game.tap(game.hud().helpButton());
+    game.advance(0.5);
+    const CmpHelpIcon* icon =
+        game.find<CmpHelpIcon>([](CmpHelpIcon& each) { return each.category() == HelpCategory::OBSTACLE_ENEMY_HUD; });
+    ASSERT_NE(icon, nullptr);
+    const Point centre = icon->boundsIn(nullptr).center();
+    EXPECT_NEAR(centre.x, bars.center().x, 1);
+    // On the bar, or just above it, so that it points at it.
+    constexpr double JUST_ABOVE = 5;
+    EXPECT_GE(centre.y, bars.y - JUST_ABOVE);
+    EXPECT_LE(centre.y, bars.bottom());
+}
+
 TEST(Hud, TheClockAndTheChallengeLeaveABossesBrowClearOnTheSmallestStage) {
     for (const StageStarType star : {StageStarType::TIME_LIMIT, StageStarType::CHALLENGE}) {
         SCOPED_TRACE(static_cast<int>(star));

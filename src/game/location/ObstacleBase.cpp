@@ -112,6 +112,17 @@ double ObstacleBase::faceTopY() const {
     return y() + mTextureHeight * HEAD_TOP_SHARE;
 }
 
+Rect ObstacleBase::barsArea() const {
+    Rect area;
+    for (const ProgressBarHorizontal* bar : {mHpBar.get(), mTimeBar.get()}) {
+        if (bar) {
+            const Rect place{x() + bar->x(), y() + bar->y(), bar->width(), bar->height()};
+            area = area.isEmpty() ? place : area.united(place);
+        }
+    }
+    return area;
+}
+
 double ObstacleBase::lowestFreeY() const {
     double bottom = y() + mTextureHeight;
     if (mBarsAtFeet) {

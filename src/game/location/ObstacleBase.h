@@ -61,6 +61,8 @@ public:
     bool barsAtFeet() const { return mBarsAtFeet; }
     /// Where the face may begin: what lies higher is ears, hats and crowns, which a bar or a panel may cover.
     double faceTopY() const;
+    /// Where its bars stand, in its parent's space; empty when it has none.
+    Rect barsArea() const;
     /// The y above which a panel may stand at the figure's feet without hiding its bars.
     double lowestFreeY() const;
 

@@ -163,10 +163,16 @@ void PopupHelp::addObstacleIcons() {
         const Rect picture{obstacle.x(), obstacle.y(), static_cast<double>(obstacle.textureWidth()),
                            static_cast<double>(obstacle.textureHeight())};
         addIconOn(picture, help.category);
+        if (!help.explainsBars || mGameScene.gameLocationInstance()->PlayerWalking)
+            continue;
+        // A figure too tall for bars over its head has them at its feet, where the icon must point at them.
+        if (obstacle.barsAtFeet() && !obstacle.barsArea().isEmpty()) {
+            addIconOn(obstacle.barsArea(), HelpCategory::OBSTACLE_ENEMY_HUD, FIRST_VARIANT);
+            continue;
+        }
         // Over a boss in the short strip, the icon would leave the screen.
-        if (help.explainsBars && !mGameScene.gameLocationInstance()->PlayerWalking)
-            addIconAt({picture.center().x - mIconSize / 2, std::max(picture.y - mIconSize - GAP_ABOVE_ENEMY, 0.0)},
-                      HelpCategory::OBSTACLE_ENEMY_HUD, FIRST_VARIANT);
+        addIconAt({picture.center().x - mIconSize / 2, std::max(picture.y - mIconSize - GAP_ABOVE_ENEMY, 0.0)},
+                  HelpCategory::OBSTACLE_ENEMY_HUD, FIRST_VARIANT);
     }
 }
 
