@@ -306,14 +306,18 @@ TEST(Hud, TheClockAndTheChallengeLeaveABossesBrowClearOnTheSmallestStage) {
     }
 }
 
-TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
-    const std::pair<std::string_view, GameOptions> views[] = {
+/// The stages of the desktop, a small and a wide phone, and a tablet.
+std::vector<std::pair<std::string_view, GameOptions>> everySize() {
+    return {
         {"desktop", {.edition = Edition::Desktop}},
         {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
         {"wide", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}},
         {"tablet", {.edition = Edition::Touch, .device = iosDevice(2732, 2048)}},
     };
-    for (const auto& [name, options] : views) {
+}
+
+TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
+    for (const auto& [name, options] : everySize()) {
         SCOPED_TRACE(name);
         HudGame game(options);
         game.walk("B1,G");
@@ -353,15 +357,9 @@ TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
 }
 
 TEST(Hud, TheNameOfAnEnemysSkillLeavesItsFaceAndMostOfItInSightAtEverySize) {
-    const std::pair<std::string_view, GameOptions> views[] = {
-        {"desktop", {.edition = Edition::Desktop}},
-        {"small", {.edition = Edition::Touch, .device = iosDevice(960, 640)}},
-        {"wide", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}},
-        {"tablet", {.edition = Edition::Touch, .device = iosDevice(2732, 2048)}},
-    };
     // A short enemy and a taller one; a quarter of the figure is about its feet.
     for (const std::string timeline : {"E1,G", "E9,G"}) {
-        for (const auto& [name, options] : views) {
+        for (const auto& [name, options] : everySize()) {
             SCOPED_TRACE(fmt::format("{} {}", timeline, name));
             HudGame game(options);
             game.walk(timeline);
