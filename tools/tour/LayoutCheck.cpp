@@ -30,8 +30,8 @@ using namespace engine;
 
 /// What lies below a cover this dark is only a backdrop.
 constexpr double COVER_ALPHA = 0.5;
-/// The top of a head is ears, hair, hats and crowns rather than face.
-constexpr double HEAD_TOP_SHARE = 0.25;
+/// The top of a face box, drawn from the whole head, is ears, hair, hats and crowns rather than face.
+constexpr double FACE_BOX_TOP_SHARE = 0.25;
 /// What is fainter than this a player does not see.
 constexpr double SEEN_ALPHA = 0.05;
 
@@ -144,7 +144,7 @@ private:
         const Rect own = image.localBounds();
         const double scaleX = own.width / texture->width(), scaleY = own.height / texture->height();
         for (const Rect& face : *faces) {
-            const double top = face.height * HEAD_TOP_SHARE;
+            const double top = face.height * FACE_BOX_TOP_SHARE;
             const Rect local{face.x * scaleX, (face.y + top) * scaleY, face.width * scaleX,
                              (face.height - top) * scaleY};
             addItem(Item::Kind::Face, fmt::format("the face of {}", texture->name()), matrix.apply(local), clip, order);
