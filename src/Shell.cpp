@@ -174,9 +174,14 @@ void Shell::enqueueEmbeddedAssets(AssetManager& assets) {
 
 void Shell::nativeAppDeactivateCB() {
     Utils::logInfo("Event.DEACTIVATE dispatched");
-    // After an uncaught error the battle may be half settled; settling it again could raise the error anew and leave
-    // the stage running in the background.
-    if (Globals::GameSceneInstance && !mHasFailed)
+    // After an uncaught error the game may be half changed, and the last save written before it stands. Settling or
+    // saving it now would change its play time, and could raise the error anew and leave the stage running.
+    if (mHasFailed) {
+        sounds().pauseAll();
+        stage().stop();
+        return;
+    }
+    if (Globals::GameSceneInstance)
         Globals::GameSceneInstance->settleDecidedBattle();
     sounds().pauseAll();
     if (Globals::PlayerData)

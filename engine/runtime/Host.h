@@ -32,9 +32,12 @@ public:
 
     /// The monitor's size, in the units of `resizeWindow`.
     virtual Size monitorSize() const = 0;
+    /// The largest inside of a window that the monitor shows whole, beside the desktop's own panels and with the
+    /// window's frame around it.
+    virtual Size windowRoom() const = 0;
     /// The size of the picture inside the window, in pixels.
     virtual Size drawableSize() const = 0;
-    /// Sizes the window, no larger than the monitor has room for, and centres it.
+    /// Sizes the window, no larger than `windowRoom`, and centres it with its frame.
     virtual void resizeWindow(Size size) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
     virtual bool isFullscreen() const = 0;

@@ -26,6 +26,9 @@ constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
+// What a title bar and borders take where the window manager has not told yet, as while the game starts full screen.
+constexpr int USUAL_TITLE_BAR_HEIGHT = 40;
+constexpr int USUAL_BORDER_WIDTH = 4;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -193,6 +196,29 @@ Size SdlHost::monitorSize() const {
     return {double(mode.w), double(mode.h)};
 }
 
+Rect SdlHost::usableBounds() const {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window())), &bounds) != 0)
+        return {0, 0, monitorSize().width, monitorSize().height};
+    return {double(bounds.x), double(bounds.y), double(bounds.w), double(bounds.h)};
+}
+
+SdlHost::Frame SdlHost::frame() const {
+    // A window in full screen has no frame, and the one it gets back is the one that it had.
+    Frame measured;
+    if (SDL_GetWindowBordersSize(window(), &measured.top, &measured.left, &measured.bottom, &measured.right) == 0 &&
+        measured.top > 0)
+        mLastFrame = measured;
+    return mLastFrame.value_or(
+        Frame{USUAL_TITLE_BAR_HEIGHT, USUAL_BORDER_WIDTH, USUAL_BORDER_WIDTH, USUAL_BORDER_WIDTH});
+}
+
+Size SdlHost::windowRoom() const {
+    const Rect usable = usableBounds();
+    const Frame around = frame();
+    return {usable.width - around.left - around.right, usable.height - around.top - around.bottom};
+}
+
 Size SdlHost::drawableSize() const {
     int width = 0;
     int height = 0;
@@ -201,15 +227,23 @@ Size SdlHost::drawableSize() const {
 }
 
 void SdlHost::resizeWindow(Size size) {
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window()));
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(display, &room) == 0 && (size.width > room.w || size.height > room.h)) {
-        const Rect fitted = Rect{0, 0, double(room.w), double(room.h)}.fitted(size);
+    const Size room = windowRoom();
+    if (size.width > room.width || size.height > room.height) {
+        const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(size);
         size = {fitted.width, fitted.height};
     }
     SDL_RestoreWindow(window());
-    SDL_SetWindowSize(window(), static_cast<int>(size.width), static_cast<int>(size.height));
-    SDL_SetWindowPosition(window(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    SDL_SetWindowSize(window(), width, height);
+    // Centred with its frame in what the panels leave, so that the title bar stays in sight.
+    const Rect usable = usableBounds();
+    const Frame around = frame();
+    const int outerWidth = width + around.left + around.right;
+    const int outerHeight = height + around.top + around.bottom;
+    SDL_SetWindowPosition(
+        window(), static_cast<int>(usable.x) + (static_cast<int>(usable.width) - outerWidth) / 2 + around.left,
+        static_cast<int>(usable.y) + (static_cast<int>(usable.height) - outerHeight) / 2 + around.top);
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {

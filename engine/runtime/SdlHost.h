@@ -35,6 +35,7 @@ public:
     double milliseconds() const override;
     std::int64_t utcMilliseconds() const override;
     Size monitorSize() const override;
+    Size windowRoom() const override;
     Size drawableSize() const override;
     void resizeWindow(Size size) override;
     void setFullscreen(bool fullscreen) override;
@@ -49,12 +50,19 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
 
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
     void updateActivity(Runtime& runtime);
     void sleepWhileInactive(Runtime& runtime);
     Point toPixels(int x, int y) const;
+    /// The desktop less its panels, in the units of `resizeWindow`.
+    Rect usableBounds() const;
+    /// As the window manager last reported it while the window had one; a usual one until it has.
+    Frame frame() const;
     SDL_Window* window() const;
 
     Clock::time_point mStart = Clock::now();
@@ -63,6 +71,7 @@ private:
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
     bool mNeedsRepaint = false;
+    mutable std::optional<Frame> mLastFrame;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "framework/ResolutionType.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
+#include "framework/ui/popups/PopupBase.h"
 
 namespace runevale {
 namespace {
@@ -66,6 +67,11 @@ void DesktopShell::handleWindowedAndFullscreen() {
 }
 
 void DesktopShell::escapeKeyPressed() {
+    // A dialog or a hint answers its own keys, and a popup says what Escape does in it.
+    if (ModalDialogManager::getInstance().dialogIsShowing())
+        return;
+    if (PopupBase* popup = PopupManager::getInstance().activePopup())
+        return popup->escapePressed();
     if (!menuScreenIsInFront())
         return;
     runtime().post(KeyInput{.keyCode = KeyCode::BACK, .isDown = true});

@@ -77,6 +77,16 @@ TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
     EXPECT_TRUE(radio(game, "resolution_1").isEnabled());
     EXPECT_FALSE(radio(game, "resolution_2").isEnabled());
     goBack(game);
+
+    // A window as large as the monitor would lose its lower edge under the title bar.
+    game.host().windowFrame = {2, 30};
+    for (const auto& [monitor, offered] : {std::pair{Size{1920, 1080}, false}, {Size{1922, 1110}, true}}) {
+        game.host().monitor = monitor;
+        game.clickNamed("main_button_icon_options");
+        EXPECT_EQ(radio(game, "resolution_2").isEnabled(), offered) << monitor.width << " x " << monitor.height;
+        EXPECT_TRUE(radio(game, "resolution_1").isEnabled());
+        goBack(game);
+    }
     game.host().monitor = {800, 600};
     game.clickNamed("main_button_icon_options");
     EXPECT_FALSE(game.showsText(Localize("resolution_3")));

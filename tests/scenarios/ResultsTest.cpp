@@ -1,5 +1,6 @@
 #include "engine/controls/Callout.h"
 #include "engine/runtime/KeyCode.h"
+#include "framework/states/StateType.h"
 #include "game/ui/dialogs/DialogConfirmPlayStar.h"
 #include "game/ui/dialogs/DialogWaitingForSomething.h"
 #include "game/ui/popups/PopupScoreBreakdown.h"
@@ -7,7 +8,9 @@
 #include "tests/support/game/FakeServices.h"
 #include "tests/support/game/MapGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace runevale {
 namespace {
@@ -129,6 +132,62 @@ TEST(Results, KeysWorkTheButtonsButNotUnderAPopup) {
     game.pressKey(KeyCode::ENTER);
     game.advance(1);
     ASSERT_TRUE(game.showsResults());
+}
+
+/// What the breakdown's rows earned: its right-hand column lists their points one a line, and is its one text of
+/// figures alone.
+int pointsOfTheRows(const MapGame& game) {
+    int sum = 0;
+    for (const std::string& text : game.showingTexts(game.popup<PopupScoreBreakdown>())) {
+        if (text.find_first_not_of("0123456789\n") != std::string::npos)
+            continue;
+        std::istringstream lines(text);
+        for (int points = 0; lines >> points;)
+            sum += points;
+    }
+    return sum;
+}
+
+TEST(Results, TheScoreBreakdownAddsUpAlsoWhereNoSackEndsTheBattle) {
+    struct Ending {
+        const char* name;
+        int stageId;
+        void (*play)(MapGame&);
+    };
+    const Ending ENDINGS[] = {
+        // The first finish of the fourth stage meets the shopkeeper, who opens a store, in the sack's place.
+        {"at the shopkeeper", 4,
+         [](MapGame& game) {
+             game.smite();
+             game.smite();
+             game.waitForState(StateType::SHOPKEEPER);
+         }},
+        {"lost", 1,
+         [](MapGame& game) {
+             game.smite();
+             game.fall();
+         }},
+    };
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        MapGame game{edition};
+        game.finishUpTo(3);
+        for (const Ending& ending : ENDINGS) {
+            SCOPED_TRACE(fmt::format("{}, {}", edition == Edition::Desktop ? "desktop" : "touch", ending.name));
+            game.setTimeline(ending.stageId, "E1,E1,G");
+            game.startStage(ending.stageId);
+            ending.play(game);
+            game.playToResults();
+            const int score = game.battle().score();
+            ASSERT_GT(score, 0);
+
+            game.advance(1);
+            game.clickToken("button_score");
+            ASSERT_TRUE(game.popup<PopupScoreBreakdown>());
+            EXPECT_TRUE(game.showsText(fmt::format("\n{}", score)));
+            EXPECT_EQ(pointsOfTheRows(game), score);
+            game.clickNamed("close");
+        }
+    }
 }
 
 TEST(Results, TheBestWordPictureEndsItsWaitWhateverHappensToTheFile) {

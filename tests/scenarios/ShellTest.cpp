@@ -14,6 +14,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
+#include "game/data/GameSave.h"
 #include "game/scenes/SceneMainMenu.h"
 #include "game/scenes/game/BattleAssets.h"
 #include "game/scenes/game/SceneGame.h"
@@ -126,6 +127,23 @@ TEST(Shell, ABattleStandsStillUnderAnUncaughtError) {
 
     EXPECT_EQ(game.battle().battleJuggler().elapsedTime(), battleTime);
     EXPECT_TRUE(game.showsText("The ink ran dry"));
+}
+
+TEST(Shell, GoingToTheBackgroundAfterAnUncaughtErrorLeavesTheSlotAsItWas) {
+    GameDriver game({.allowErrors = true});
+    game.skipTutorials();
+    game.save().setFlag(FlagType::SAVE_FILE_HAS_BEEN_USED);
+    game.startStage(1);
+    game.advance(5);
+    runtime().guard([] { throw Error("The ink ran dry"); });
+    const int playTime = game.save().StatsData.readValue(GameStatType::PLAY_TIME);
+    game.traceLines().clear();
+
+    runtime().setActive(false);
+
+    EXPECT_FALSE(stage().isStarted());
+    EXPECT_FALSE(game.logged("saving game"));
+    EXPECT_EQ(game.save().StatsData.readValue(GameStatType::PLAY_TIME), playTime);
 }
 
 TEST(Shell, ADiskThatIsFullAtTheFirstLaunchIsReportedOnceThereIsATheme) {

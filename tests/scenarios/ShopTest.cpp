@@ -1,5 +1,7 @@
 #include "engine/controls/Label.h"
 #include "engine/data/Png.h"
+#include "engine/runtime/KeyCode.h"
+#include "game/ui/popups/PopupScoreBreakdown.h"
 #include "game/ui/screens/mainMenu/shop/CmpShopBase.h"
 #include "game/ui/screens/mainMenu/shop/ShopDetailsBase.h"
 #include "tests/support/game/FakeServices.h"
@@ -193,6 +195,32 @@ TEST(Shop, OpensOverTheResultsAndChargesAnExpertHisOwnPrices) {
     game.clickToken("button_buy");
     game.clickNamed("shop_close");
     EXPECT_EQ(gems - game.save().Gems, Globals::GameData->getConsumableDef(1).CostExpert);
+    EXPECT_TRUE(game.showsResults());
+}
+
+TEST(Shop, EscapeClosesItAndTheScoreBreakdownAsTheirCloseButtonsDo) {
+    ShopGame game(RICH);
+    game.walk("E1,G");
+    game.smite();
+    game.playToResults();
+    game.advance(5);
+    game.clickToken("button_score");
+    ASSERT_TRUE(game.popup<PopupScoreBreakdown>());
+    game.pressKey(KeyCode::ESCAPE);
+    EXPECT_FALSE(game.popup());
+    ASSERT_TRUE(game.showsResults());
+
+    game.save().TutorialsViewed.erase(static_cast<int>(ShopkeeperTutorialType::UPGRADES));
+    game.openShop();
+    game.pressKey(KeyCode::ESCAPE);
+    ASSERT_TRUE(game.popup<PopupShop>()) << "the keeper's hint stands over the close button";
+    game.clickToken("button_mortlin_tutorial_okay");
+    game.soundsPlayed().clear();
+    game.traceLines().clear();
+    game.pressKey(KeyCode::ESCAPE);
+    EXPECT_FALSE(game.popup());
+    EXPECT_THAT(game.soundsPlayed(), ElementsAre("menu_close"));
+    EXPECT_TRUE(game.logged("saving game"));
     EXPECT_TRUE(game.showsResults());
 }
 

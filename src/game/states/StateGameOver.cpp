@@ -156,6 +156,8 @@ StateType StateGameOver::enter() {
     reportLeaderboards(scene);
 
     GameSettings& settings = *Globals::CurrentGameSettings;
+    if (!settings.FinishedStage)
+        scene.copyStatsAtLossUnlessCopied();
     if (settings.GameMode != GameModeType::STORY)
         return StateType::NO_CHANGE;
     StageStars stars(settings);

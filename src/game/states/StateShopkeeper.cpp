@@ -2,6 +2,7 @@
 
 #include "Utils.h"
 #include "game/CurrentBattle.h"
+#include "game/scenes/game/SceneGame.h"
 #include "game/tiles/TileBoard.h"
 #include "game/ui/battle/CmpGameHud.h"
 
@@ -12,6 +13,8 @@ StateType StateShopkeeper::enter() {
     CurrentBattle::board().onCurrentWordLetterClicked(0);
     CurrentBattle::board().darkenTiles(true, true);
     Utils::logInfo("Found a shopkeeper");
+    // He ends the stage where its closing gem sack would stand.
+    CurrentBattle::scene().copyStatsToStatsBeforeGemSack();
     return StateType::NO_CHANGE;
 }
 

@@ -21,6 +21,9 @@ public:
         return calendarStart + static_cast<std::int64_t>(elapsedMilliseconds);
     }
     Size monitorSize() const override { return monitor; }
+    Size windowRoom() const override {
+        return {monitor.width - windowFrame.width, monitor.height - windowFrame.height};
+    }
     Size drawableSize() const override { return drawable; }
     void resizeWindow(Size size) override { requestedWindowSize = size; }
     void setFullscreen(bool value) override { fullscreen = value; }
@@ -40,6 +43,8 @@ public:
     double elapsedMilliseconds = 0;
     std::int64_t calendarStart = 1'800'000'000'000;
     Size monitor{1920, 1080};
+    /// What the window's frame adds to its inside, across and down; none by default, as under a bare window manager.
+    Size windowFrame;
     /// The size of screenshots. The game's own requests leave it alone.
     Size drawable{1280, 720};
     Size requestedWindowSize;

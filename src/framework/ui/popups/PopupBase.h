@@ -23,6 +23,9 @@ public:
         return static_cast<Data&>(*mPopupData);
     }
 
+    /// Escape closes the popups that have a plain way out, as their close buttons do; the others ignore it.
+    virtual void escapePressed() {}
+
 protected:
     void releaseResources() override;
 

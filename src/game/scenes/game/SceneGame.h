@@ -106,7 +106,17 @@ public:
     void addGemsGemSack(double gems) { mGemsEarnedGemSack += gems; }
     void addScore(int points);
     void incrementNumTurns() { ++mNumTurns; }
-    void copyStatsToStatsBeforeGemSack() { StatsBeforeGemSack = Stats; }
+    /// What the score breakdown lists: the statistics as they stood when the hero reached a gem sack, or what ends a
+    /// stage in its place.
+    void copyStatsToStatsBeforeGemSack() {
+        StatsBeforeGemSack = Stats;
+        mStatsCopied = true;
+    }
+    /// A lost battle that never got that far lists all that it scored.
+    void copyStatsAtLossUnlessCopied() {
+        if (!mStatsCopied)
+            copyStatsToStatsBeforeGemSack();
+    }
     double bookXpEarned() const { return mBookXpEarned; }
     /// From the queueing of the popup that grants it until that has done so. What is still owed is granted on leaving.
     void setBookXpOwed(bool owed) { mBookXpOwed = owed; }
@@ -184,6 +194,7 @@ private:
     double mBookXpEarned = 0;
     double mGemsEarnedGemSack = 0;
     int mScore = 0;
+    bool mStatsCopied = false;
     int mNumTurns = 0;
     bool mUnlockNextDifficulty = false;
     bool mShowSecondBossPopup = false;

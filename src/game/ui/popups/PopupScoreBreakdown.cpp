@@ -65,9 +65,14 @@ void PopupScoreBreakdown::initialize() {
     centerAcross(*addLabel(*this, fmt::format("{}\n{}", group.title(), battle.score()), "TitleLabelCenterAligned"),
                  *this, SIDE_GAP);
 
-    Button* close = addCloseButton(*this, SIDE_GAP, {this, &PopupScoreBreakdown::closeClickedCB});
+    mCloseButton = addCloseButton(*this, SIDE_GAP, {this, &PopupScoreBreakdown::closeClickedCB});
     if (Constants::ALLOW_KEYBOARD)
-        mFocusManager = FocusManager::open(this, {close});
+        mFocusManager = FocusManager::open(this, {mCloseButton.get()});
+}
+
+void PopupScoreBreakdown::escapePressed() {
+    if (mCloseButton)
+        mCloseButton->trigger();
 }
 
 double PopupScoreBreakdown::addRows(const StatsGroup& group) {

@@ -16,6 +16,8 @@ public:
     explicit PopupScoreBreakdown(std::shared_ptr<PopupDataScoreBreakdown> popupData)
         : PopupBase(std::move(popupData)) {}
 
+    void escapePressed() override;
+
 protected:
     void initialize() override;
     void onDispose() override;
@@ -26,6 +28,7 @@ private:
     void closeClickedCB(Event& event);
 
     Ref<FocusManager> mFocusManager;
+    Ref<Button> mCloseButton;
 };
 
 } // namespace runevale

@@ -56,11 +56,11 @@ void PopupShop::initialize() {
     frame->setY(CONTENT_OFFSET_Y);
     addChild(frame);
 
-    const Ref<Button> closeButton = add<Button>("ButtonClose");
-    closeButton->setName("shop_close");
-    closeButton->SoundName = "menu_close";
-    closeButton->setX(BG_WIDTH - CLOSE_BUTTON_SIDE_GAP - closeButton->width());
-    closeButton->addEventListener(Event::TRIGGERED, {this, &PopupShop::closeClickedCB});
+    mCloseButton = add<Button>("ButtonClose");
+    mCloseButton->setName("shop_close");
+    mCloseButton->SoundName = "menu_close";
+    mCloseButton->setX(BG_WIDTH - CLOSE_BUTTON_SIDE_GAP - mCloseButton->width());
+    mCloseButton->addEventListener(Event::TRIGGERED, {this, &PopupShop::closeClickedCB});
 
     addShopkeeper(addGemCounter() + 1);
     addTabs();
@@ -189,6 +189,11 @@ void PopupShop::tabChangedCB() {
 
 void PopupShop::tutorialClosedCB() {
     mTutorialCallout.disposeAndReset();
+}
+
+void PopupShop::escapePressed() {
+    if (mCloseButton && !mTutorialCallout)
+        mCloseButton->trigger();
 }
 
 void PopupShop::closeClickedCB() {

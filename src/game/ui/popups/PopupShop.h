@@ -27,6 +27,8 @@ public:
     void onPurchaseCB(int gemsSpent);
     /// Counts from the total before that change to the slot's present one.
     void updateGems(int gemsDelta = 0);
+    /// Closes the shop, unless the keeper's hint stands over it.
+    void escapePressed() override;
 
 protected:
     void initialize() override;
@@ -55,6 +57,7 @@ private:
     Ref<Image> mShopkeeper;
     Ref<MortlinShopkeeperRig> mHero;
     Ref<Callout> mTutorialCallout;
+    Ref<Button> mCloseButton;
 };
 
 } // namespace runevale

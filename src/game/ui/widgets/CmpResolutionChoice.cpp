@@ -36,11 +36,12 @@ CmpResolutionChoice::CmpResolutionChoice()
 }
 
 void CmpResolutionChoice::disableModesTooLarge() {
-    const Size monitor = runtime().host().monitorSize();
+    // A window of the monitor's own size would push the game's lower edge off it with its title bar.
+    const Size room = runtime().host().windowRoom();
     for (int mode = 0; const Size& size : WINDOW_SIZES) {
-        if (monitor.width < size.width || monitor.height < size.height) {
-            Utils::logInfo(fmt::format("Disabling window mode {}, as the monitor is {} x {}", mode, monitor.width,
-                                       monitor.height));
+        if (room.width < size.width || room.height < size.height) {
+            Utils::logInfo(fmt::format("Disabling window mode {}, as a window on this monitor shows at most {} x {}",
+                                       mode, room.width, room.height));
             choice(mode).setEnabled(false);
         }
         ++mode;
