@@ -75,7 +75,7 @@ TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithIt) {
 
 // The header's buttons stand two points below the top of the screen.
 TEST(ReadableLabels, TheNewBadgesOfTheHeaderAndTheShopTabsStandOnPlatesAndOffTheScreensEdge) {
-    constexpr double SCREEN_GAP = 2;
+    constexpr double SCREEN_GAP = 1;
     ShopGame game(0, {.edition = Edition::Touch, .device = iosDevice(960, 640)});
     const auto checkBadges = [&](const auto& buttons) {
         int badges = 0;

@@ -20,8 +20,9 @@ constexpr const char* IDLE = "idle";
 /// The part of the mark that reaches beyond the button's corner.
 constexpr double MARK_OVERHANG = 0.25;
 constexpr double NEW_LABEL_Y = -2;
-/// The least room between the NEW label's line and the top of the screen, where its plate would be cut.
-constexpr double NEW_LABEL_SCREEN_GAP = 2;
+/// The least room between the NEW label's line and the top of the screen. Any more, and its letters would touch those
+/// of the button under them.
+constexpr double NEW_LABEL_SCREEN_GAP = 1;
 
 } // namespace
 
