@@ -57,7 +57,7 @@ double paintedAlpha(const DisplayObject* object) {
     return alpha;
 }
 
-TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithIt) {
+TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithItButStaysDark) {
     for (const auto& [edition, token] :
          {std::pair{Edition::Desktop, "click_to_continue"}, std::pair{Edition::Touch, "touch_to_continue"}}) {
         PopupGame game{edition};
@@ -68,8 +68,10 @@ TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithIt) {
         const auto [text, plate] = labels.front();
         ASSERT_TRUE(plate) << token;
 
-        EXPECT_LT(paintedAlpha(text), 0.9) << token;
-        EXPECT_DOUBLE_EQ(paintedAlpha(plate), paintedAlpha(text)) << token;
+        // Both pulse, but the plate only so far that the board's letters stay hidden while the text is faint.
+        EXPECT_LT(paintedAlpha(text), 0.5) << token;
+        EXPECT_LT(paintedAlpha(plate), 1) << token;
+        EXPECT_GE(paintedAlpha(plate), 0.8) << token;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "Constants.h"
 #include "LayoutConstants.h"
 #include "Localize.h"
-#include "Utils.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/Juggler.h"
@@ -53,7 +52,7 @@ void PopupClickToContinueBase::addContinueLabel() {
     // It stands on the dimmed board, whose letters would show through its own.
     mContinueLabel =
         add<CmpPlatedLabel>(Localize(hasMouse ? "click_to_continue" : "touch_to_continue"), "", CONTINUE_PLATE_MARGINS);
-    Utils::createContinueLabelTween(*mContinueLabel);
+    mContinueLabel->pulse();
     if (mDelayBeforeClicksCount > MIN_DELAY_SECONDS) {
         mContinueLabel->setVisible(false);
         juggler().delayCall({this, [this] { mContinueLabel->setVisible(true); }}, mDelayBeforeClicksCount);

@@ -1,12 +1,18 @@
 #include "game/ui/widgets/CmpPlatedLabel.h"
 
 #include "Globals.h"
+#include "Utils.h"
 #include "engine/controls/Label.h"
 #include "engine/display/NineSliceImage.h"
 #include "framework/ui/UiTheme.h"
 #include "game/ui/WindowParts.h"
 
 namespace runevale {
+namespace {
+
+constexpr double PLATE_DIM_ALPHA = 0.8;
+
+} // namespace
 
 CmpPlatedLabel::CmpPlatedLabel(std::string_view text, std::string_view styleName, Margins margins) : mMargins(margins) {
     setTouchable(false);
@@ -20,6 +26,11 @@ CmpPlatedLabel::CmpPlatedLabel(std::string_view text, std::string_view styleName
 void CmpPlatedLabel::setTextFormat(const TextFormat& format) {
     mLabel->setTextFormat(format);
     fitPlate();
+}
+
+void CmpPlatedLabel::pulse() {
+    Utils::createContinueLabelTween(*mLabel);
+    Utils::createContinueLabelTween(*mPlate, PLATE_DIM_ALPHA);
 }
 
 Size CmpPlatedLabel::measure() const {

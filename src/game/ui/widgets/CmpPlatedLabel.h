@@ -7,7 +7,7 @@
 
 namespace runevale {
 
-/// A short label that stands over pictures, on a soft dark plate that shows, fades and moves with it. Its size and
+/// A short label that stands over pictures, on a soft dark plate that shows, hides and moves with it. Its size and
 /// place are those of its text; the plate reaches beyond them.
 class CmpPlatedLabel : public Control {
 public:
@@ -23,6 +23,9 @@ public:
     CmpPlatedLabel(std::string_view text, std::string_view styleName, Margins margins);
 
     void setTextFormat(const TextFormat& format);
+    /// Pulses as a continue label does. The plate follows only part of the way, so that what lies beneath it stays
+    /// hidden while the text is faint.
+    void pulse();
 
 protected:
     Size measure() const override;
