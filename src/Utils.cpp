@@ -147,9 +147,13 @@ std::string Utils::replaceClickText(std::string text) {
 }
 
 Tween& Utils::createContinueLabelTween(DisplayObject& target) {
+    return createContinueLabelTween(target, CONTINUE_LABEL_DIM_ALPHA);
+}
+
+Tween& Utils::createContinueLabelTween(DisplayObject& target, double dimAlpha) {
     return juggler()
         .tween(target, CONTINUE_LABEL_PULSE_SECONDS)
-        .alpha(CONTINUE_LABEL_DIM_ALPHA)
+        .alpha(dimAlpha)
         .ease(Ease::In)
         .repeat(Tween::FOREVER, true);
 }

@@ -93,6 +93,8 @@ public:
 
     /// Makes a "continue" label pulse on the global clock, until the label is disposed or the tween removed.
     static Tween& createContinueLabelTween(DisplayObject& target);
+    /// The same pulse, down to `dimAlpha` rather than the label's own.
+    static Tween& createContinueLabelTween(DisplayObject& target, double dimAlpha);
     /// Points a path below "assets/img/" at the pictures of this device's density.
     static std::string getFilePath(std::string_view imageName);
 };

@@ -12,6 +12,7 @@
 #include "game/ui/listItemRenderers/ItemRendererAchievement.h"
 #include "game/ui/listItemRenderers/ItemRendererSupporter.h"
 #include "game/ui/screens/ScreenBase.h"
+#include "game/ui/screens/mainMenu/CmpSaveFileSelect.h"
 #include "tests/scenarios/MenuFixture.h"
 #include "tests/support/game/FakeServices.h"
 
@@ -131,6 +132,33 @@ TEST(TitleScreen, QuitEndsTheProgramAndLinksOpenTheirPages) {
     game.clickNamed("main_button_icon_facebook");
     game.clickNamed("main_button_icon_companysite");
     EXPECT_EQ(game.host().openedUrls, (std::vector<std::string>{"https://example.org/games", "https://example.org/"}));
+}
+
+TEST(TitleScreen, TheSlotWindowStandsOnTheGroundUnlessATallScreenHasRoomForItAboveTheFigures) {
+    constexpr double GROUND_GAP = 5;
+    struct View {
+        GameOptions options;
+        bool isTall;
+    };
+    for (const auto& [options, isTall] : {View{{.edition = Edition::Desktop}, false},
+                                          View{{.edition = Edition::Touch, .device = iosDevice(960, 640)}, false},
+                                          View{{.edition = Edition::Touch, .device = iosDevice(2436, 1125)}, false},
+                                          View{{.edition = Edition::Touch, .device = iosDevice(2732, 2048)}, true}}) {
+        GameDriver game{options};
+        game.clickToken("button_start");
+        game.advance(GameDriver::SETTLE_SECONDS);
+        const Rect window = game.find<CmpSaveFileSelect>()->boundsIn(nullptr);
+        const double titleBottom = game.findByPicture("game_title")->boundsIn(nullptr).bottom();
+        const double figuresTop = std::min(game.findByPicture("title_heroes")->boundsIn(nullptr).y,
+                                           game.findByPicture("title_creatures")->boundsIn(nullptr).y);
+
+        if (isTall) {
+            EXPECT_GE(window.y, titleBottom);
+            EXPECT_LE(window.bottom(), figuresTop);
+        } else {
+            EXPECT_EQ(window.bottom(), Constants::STAGE_HEIGHT - GROUND_GAP) << Constants::STAGE_WIDTH;
+        }
+    }
 }
 
 TEST(TitleScreen, TheLeaderboardIconRestsWhileItsViewIsOpen) {

@@ -145,6 +145,13 @@ Ref<NineSliceImage> UiTheme::createScale9ImageGemCounterBg(double width, double 
     return createFrame("frame_gem_counter", 14, width, height);
 }
 
+Ref<NineSliceImage> UiTheme::createScale9ImageLabelPlate(double width, double height) const {
+    // The fade and the round corners.
+    constexpr double BORDER = LABEL_PLATE_FADE + 6;
+    const NineSliceImage::Borders borders{BORDER, BORDER, BORDER, BORDER};
+    return make<NineSliceImage>(Atlas->getTexture("label_plate"), borders, width, height);
+}
+
 Ref<TextSprite> UiTheme::createBitmapFontSprite(std::string_view text, double width, Align align, Color color) const {
     return createText(HeadingFont, text, width, align, color);
 }

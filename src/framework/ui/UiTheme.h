@@ -31,6 +31,7 @@ public:
 
     /// The glow of whatever the mouse is over, for buttons that the theme does not style.
     static constexpr Color GLOW_COLOR = 0xFFF0A8;
+    static constexpr double LABEL_PLATE_FADE = 5;
 
     /// The theme's atlas and its three fonts must have been loaded.
     explicit UiTheme(AssetManager& assets);
@@ -46,6 +47,9 @@ public:
     Ref<NineSliceImage> createScale9ImageEnemyInfoSpecialDescription(double width, double height) const;
     Ref<NineSliceImage> createScale9DesktopBattleDetailsBg(double width, double height) const;
     Ref<NineSliceImage> createScale9ImageGemCounterBg(double width, double height) const;
+    /// A soft dark plate that lets light text be read over any picture. It fades out in its outer `LABEL_PLATE_FADE`
+    /// points on every side, so that what it lies under should be that much smaller.
+    Ref<NineSliceImage> createScale9ImageLabelPlate(double width, double height) const;
 
     // Untouchable text, aligned in a box of that width without wrapping. The sprite's own width is that of the text.
     Ref<TextSprite> createBitmapFontSprite(std::string_view text, double width, Align align = Align::Center,

@@ -3,8 +3,6 @@
 #include "Constants.h"
 #include "LayoutConstants.h"
 #include "Localize.h"
-#include "Utils.h"
-#include "engine/controls/Label.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/Juggler.h"
@@ -14,6 +12,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
 #include "game/ui/WindowParts.h"
+#include "game/ui/widgets/CmpPlatedLabel.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +25,7 @@ namespace {
 constexpr double MIN_DELAY_SECONDS = 0.1;
 constexpr std::array<int, 5> CONTINUE_KEYS{KeyCode::SPACE, KeyCode::ENTER, KeyCode::BACKSPACE, KeyCode::SHIFT,
                                            KeyCode::CONTROL};
+constexpr CmpPlatedLabel::Margins CONTINUE_PLATE_MARGINS{.across = 10, .top = 2, .bottom = 2};
 
 } // namespace
 
@@ -49,8 +49,10 @@ void PopupClickToContinueBase::initialize() {
 void PopupClickToContinueBase::addContinueLabel() {
     const bool hasMouse =
         Constants::PLATFORM_TYPE == PlatformType::DESKTOP || Constants::PLATFORM_TYPE == PlatformType::WEB;
-    mContinueLabel = addLabel(*this, Localize(hasMouse ? "click_to_continue" : "touch_to_continue"));
-    Utils::createContinueLabelTween(*mContinueLabel);
+    // It stands on the dimmed board, whose letters would show through its own.
+    mContinueLabel =
+        add<CmpPlatedLabel>(Localize(hasMouse ? "click_to_continue" : "touch_to_continue"), "", CONTINUE_PLATE_MARGINS);
+    mContinueLabel->pulse();
     if (mDelayBeforeClicksCount > MIN_DELAY_SECONDS) {
         mContinueLabel->setVisible(false);
         juggler().delayCall({this, [this] { mContinueLabel->setVisible(true); }}, mDelayBeforeClicksCount);

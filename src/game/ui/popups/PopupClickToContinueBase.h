@@ -4,6 +4,8 @@
 
 namespace runevale {
 
+class CmpPlatedLabel;
+
 /// A popup that is read and then answered by a touch anywhere, or by a key. A subclass builds its content, sets its
 /// size, calls this class's `initialize` and listens for `CLICK_SHIELD_TOUCHED`.
 class PopupClickToContinueBase : public PopupBase {
@@ -37,7 +39,7 @@ private:
     bool mShowContinueLabel;
     double mDelayBeforeClicksCount;
     Ref<Quad> mClickShield;
-    Ref<Label> mContinueLabel;
+    Ref<CmpPlatedLabel> mContinueLabel;
 };
 
 } // namespace runevale

@@ -2,7 +2,6 @@
 
 #include "Globals.h"
 #include "Localize.h"
-#include "engine/controls/Label.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/MultiAnimationClip.h"
@@ -10,6 +9,9 @@
 #include "framework/ui/UiTheme.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/widgets/CmpMainButtonWithLabel.h"
+#include "game/ui/widgets/CmpPlatedLabel.h"
+
+#include <algorithm>
 
 namespace runevale {
 namespace {
@@ -18,6 +20,9 @@ constexpr const char* IDLE = "idle";
 /// The part of the mark that reaches beyond the button's corner.
 constexpr double MARK_OVERHANG = 0.25;
 constexpr double NEW_LABEL_Y = -2;
+/// The least room between the NEW label's line and the top of the screen. Any more, and its letters would touch those
+/// of the button under them.
+constexpr double NEW_LABEL_SCREEN_GAP = 1;
 
 } // namespace
 
@@ -34,14 +39,18 @@ CmpNavigationButton::CmpNavigationButton(std::string_view text, CmpMenuButton::C
                                 toInt(-MARK_OVERHANG * mCanAffordMark->height()));
     juggler().add(mCanAffordMark);
 
-    mNewLabel = add<Label>(Localize("new_flag"), "DescriptionSmallLabel");
+    mNewLabel = add<CmpPlatedLabel>(Localize("new_flag"), "DescriptionSmallLabel", CmpPlatedLabel::BADGE_MARGINS);
     mNewLabel->setTextFormat(Globals::Theme->GreenBitmapSmallDescriptionFontFormat);
-    mNewLabel->setTouchable(false);
-    mNewLabel->setY(NEW_LABEL_Y);
 
     setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
     showNewLabel(isNew);
     showCanAffordImage(canAfford);
+}
+
+void CmpNavigationButton::draw() {
+    // A header row leaves its buttons a point or two below the screen's edge.
+    const double top = localToGlobal({0, 0}).y;
+    mNewLabel->setY(std::max(NEW_LABEL_Y, NEW_LABEL_SCREEN_GAP - top));
 }
 
 void CmpNavigationButton::showNewLabel(bool show) {

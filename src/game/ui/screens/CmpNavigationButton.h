@@ -4,6 +4,8 @@
 
 namespace runevale {
 
+class CmpPlatedLabel;
+
 /// A button of the header row, with two badges: NEW, and a sparkling mark for when something can be bought.
 class CmpNavigationButton : public Control {
 public:
@@ -18,9 +20,12 @@ public:
     /// Holds the mark's animation.
     void setPaused(bool paused);
 
+protected:
+    void draw() override;
+
 private:
     Ref<MultiAnimationClip> mCanAffordMark;
-    Ref<Label> mNewLabel;
+    Ref<CmpPlatedLabel> mNewLabel;
 };
 
 } // namespace runevale

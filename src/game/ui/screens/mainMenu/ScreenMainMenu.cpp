@@ -262,6 +262,11 @@ void ScreenMainMenu::layOutMainColumn() {
 }
 
 double ScreenMainMenu::saveWindowRestY() const {
+    // On a tall screen the window would stand over the figures' weapons, with the room above it empty.
+    const double roomTop = TITLE_Y + mTitle->height();
+    const double roomBottom = std::min(mHeroes->bounds().y, mCreatures->bounds().y);
+    if (roomBottom - roomTop >= mSaveWindow->height())
+        return std::trunc(roomTop + (roomBottom - roomTop - mSaveWindow->height()) / 2);
     return ownHeight() - mSaveWindow->height() - SMALL_GAP;
 }
 

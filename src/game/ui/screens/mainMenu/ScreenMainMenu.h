@@ -42,6 +42,7 @@ private:
     Ref<CmpMainButtonWithIcon> addIcon(const std::string& picture, const Action& action, double x, int placeFromBottom);
     void addEditionExtras();
     void layOutMainColumn();
+    /// On the ground, or between the title and the figures where the screen is tall enough for it.
     double saveWindowRestY() const;
 
     void startClickedCB();

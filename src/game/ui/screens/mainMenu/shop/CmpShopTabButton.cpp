@@ -2,13 +2,13 @@
 
 #include "Globals.h"
 #include "Localize.h"
-#include "engine/controls/Label.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "framework/PlayerDataManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/PremiumItemTypeName.h"
 #include "game/ui/WindowParts.h"
+#include "game/ui/widgets/CmpPlatedLabel.h"
 
 namespace runevale {
 namespace {
@@ -44,7 +44,7 @@ CmpShopTabButton::CmpShopTabButton(ShopType shopType) : mShopType(shopType) {
     const std::string number = std::to_string(static_cast<int>(shopType));
     setName("shop_tab_" + number);
     addThemePicture(*this, "shop_tab_icon_" + number);
-    mNewLabel = addLabel(*this, Localize("new_flag"), "DescriptionSmallLabel");
+    mNewLabel = add<CmpPlatedLabel>(Localize("new_flag"), "DescriptionSmallLabel", CmpPlatedLabel::BADGE_MARGINS);
     mNewLabel->setTextFormat(Globals::Theme->GreenBitmapSmallDescriptionFontFormat);
     mCanAffordMarker = addThemePicture(*this, "icon_can_afford");
 }

@@ -6,6 +6,8 @@
 
 namespace runevale {
 
+class CmpPlatedLabel;
+
 /// The button of one tab: its picture, and badges for new and for affordable items that are read at every draw.
 class CmpShopTabButton : public ToggleButton {
 public:
@@ -19,7 +21,7 @@ protected:
 
 private:
     ShopType mShopType;
-    Ref<Label> mNewLabel;
+    Ref<CmpPlatedLabel> mNewLabel;
     Ref<Image> mCanAffordMarker;
 };
 

@@ -1,0 +1,100 @@
+#include "Localize.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextSprite.h"
+#include "engine/display/Texture.h"
+#include "framework/ui/UiTheme.h"
+#include "game/ui/popups/PopupShowTextInfo.h"
+#include "game/ui/screens/CmpNavigationButton.h"
+#include "game/ui/screens/mainMenu/shop/CmpShopTabButton.h"
+#include "tests/support/game/PopupGame.h"
+#include "tests/support/game/ShopGame.h"
+
+#include <gtest/gtest.h>
+
+namespace runevale {
+namespace {
+
+/// Where the plate is dark, and where the letters' ink lies, on the stage.
+Rect coreOf(const Image& plate) {
+    constexpr double FADE = UiTheme::LABEL_PLATE_FADE;
+    const Rect own = plate.boundsIn(nullptr);
+    return {own.x + FADE, own.y + FADE, own.width - 2 * FADE, own.height - 2 * FADE};
+}
+Rect inkOf(const TextSprite& text) {
+    return text.matrixTo(nullptr).apply(text.glyphBounds());
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+           outer.bottom() >= inner.bottom();
+}
+
+/// A showing text, and the plate whose dark core holds its letters, if there is one.
+struct PlatedText {
+    const TextSprite* text;
+    const Image* plate;
+};
+
+std::vector<PlatedText> platedTexts(const GameDriver& game, std::string_view text, DisplayObject* within) {
+    const auto plates =
+        game.findAll<Image>([](Image& image) { return image.texture()->name() == "label_plate"; }, within);
+    std::vector<PlatedText> found;
+    for (const TextSprite* letters :
+         game.findAll<TextSprite>([text](TextSprite& sprite) { return sprite.text() == text; }, within)) {
+        const Image* plate = nullptr;
+        for (const Image* candidate : plates)
+            if (covers(coreOf(*candidate), inkOf(*letters)))
+                plate = candidate;
+        found.push_back({letters, plate});
+    }
+    return found;
+}
+
+double paintedAlpha(const DisplayObject* object) {
+    double alpha = 1;
+    for (; object; object = object->parent())
+        alpha *= object->alpha();
+    return alpha;
+}
+
+TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithItButStaysDark) {
+    for (const auto& [edition, token] :
+         {std::pair{Edition::Desktop, "click_to_continue"}, std::pair{Edition::Touch, "touch_to_continue"}}) {
+        PopupGame game{edition};
+        game.open<PopupShowTextInfo, PopupDataShowTextInfo>("A message", PopupTweenType::NONE);
+        game.advance(0.9);
+        const std::vector<PlatedText> labels = platedTexts(game, Localize(token), game.popup());
+        ASSERT_EQ(labels.size(), 1) << token;
+        const auto [text, plate] = labels.front();
+        ASSERT_TRUE(plate) << token;
+
+        // Both pulse, but the plate only so far that the board's letters stay hidden while the text is faint.
+        EXPECT_LT(paintedAlpha(text), 0.5) << token;
+        EXPECT_LT(paintedAlpha(plate), 1) << token;
+        EXPECT_GE(paintedAlpha(plate), 0.8) << token;
+    }
+}
+
+// The header's buttons stand two points below the top of the screen.
+TEST(ReadableLabels, TheNewBadgesOfTheHeaderAndTheShopTabsStandOnPlatesAndOffTheScreensEdge) {
+    constexpr double SCREEN_GAP = 1;
+    ShopGame game(0, {.edition = Edition::Touch, .device = iosDevice(960, 640)});
+    const auto checkBadges = [&](const auto& buttons) {
+        int badges = 0;
+        for (DisplayObject* button : buttons) {
+            for (const auto& [text, plate] : platedTexts(game, Localize("new_flag"), button)) {
+                ++badges;
+                EXPECT_TRUE(plate) << button->name();
+                EXPECT_GE(inkOf(*text).y, SCREEN_GAP) << button->name();
+            }
+        }
+        return badges;
+    };
+
+    EXPECT_EQ(checkBadges(game.findAll<CmpNavigationButton>()), 2);
+    game.openShop();
+    EXPECT_GT(checkBadges(game.findAll<CmpShopTabButton>()), 0);
+}
+
+} // namespace
+} // namespace runevale
