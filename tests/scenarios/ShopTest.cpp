@@ -243,6 +243,20 @@ TEST(Shop, EveryDescriptionFitsItsPanel) {
             EXPECT_LE(text.bounds().bottom(), ShopDetailsBase::PANEL_HEIGHT) << text.text();
         }
     }
+
+    // An upgrade's numbers are largest once it is sold out, where its text stands beside the notice.
+    game.clickNamed("shop_close");
+    for (auto& [id, upgrade] : game.save().UpgradeData)
+        upgrade.NumPurchased = upgrade.upgradeDef().numAvailable();
+    game.openShop();
+    game.openTab(ShopType::UPGRADES);
+    for (const auto& [id, upgrade] : game.save().UpgradeData) {
+        game.find<CmpShopBase>()->selectIcon(id);
+        game.step();
+        ASSERT_TRUE(game.showsToken("special_item_purchased"));
+        const auto& text = dynamic_cast<Label&>(*game.findByName("shop_description"));
+        EXPECT_LE(text.bounds().bottom(), ShopDetailsBase::PANEL_HEIGHT) << text.text();
+    }
 }
 
 TEST(BestWordPicture, IsSavedWithoutAGapInItsBackground) {
