@@ -215,6 +215,19 @@ TEST(Shop, EscapeClosesItAndTheScoreBreakdownAsTheirCloseButtonsDo) {
     game.pressKey(KeyCode::ESCAPE);
     ASSERT_TRUE(game.popup<PopupShop>()) << "the keeper's hint stands over the close button";
     game.clickToken("button_mortlin_tutorial_okay");
+    // Nor while the books' swap darkens the rest, where a touch on the close button only ends the swap.
+    game.openTab(ShopType::BOOKS);
+    game.clickToken("button_buy");
+    game.select(2);
+    game.clickToken("button_buy");
+    game.clickToken("button_equip");
+    ASSERT_TRUE(game.showsToken("bonus_book_swap"));
+    game.pressKey(KeyCode::ESCAPE);
+    ASSERT_TRUE(game.popup<PopupShop>());
+    EXPECT_TRUE(game.showsToken("bonus_book_swap"));
+    game.tap(game.centerOf(game.findByName("shop_close")));
+    ASSERT_FALSE(game.showsToken("bonus_book_swap"));
+
     game.soundsPlayed().clear();
     game.traceLines().clear();
     game.pressKey(KeyCode::ESCAPE);
@@ -242,6 +255,20 @@ TEST(Shop, EveryDescriptionFitsItsPanel) {
             const auto& text = dynamic_cast<Label&>(*game.findByName("shop_description"));
             EXPECT_LE(text.bounds().bottom(), ShopDetailsBase::PANEL_HEIGHT) << text.text();
         }
+    }
+
+    // An upgrade's numbers are largest once it is sold out, where its text stands beside the notice.
+    game.clickNamed("shop_close");
+    for (auto& [id, upgrade] : game.save().UpgradeData)
+        upgrade.NumPurchased = upgrade.upgradeDef().numAvailable();
+    game.openShop();
+    game.openTab(ShopType::UPGRADES);
+    for (const auto& [id, upgrade] : game.save().UpgradeData) {
+        game.find<CmpShopBase>()->selectIcon(id);
+        game.step();
+        ASSERT_TRUE(game.showsToken("special_item_purchased"));
+        const auto& text = dynamic_cast<Label&>(*game.findByName("shop_description"));
+        EXPECT_LE(text.bounds().bottom(), ShopDetailsBase::PANEL_HEIGHT) << text.text();
     }
 }
 

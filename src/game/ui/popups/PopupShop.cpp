@@ -6,6 +6,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Callout.h"
 #include "engine/controls/Label.h"
+#include "engine/controls/PressTracker.h"
 #include "engine/controls/TabBar.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Juggler.h"
@@ -192,7 +193,8 @@ void PopupShop::tutorialClosedCB() {
 }
 
 void PopupShop::escapePressed() {
-    if (mCloseButton && !mTutorialCallout)
+    // Only where a click would reach it: the keeper's hint and the books' swap stand over it.
+    if (mCloseButton && isReachable(*mCloseButton))
         mCloseButton->trigger();
 }
 

@@ -27,7 +27,7 @@ public:
     void onPurchaseCB(int gemsSpent);
     /// Counts from the total before that change to the slot's present one.
     void updateGems(int gemsDelta = 0);
-    /// Closes the shop, unless the keeper's hint stands over it.
+    /// Closes the shop, as its close button does, unless something stands over that.
     void escapePressed() override;
 
 protected:

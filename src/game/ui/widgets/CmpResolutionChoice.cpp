@@ -38,10 +38,13 @@ CmpResolutionChoice::CmpResolutionChoice()
 void CmpResolutionChoice::disableModesTooLarge() {
     // A window of the monitor's own size would push the game's lower edge off it with its title bar.
     const Size room = runtime().host().windowRoom();
+    const Size monitor = runtime().host().monitorSize();
     for (int mode = 0; const Size& size : WINDOW_SIZES) {
         if (room.width < size.width || room.height < size.height) {
-            Utils::logInfo(fmt::format("Disabling window mode {}, as a window on this monitor shows at most {} x {}",
-                                       mode, room.width, room.height));
+            Utils::logInfo(
+                fmt::format("Disabling window mode {}, as the monitor is {} x {} and a window on it shows at "
+                            "most {} x {}",
+                            mode, monitor.width, monitor.height, room.width, room.height));
             choice(mode).setEnabled(false);
         }
         ++mode;
