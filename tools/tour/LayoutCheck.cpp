@@ -195,6 +195,18 @@ bool covered(const Item& item, const std::vector<Cover>& covers) {
         covers, [&](const Cover& cover) { return item.order < cover.order && within(item.box, cover.area); });
 }
 
+/// What is wrong with two items of which `above` is painted later, where they overlap in sight.
+std::optional<std::string> pairFault(const Item& below, const Item& above) {
+    using enum Item::Kind;
+    if (below.kind == Text && above.kind == Text)
+        return fmt::format("{} overlaps {}", above.describe(), below.describe());
+    // Painted over a text, a head hides it as surely as a text over a face hides the face.
+    const bool textAndFace = (below.kind == Face && above.kind == Text) || (below.kind == Text && above.kind == Face);
+    if (textAndFace && !below.inFlight && !above.inFlight)
+        return fmt::format("{} lies over {}", above.describe(), below.describe());
+    return std::nullopt;
+}
+
 } // namespace
 
 FaceTable FaceTable::load(const std::filesystem::path& file) {
@@ -246,12 +258,10 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
         for (std::size_t next = at + 1; next < items.size(); ++next) {
             const Item& below = items[at];
             const Item& above = items[next];
-            if (above.kind != Item::Kind::Text || !overlaps(below.box, above.box) || hidden(below, above))
+            if (!overlaps(below.box, above.box) || hidden(below, above))
                 continue;
-            if (below.kind == Item::Kind::Text)
-                found.push_back(fmt::format("{} overlaps {}", above.describe(), below.describe()));
-            else if (below.kind == Item::Kind::Face && !above.inFlight)
-                found.push_back(fmt::format("{} lies over {}", above.describe(), below.describe()));
+            if (const std::optional<std::string> fault = pairFault(below, above))
+                found.push_back(*fault);
         }
     }
     return found;

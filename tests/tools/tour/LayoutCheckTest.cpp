@@ -111,6 +111,15 @@ TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,210 60x30)")));
 }
 
+TEST_F(LayoutCheckTest, FindsAFacePaintedOverAText) {
+    addText("Gems earned", {230, 220});
+    Ref<Image> figure = make<Image>(themePicture(FACE_PICTURE));
+    figure->setPosition(200, 200);
+    mBoard->addChild(figure);
+    EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("the face of icon_gem_large (200,210 60x30) lies over"),
+                                            HasSubstr("the text \"Gems earned\""))));
+}
+
 TEST_F(LayoutCheckTest, CountsTheTextsThatAFrameCutsButNotThoseItHidesWholeOrThatLieOnIt) {
     addText("Cut", {100, 100});
     addText("Hidden", {300, 100});
