@@ -41,8 +41,10 @@ std::string boxText(const Rect& box) {
 }
 
 struct Item {
-    enum class Kind { Text, Button, Face };
+    /// A panel is a nine-slice picture other than a button's skin.
+    enum class Kind { Text, Button, Face, Panel };
     Kind kind;
+    const DisplayObject* object;
     std::string label;
     Rect box;
     /// Its place in the order of painting.
@@ -115,20 +117,23 @@ public:
     Survey(const FaceTable& faces, const Rect& stageArea) : mFaces(faces), mStageArea(stageArea) {}
 
     void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip, bool scrolls = false,
-              bool inFlight = false, bool overlay = false) {
+              bool inFlight = false, bool overlay = false, bool inButton = false) {
         alpha *= object.alpha();
         if (!object.visible() || alpha < SEEN_ALPHA)
             return;
         const int order = mOrder++;
         inFlight = inFlight || dynamic_cast<const ValueModifiedNotifier*>(&object);
         overlay = overlay || coversTheScreen(object);
+        mObject = &object;
         mScrolls = scrolls;
         mInFlight = inFlight;
         if (const auto* text = dynamic_cast<const TextSprite*>(&object))
             addText(*text, matrix, clip, order);
         else if (const auto* button = dynamic_cast<const Button*>(&object))
             addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
-        else if (overlay && dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
+        else if (dynamic_cast<const NineSliceImage*>(&object) && !inButton)
+            addItem(Item::Kind::Panel, "a panel", object.transformedBounds(matrix), clip, order);
+        if (overlay && dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
             covers.push_back({object.transformedBounds(matrix), order, isFrame(object)});
         if (const auto* image = dynamic_cast<const Image*>(&object))
             addFaces(*image, matrix, clip, order);
@@ -144,8 +149,9 @@ public:
             clip = clip ? clip->intersected(own) : own;
         }
         scrolls = scrolls || dynamic_cast<const ScrollContainer*>(&object);
+        inButton = inButton || dynamic_cast<const Button*>(&object);
         for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
-            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls, inFlight, overlay);
+            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls, inFlight, overlay, inButton);
     }
 
     std::vector<Item> items;
@@ -179,12 +185,13 @@ private:
         if (clip)
             box = box.intersected(*clip);
         if (!box.isEmpty())
-            items.push_back({kind, std::move(label), box, order, mScrolls, mInFlight});
+            items.push_back({kind, mObject, std::move(label), box, order, mScrolls, mInFlight});
     }
 
     const FaceTable& mFaces;
     Rect mStageArea;
     int mOrder = 0;
+    const DisplayObject* mObject = nullptr;
     bool mScrolls = false;
     bool mInFlight = false;
 };
@@ -195,10 +202,38 @@ bool covered(const Item& item, const std::vector<Cover>& covers) {
         covers, [&](const Cover& cover) { return item.order < cover.order && within(item.box, cover.area); });
 }
 
+bool contains(const DisplayObject& ancestor, const DisplayObject& object) {
+    for (const DisplayObject* up = &object; up; up = up->parent()) {
+        if (up == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// A panel belongs to the sprite that it lies in, with all that sprite holds; a frame to its whole window.
+bool isPartOf(const Item& button, const Item& panel) {
+    const DisplayObject* owner = panel.object->parent();
+    if (isFrame(*panel.object)) {
+        while (!isWindowOverTheScreen(*owner))
+            owner = owner->parent();
+    }
+    return owner && contains(*owner, *button.object);
+}
+
 /// What is wrong with two items of which `above` is painted later, where they overlap in sight.
 std::optional<std::string> pairFault(const Item& below, const Item& above) {
     using enum Item::Kind;
     if (below.kind == Text && above.kind == Text)
+        return fmt::format("{} overlaps {}", above.describe(), below.describe());
+    // A player cannot tell which of two buttons on top of each other a touch will press, unless one stands in the
+    // other's place and hides it whole.
+    if (below.kind == Button && above.kind == Button && !contains(*below.object, *above.object) &&
+        !within(below.box, above.box))
+        return fmt::format("{} overlaps {}", above.describe(), below.describe());
+    const auto buttonOffPanel = [](const Item& button, const Item& panel) {
+        return button.kind == Button && panel.kind == Panel && !isPartOf(button, panel);
+    };
+    if (buttonOffPanel(below, above) || buttonOffPanel(above, below))
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
     // Painted over a text, a head hides it as surely as a text over a face hides the face.
     const bool textAndFace = (below.kind == Face && above.kind == Text) || (below.kind == Text && above.kind == Face);
@@ -251,7 +286,8 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
     const std::vector<Item>& items = survey.items;
     for (const Item& item : items) {
         const bool seen = overlaps(item.box, stageArea) && !covered(item, survey.covers);
-        if (item.kind != Item::Kind::Face && !item.scrolls && seen && !within(item.box, stageArea))
+        const bool placed = item.kind == Item::Kind::Text || item.kind == Item::Kind::Button;
+        if (placed && !item.scrolls && seen && !within(item.box, stageArea))
             found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
     }
     for (std::size_t at = 0; at < items.size(); ++at) {

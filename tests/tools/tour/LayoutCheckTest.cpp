@@ -1,4 +1,5 @@
 #include "tools/tour/LayoutCheck.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
 #include "engine/data/Files.h"
 #include "engine/display/Image.h"
@@ -48,6 +49,15 @@ protected:
                                              area.width, area.height));
         mBoard->addChild(popup);
         return *popup;
+    }
+
+    Button& addButton(std::string_view label, const Rect& area, Sprite& parent) {
+        Ref<Button> button = make<Button>();
+        button->setLabel(label);
+        button->setPosition(area.x, area.y);
+        button->setSize(area.width, area.height);
+        parent.addChild(button);
+        return *button;
     }
 
     std::vector<std::string> faults() {
@@ -118,6 +128,22 @@ TEST_F(LayoutCheckTest, FindsAFacePaintedOverAText) {
     mBoard->addChild(figure);
     EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("the face of icon_gem_large (200,210 60x30) lies over"),
                                             HasSubstr("the text \"Gems earned\""))));
+}
+
+TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
+    // A panel with a button of its own that reaches past its edge, and one that hides the button whose place it takes.
+    Ref<Sprite> shop = make<Sprite>();
+    mBoard->addChild(shop);
+    shop->addChild(make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 200, 100));
+    addButton("BUY", {150, 70, 80, 40}, *shop);
+    addButton("", {500, 200, 30, 30}, *mBoard);
+    addButton("EXIT HELP", {495, 195, 40, 40}, *mBoard);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    addButton("CLOSE", {210, 90, 40, 30}, *mBoard);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps the button \"BUY\"")));
+    shop->setX(240);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps a panel (240,0 200x100)")));
 }
 
 TEST_F(LayoutCheckTest, CountsTheTextsThatAFrameCutsButNotThoseItHidesWholeOrThatLieOnIt) {
