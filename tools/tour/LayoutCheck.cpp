@@ -47,6 +47,8 @@ struct Item {
     const DisplayObject* object;
     std::string label;
     Rect box;
+    /// A face's whole head, which hides what lies under it, ears and crown too; else the box.
+    Rect whole;
     /// Its place in the order of painting.
     int order;
     /// Scrolled content, whose pages lie beyond the stage's edges by design.
@@ -177,15 +179,21 @@ private:
             const double top = face.height * FACE_BOX_TOP_SHARE;
             const Rect local{face.x * scaleX, (face.y + top) * scaleY, face.width * scaleX,
                              (face.height - top) * scaleY};
-            addItem(Item::Kind::Face, fmt::format("the face of {}", texture->name()), matrix.apply(local), clip, order);
+            const Rect head{face.x * scaleX, face.y * scaleY, face.width * scaleX, face.height * scaleY};
+            addItem(Item::Kind::Face, fmt::format("the face of {}", texture->name()), matrix.apply(local), clip, order,
+                    matrix.apply(head));
         }
     }
 
-    void addItem(Item::Kind kind, std::string label, Rect box, std::optional<Rect> clip, int order) {
-        if (clip)
+    void addItem(Item::Kind kind, std::string label, Rect box, std::optional<Rect> clip, int order,
+                 std::optional<Rect> whole = std::nullopt) {
+        if (clip) {
             box = box.intersected(*clip);
+            if (whole)
+                whole = whole->intersected(*clip);
+        }
         if (!box.isEmpty())
-            items.push_back({kind, mObject, std::move(label), box, order, mScrolls, mInFlight});
+            items.push_back({kind, mObject, std::move(label), box, whole.value_or(box), order, mScrolls, mInFlight});
     }
 
     const FaceTable& mFaces;
@@ -236,9 +244,10 @@ std::optional<std::string> pairFault(const Item& below, const Item& above) {
     if (buttonOffPanel(below, above) || buttonOffPanel(above, below))
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
     // Painted over a text, a head hides it as surely as a text over a face hides the face.
-    const bool textAndFace = (below.kind == Face && above.kind == Text) || (below.kind == Text && above.kind == Face);
-    if (textAndFace && !below.inFlight && !above.inFlight)
+    if (below.kind == Face && above.kind == Text && !above.inFlight)
         return fmt::format("{} lies over {}", above.describe(), below.describe());
+    if (below.kind == Text && above.kind == Face && !below.inFlight)
+        return fmt::format("the head around {} {} lies over {}", above.label, boxText(above.whole), below.describe());
     return std::nullopt;
 }
 
@@ -273,8 +282,8 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
     survey.walk(root, root.localMatrix(), 1, std::nullopt);
 
     // True when what `below` and `above` have in common lies under something painted between them.
-    const auto hidden = [&](const Item& below, const Item& above) {
-        const Rect common = below.box.intersected(above.box);
+    const auto hidden = [&](const Item& below, const Item& above, const Rect& aboveBox) {
+        const Rect common = below.box.intersected(aboveBox);
         for (const Cover& cover : survey.covers) {
             if (below.order < cover.order && cover.order <= above.order && within(common, cover.area))
                 return true;
@@ -294,7 +303,10 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
         for (std::size_t next = at + 1; next < items.size(); ++next) {
             const Item& below = items[at];
             const Item& above = items[next];
-            if (!overlaps(below.box, above.box) || hidden(below, above))
+            // Painted over a text, the whole head hides it.
+            const Rect& aboveBox =
+                above.kind == Item::Kind::Face && below.kind == Item::Kind::Text ? above.whole : above.box;
+            if (!overlaps(below.box, aboveBox) || hidden(below, above, aboveBox))
                 continue;
             if (const std::optional<std::string> fault = pairFault(below, above))
                 found.push_back(*fault);

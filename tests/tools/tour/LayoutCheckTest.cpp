@@ -121,13 +121,14 @@ TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,210 60x30)")));
 }
 
-TEST_F(LayoutCheckTest, FindsAFacePaintedOverAText) {
-    addText("Gems earned", {230, 220});
+TEST_F(LayoutCheckTest, FindsAHeadPaintedOverATextEvenWhereOnlyItsEarsCoverIt) {
+    // Only the top of the head reaches the text, which could stand over it unfaulted.
+    addText("Gems earned", {230, 196});
     Ref<Image> figure = make<Image>(themePicture(FACE_PICTURE));
     figure->setPosition(200, 200);
     mBoard->addChild(figure);
-    EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("the face of icon_gem_large (200,210 60x30) lies over"),
-                                            HasSubstr("the text \"Gems earned\""))));
+    EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("the head around the face of icon_gem_large (200,200 60x40)"),
+                                            HasSubstr("lies over the text \"Gems earned\""))));
 }
 
 TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
