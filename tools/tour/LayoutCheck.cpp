@@ -16,8 +16,6 @@
 #include "game/ui/dialogs/DialogCharacterDetails.h"
 #include "game/ui/notifications/NotificationBase.h"
 #include "game/ui/screens/gameOver/CmpGameOverResults.h"
-#include "game/ui/screens/gameOver/ScreenGameOver.h"
-#include "game/ui/tutorials/CmpTutorialBase.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -51,8 +49,9 @@ struct Item {
     Rect whole;
     /// Its place in the order of painting.
     int order;
-    /// Scrolled content, whose pages lie beyond the stage's edges by design.
-    bool scrolls = false;
+    /// In scrolled content, the part of the stage that shows its current page. The neighbouring pages may lie beyond
+    /// the stage's edges by design.
+    std::optional<Rect> page;
     /// A number that jumps out of the figure it hit, or rises from it, and is gone within a second.
     bool inFlight = false;
 
@@ -76,14 +75,6 @@ bool within(const Rect& inner, const Rect& outer) {
     constexpr double SLACK = LayoutCheck::TOLERANCE;
     return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
            inner.bottom() <= outer.bottom() + SLACK;
-}
-
-/// What is meant to lie over the screen for a while: its frames may hide what lies below them.
-bool coversTheScreen(const DisplayObject& object) {
-    return dynamic_cast<const Callout*>(&object) || dynamic_cast<const CmpTutorialBase*>(&object) ||
-           dynamic_cast<const PopupBase*>(&object) || dynamic_cast<const DialogBase*>(&object) ||
-           dynamic_cast<const DialogCharacterDetails*>(&object) || dynamic_cast<const NotificationBase*>(&object) ||
-           dynamic_cast<const ScreenGameOver*>(&object);
 }
 
 /// A window that lies over the screen: a popup, a dialog, a banner, a callout, the results.
@@ -118,16 +109,15 @@ class Survey {
 public:
     Survey(const FaceTable& faces, const Rect& stageArea) : mFaces(faces), mStageArea(stageArea) {}
 
-    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip, bool scrolls = false,
-              bool inFlight = false, bool overlay = false, bool inButton = false) {
+    void walk(DisplayObject& object, const Matrix& matrix, double alpha, std::optional<Rect> clip,
+              std::optional<Rect> page = std::nullopt, bool inFlight = false, bool inButton = false) {
         alpha *= object.alpha();
         if (!object.visible() || alpha < SEEN_ALPHA)
             return;
         const int order = mOrder++;
         inFlight = inFlight || dynamic_cast<const ValueModifiedNotifier*>(&object);
-        overlay = overlay || coversTheScreen(object);
         mObject = &object;
-        mScrolls = scrolls;
+        mPage = page;
         mInFlight = inFlight;
         if (const auto* text = dynamic_cast<const TextSprite*>(&object))
             addText(*text, matrix, clip, order);
@@ -135,8 +125,8 @@ public:
             addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
         else if (dynamic_cast<const NineSliceImage*>(&object) && !inButton)
             addItem(Item::Kind::Panel, "a panel", object.transformedBounds(matrix), clip, order);
-        if (overlay && dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
-            covers.push_back({object.transformedBounds(matrix), order, isFrame(object)});
+        if (isFrame(object) && alpha >= COVER_ALPHA)
+            covers.push_back({object.transformedBounds(matrix), order, true});
         if (const auto* image = dynamic_cast<const Image*>(&object))
             addFaces(*image, matrix, clip, order);
         if (const auto* quad = dynamic_cast<const Quad*>(&object);
@@ -150,10 +140,11 @@ public:
             const Rect own = matrix.apply(*sprite->clipRect());
             clip = clip ? clip->intersected(own) : own;
         }
-        scrolls = scrolls || dynamic_cast<const ScrollContainer*>(&object);
+        if (dynamic_cast<const ScrollContainer*>(&object))
+            page = object.transformedBounds(matrix);
         inButton = inButton || dynamic_cast<const Button*>(&object);
         for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
-            walk(*child, matrix * child->localMatrix(), alpha, clip, scrolls, inFlight, overlay, inButton);
+            walk(*child, matrix * child->localMatrix(), alpha, clip, page, inFlight, inButton);
     }
 
     std::vector<Item> items;
@@ -193,14 +184,14 @@ private:
                 whole = whole->intersected(*clip);
         }
         if (!box.isEmpty())
-            items.push_back({kind, mObject, std::move(label), box, whole.value_or(box), order, mScrolls, mInFlight});
+            items.push_back({kind, mObject, std::move(label), box, whole.value_or(box), order, mPage, mInFlight});
     }
 
     const FaceTable& mFaces;
     Rect mStageArea;
     int mOrder = 0;
     const DisplayObject* mObject = nullptr;
-    bool mScrolls = false;
+    std::optional<Rect> mPage;
     bool mInFlight = false;
 };
 
@@ -296,7 +287,8 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
     for (const Item& item : items) {
         const bool seen = overlaps(item.box, stageArea) && !covered(item, survey.covers);
         const bool placed = item.kind == Item::Kind::Text || item.kind == Item::Kind::Button;
-        if (placed && !item.scrolls && seen && !within(item.box, stageArea))
+        const bool neighbouringPage = item.page && !overlaps(item.box, *item.page);
+        if (placed && !neighbouringPage && seen && !within(item.box, stageArea))
             found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
     }
     for (std::size_t at = 0; at < items.size(); ++at) {

@@ -1,6 +1,7 @@
 #include "tools/tour/LayoutCheck.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
+#include "engine/controls/ScrollContainer.h"
 #include "engine/data/Files.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
@@ -145,6 +146,36 @@ TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps the button \"BUY\"")));
     shop->setX(240);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps a panel (240,0 200x100)")));
+}
+
+TEST_F(LayoutCheckTest, OnlyAWindowsFrameHidesWhatLiesUnderIt) {
+    addText("Score", {100, 100});
+    addText("Hidden", {320, 60});
+    PopupBase& popup = addPopup({300, 50, 200, 100});
+    addText("Title", {20, 10}, &popup);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // A plate of the popup's own, beside its frame, hides nothing.
+    Ref<NineSliceImage> plate =
+        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 80, 25);
+    plate->setPosition(-210, 45);
+    popup.addChild(plate);
+    addText("Window size", {-200, 50}, &popup);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Window size\" (99,100 94x17) overlaps the text \"Score\"")));
+}
+
+TEST_F(LayoutCheckTest, LetsTheNeighbouringPagesOfAListRunOffTheStageButNotThePageInView) {
+    Ref<ScrollContainer> pages = make<ScrollContainer>(ScrollContainer::Axis::Horizontal);
+    pages->setClipContent(false);
+    pages->setSize(200, 100);
+    pages->setPosition(stage().stageWidth() - 210, 100);
+    mBoard->addChild(pages);
+    addText("Next page", {202, 10}, pages.get());
+    EXPECT_THAT(faults(), IsEmpty());
+
+    addText("A line too long for its page", {120, 40}, pages.get());
+    EXPECT_THAT(faults(),
+                ElementsAre(AllOf(HasSubstr("\"A line too long for its page\""), HasSubstr("reaches off the stage"))));
 }
 
 TEST_F(LayoutCheckTest, CountsTheTextsThatAFrameCutsButNotThoseItHidesWholeOrThatLieOnIt) {
