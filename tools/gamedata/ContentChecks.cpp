@@ -77,6 +77,7 @@ public:
 
     void run() {
         enemies();
+        keepers();
         stages();
         battleHelps();
         shop();
@@ -120,6 +121,12 @@ private:
                     requireWhole(mProblems.row(prefix + "_skills", skill.DefId), skill.name());
             }
         }
+    }
+
+    // No row names the merchant and the shopkeepers, who stand among the texts as the enemies do.
+    void keepers() {
+        Needs(mPack, mProblems.sheet("the merchant and the shopkeepers"), 0)
+            .faces(OBSTACLES, {"merchant_", "shopkeeper_"});
     }
 
     void allowance(const DefStage& stage, int stat) {
