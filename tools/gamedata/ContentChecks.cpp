@@ -13,6 +13,7 @@ using Patterns = std::initializer_list<std::string_view>;
 constexpr const char* THEME = "spritesheet_widgetry_theme";
 constexpr const char* OBSTACLES = "spritesheet_obstacles";
 constexpr const char* MENUS = "spritesheet_menus";
+constexpr const char* RIGS = "spritesheet_skelrig";
 constexpr int GEM_SACK_UPGRADE = 5;
 
 /// What one row asks of the pack. In a pattern, "{}" stands for the row's id.
@@ -41,6 +42,19 @@ public:
                     [&](const std::string& name) { return mPack.hasFrames(atlas, name + "_"); });
     }
 
+    /// The tour's layout check keeps texts off a character's face only where it knows the face, so every frame of a
+    /// character or creature needs one.
+    const Needs& faces(const std::string& atlas, Patterns patterns) const {
+        for (const std::string_view pattern : patterns) {
+            const std::string name = fmt::format(fmt::runtime(pattern), mId);
+            for (const std::string& frame : mPack.frames(atlas, name)) {
+                if (!mRow.require(mPack.hasFace(frame), fmt::format("the picture {}/{} has no face", atlas, frame)))
+                    break;
+            }
+        }
+        return *this;
+    }
+
 private:
     template <class Exists>
     const Needs& each(Patterns patterns, const std::string& what, Exists exists) const {
@@ -63,6 +77,7 @@ public:
 
     void run() {
         enemies();
+        keepers();
         stages();
         battleHelps();
         shop();
@@ -97,13 +112,21 @@ private:
             const std::string prefix(kind.prefix);
             for (const auto& [id, enemy] : mData.*kind.table) {
                 const Needs needs = row(kind.sheet, id);
-                needs.texts({prefix + "_name_{}", prefix + "_desc_{}"}).animations(OBSTACLES, {prefix + "_{}_idle"});
+                needs.texts({prefix + "_name_{}", prefix + "_desc_{}"})
+                    .animations(OBSTACLES, {prefix + "_{}_idle"})
+                    .faces(OBSTACLES, {prefix + "_{}_idle_"});
                 modifier(needs, enemy.ModifierTypeDefId, enemy.ModifierValue1);
                 modifier(needs, enemy.PlatinumModifierTypeDefId, enemy.PlatinumModifierValue1);
                 for (const DefEnemySkill& skill : enemy.SkillDefs)
                     requireWhole(mProblems.row(prefix + "_skills", skill.DefId), skill.name());
             }
         }
+    }
+
+    // No row names the merchant and the shopkeepers, who stand among the texts as the enemies do.
+    void keepers() {
+        Needs(mPack, mProblems.sheet("the merchant and the shopkeepers"), 0)
+            .faces(OBSTACLES, {"merchant_", "shopkeeper_"});
     }
 
     void allowance(const DefStage& stage, int stat) {
@@ -191,7 +214,11 @@ private:
                     .pictures(THEME, {"tileset_preview_{}"});
         }
         for (const auto& [id, character] : mData.mCharacterDefs)
-            row("characters", id).files({"character_skeleton_{}.xml"}).animations(MENUS, {"character_{}_stage_idle"});
+            row("characters", id)
+                .files({"character_skeleton_{}.xml"})
+                .animations(MENUS, {"character_{}_stage_idle"})
+                .faces(MENUS, {"character_{}_stage_idle_"})
+                .faces(RIGS, {"hero_{}_part_head"});
     }
 
     static void goal(const Needs& needs, GameStatType stat, int requiredValue) {

@@ -3,12 +3,21 @@
 #include "engine/data/Files.h"
 #include "engine/data/Xml.h"
 
+#include <sstream>
+
 namespace runevale::gamedata {
 
 PackIndex::PackIndex(const std::filesystem::path& assets) {
     constexpr std::string_view FRAME_LIST_ENDING = "_data.xml";
+    constexpr std::string_view FACE_TABLE = "faces.txt";
     for (const auto& file : std::filesystem::recursive_directory_iterator(assets)) {
         const std::string name = file.path().filename();
+        if (name == FACE_TABLE) {
+            // A picture's name, a tab and its faces, one picture a line.
+            std::istringstream lines(engine::readTextFile(file.path()));
+            for (std::string line; std::getline(lines, line);)
+                mFaces.insert(line.substr(0, line.find('\t')));
+        }
         // Every density has the same frames, so the first list found will do.
         if (!mFileNames.insert(name).second || !name.ends_with(FRAME_LIST_ENDING))
             continue;
@@ -30,6 +39,17 @@ bool PackIndex::hasFrames(const std::string& atlas, const std::string& prefix) c
         return false;
     const auto first = frames->second.lower_bound(prefix);
     return first != frames->second.end() && first->starts_with(prefix);
+}
+
+std::vector<std::string> PackIndex::frames(const std::string& atlas, const std::string& prefix) const {
+    std::vector<std::string> found;
+    const auto frames = mFramesByAtlas.find(atlas);
+    if (frames == mFramesByAtlas.end())
+        return found;
+    for (auto frame = frames->second.lower_bound(prefix); frame != frames->second.end() && frame->starts_with(prefix);
+         ++frame)
+        found.push_back(*frame);
+    return found;
 }
 
 } // namespace runevale::gamedata

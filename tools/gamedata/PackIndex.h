@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace runevale::gamedata {
 
@@ -16,10 +17,15 @@ public:
     bool hasFile(const std::string& fileName) const { return mFileNames.contains(fileName); }
     bool hasPicture(const std::string& atlas, const std::string& name) const;
     bool hasFrames(const std::string& atlas, const std::string& prefix) const;
+    /// Those whose names begin with `prefix`, in order.
+    std::vector<std::string> frames(const std::string& atlas, const std::string& prefix) const;
+    /// Whether the table of faces, which the tour's layout check reads, knows where the picture shows one.
+    bool hasFace(const std::string& picture) const { return mFaces.contains(picture); }
 
 private:
     std::set<std::string> mFileNames;
     std::map<std::string, std::set<std::string>> mFramesByAtlas;
+    std::set<std::string> mFaces;
 };
 
 } // namespace runevale::gamedata

@@ -31,13 +31,15 @@ private:
 };
 
 /// Finds on a screen at rest what a player would frown at: two texts on top of each other, a text or a button that
-/// reaches off the stage, and a text drawn over a character's face. Each fault names the objects, their boxes in stage
-/// points and the reason.
+/// reaches off the stage, a text and a character's face on top of each other in either order, two buttons on top of
+/// each other, and a button on a panel of another part of the screen. Each fault names the objects, their boxes in
+/// stage points and the reason.
 ///
 /// Two things hide what lies below them, which then does not count against what lies on them: a full-stage cover (the
-/// darkness behind a popup or dialog, a screen's own backdrop), and a frame's body (that of a callout, a window or a
-/// panel, all nine-slice pictures). A scrolled list's pages may run off the stage, as its neighbouring pages do. And a
-/// hit's number may cross a face: it jumps out of the figure that took the hit and is gone within a second.
+/// darkness behind a popup or dialog, a screen's own backdrop), and the frame of a window over the screen (the
+/// nine-slice picture beneath all else in a popup, a dialog, a banner, a callout or the results). A scrolled list's
+/// neighbouring pages may run off the stage, as long as the page in view keeps on it. And a hit's number may cross a
+/// face: it jumps out of the figure that took the hit and is gone within a second.
 class LayoutCheck {
 public:
     /// Boxes may meet by this much, in points; glyph pictures keep a soft margin.
@@ -46,6 +48,9 @@ public:
     explicit LayoutCheck(const FaceTable& faces) : mFaces(faces) {}
 
     std::vector<std::string> faults(engine::DisplayObject& root, const Rect& stageArea) const;
+    /// The texts in sight that a frame painted over them covers in part, so that a player reads a fragment. Not a
+    /// fault of its own: some frames cannot stand clear of every text.
+    std::vector<std::string> cutTexts(engine::DisplayObject& root, const Rect& stageArea) const;
 
 private:
     const FaceTable& mFaces;

@@ -1,7 +1,9 @@
 #include "tools/gamedata/Checks.h"
+#include "engine/data/Files.h"
 #include "engine/data/Xml.h"
 #include "framework/Workbook.h"
 #include "tests/src/GameDataFixture.h"
+#include "tests/support/engine/TemporaryDirectory.h"
 
 namespace runevale::gamedata {
 namespace {
@@ -73,6 +75,24 @@ TEST_F(DataChecks, EverythingThatANewRowLacksIsListedAtOnce) {
         testing::IsSupersetOf({"enemies, id 99: the text enemy_name_99 is missing",
                                "enemies, id 99: the animation spritesheet_obstacles/enemy_99_idle is missing"}));
     EXPECT_THAT(problems.lines(), testing::Not(Contains(HasSubstr("enemies, id 1:"))));
+}
+
+TEST_F(DataChecks, EveryFrameOfAFigureHasAFaceForTheLayoutCheck) {
+    TemporaryDirectory pack;
+    writeFile(pack.path() / "img/spritesheet_obstacles_data.xml",
+              asBytes("<atlas><frame name='challenge_enemy_3_idle_0001'/><frame name='challenge_enemy_3_idle_0002'/>"
+                      "<frame name='treasure_chest_1_idle_0001'/><frame name='merchant_1_idle_0001'/></atlas>"));
+    writeFile(pack.path() / "exclude_from_package/faces.txt", asBytes("challenge_enemy_3_idle_0001\t1 2 3 4\n"));
+    Problems problems;
+    checkContent(data(), pack.path(), problems);
+    EXPECT_THAT(
+        problems.lines(),
+        Contains("challenge_enemies, id 3: the picture spritesheet_obstacles/challenge_enemy_3_idle_0002 has no "
+                 "face"));
+    EXPECT_THAT(problems.lines(), Contains("the merchant and the shopkeepers: the picture "
+                                           "spritesheet_obstacles/merchant_1_idle_0001 has no face"));
+    EXPECT_THAT(problems.lines(), testing::Not(Contains(HasSubstr("challenge_enemy_3_idle_0001 has no face"))));
+    EXPECT_THAT(problems.lines(), testing::Not(Contains(HasSubstr("treasure_chest_1_idle_0001 has no face"))));
 }
 
 TEST_F(DataChecks, AnAllowanceMustBeWhatItsTextSays) {

@@ -1,11 +1,14 @@
 #include "tools/tour/LayoutCheck.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
+#include "engine/controls/ScrollContainer.h"
 #include "engine/data/Files.h"
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "framework/ui/popups/PopupBase.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/battle/ValueModifiedNotifier.h"
 #include "tests/support/engine/TemporaryDirectory.h"
@@ -39,10 +42,36 @@ protected:
         return *label;
     }
 
+    /// A popup whose frame fills `area`.
+    PopupBase& addPopup(const Rect& area) {
+        Ref<PopupBase> popup = make<PopupBase>();
+        popup->setPosition(area.x, area.y);
+        popup->addChild(make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0},
+                                             area.width, area.height));
+        mBoard->addChild(popup);
+        return *popup;
+    }
+
+    Button& addButton(std::string_view label, const Rect& area, Sprite& parent) {
+        Ref<Button> button = make<Button>();
+        button->setLabel(label);
+        button->setPosition(area.x, area.y);
+        button->setSize(area.width, area.height);
+        parent.addChild(button);
+        return *button;
+    }
+
     std::vector<std::string> faults() {
         mGame.step();
-        return LayoutCheck(mFaces).faults(*mBoard, {0, 0, stage().stageWidth(), stage().stageHeight()});
+        return LayoutCheck(mFaces).faults(*mBoard, stageArea());
     }
+
+    std::vector<std::string> cutTexts() {
+        mGame.step();
+        return LayoutCheck(mFaces).cutTexts(*mBoard, stageArea());
+    }
+
+    static Rect stageArea() { return {0, 0, stage().stageWidth(), stage().stageHeight()}; }
 
     GameDriver mGame{Edition::Desktop};
     TemporaryDirectory mFolder;
@@ -91,6 +120,79 @@ TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
     mBoard->addChild(plate);
     addText("Guesses", {230, 220});
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,210 60x30)")));
+}
+
+TEST_F(LayoutCheckTest, FindsAHeadPaintedOverATextEvenWhereOnlyItsEarsCoverIt) {
+    // Only the top of the head reaches the text, which could stand over it unfaulted.
+    addText("Gems earned", {230, 196});
+    Ref<Image> figure = make<Image>(themePicture(FACE_PICTURE));
+    figure->setPosition(200, 200);
+    mBoard->addChild(figure);
+    EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("the head around the face of icon_gem_large (200,200 60x40)"),
+                                            HasSubstr("lies over the text \"Gems earned\""))));
+}
+
+TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
+    // A panel with a button of its own that reaches past its edge, and one that hides the button whose place it takes.
+    Ref<Sprite> shop = make<Sprite>();
+    mBoard->addChild(shop);
+    shop->addChild(make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 200, 100));
+    addButton("BUY", {150, 70, 80, 40}, *shop);
+    addButton("", {500, 200, 30, 30}, *mBoard);
+    addButton("EXIT HELP", {495, 195, 40, 40}, *mBoard);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    addButton("CLOSE", {210, 90, 40, 30}, *mBoard);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps the button \"BUY\"")));
+    shop->setX(240);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps a panel (240,0 200x100)")));
+}
+
+TEST_F(LayoutCheckTest, OnlyAWindowsFrameHidesWhatLiesUnderIt) {
+    addText("Score", {100, 100});
+    addText("Hidden", {320, 60});
+    PopupBase& popup = addPopup({300, 50, 200, 100});
+    addText("Title", {20, 10}, &popup);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // A plate of the popup's own, beside its frame, hides nothing.
+    Ref<NineSliceImage> plate =
+        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 80, 25);
+    plate->setPosition(-210, 45);
+    popup.addChild(plate);
+    addText("Window size", {-200, 50}, &popup);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Window size\" (99,100 94x17) overlaps the text \"Score\"")));
+}
+
+TEST_F(LayoutCheckTest, LetsTheNeighbouringPagesOfAListRunOffTheStageButNotThePageInView) {
+    Ref<ScrollContainer> pages = make<ScrollContainer>(ScrollContainer::Axis::Horizontal);
+    pages->setClipContent(false);
+    pages->setSize(200, 100);
+    pages->setPosition(stage().stageWidth() - 210, 100);
+    mBoard->addChild(pages);
+    addText("Next page", {202, 10}, pages.get());
+    EXPECT_THAT(faults(), IsEmpty());
+
+    addText("A line too long for its page", {120, 40}, pages.get());
+    EXPECT_THAT(faults(),
+                ElementsAre(AllOf(HasSubstr("\"A line too long for its page\""), HasSubstr("reaches off the stage"))));
+}
+
+TEST_F(LayoutCheckTest, CountsTheTextsThatAFrameCutsButNotThoseItHidesWholeOrThatLieOnIt) {
+    addText("Cut", {100, 100});
+    addText("Hidden", {300, 100});
+    addText("Free", {100, 250});
+    PopupBase& popup = addPopup({110, 60, 300, 100});
+    addText("Reaching out of its window", {250, 10}, &popup);
+    // A plate in the popup is no frame.
+    Ref<NineSliceImage> plate =
+        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 60, 30);
+    plate->setPosition(0, 185);
+    popup.addChild(plate);
+
+    EXPECT_THAT(cutTexts(), ElementsAre(AllOf(HasSubstr("the text \"Cut\""), HasSubstr("(110,60 300x100)"))));
+    // A cut text is only counted.
+    EXPECT_THAT(faults(), IsEmpty());
 }
 
 } // namespace
