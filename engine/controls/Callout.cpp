@@ -89,6 +89,63 @@ CalloutSide roomiestSide(const Rect& origin, Size size, double distance, const R
                              [&](CalloutSide a, CalloutSide b) { return push(a) < push(b); });
 }
 
+/// The part of the stage that a callout with `options` keeps inside.
+Rect roomOnStage(const CalloutOptions& options) {
+    const double shared = Callout::stageMargin();
+    const CalloutMargins margins = options.stageMargins.value_or(CalloutMargins{shared, shared, shared, shared});
+    return {margins.left, margins.top, stage().stageWidth() - margins.left - margins.right,
+            stage().stageHeight() - margins.top - margins.bottom};
+}
+
+/// How far the frame stands from its origin.
+double arrowLength() {
+    const CalloutStyle& style = ControlTheme::current().callout;
+    return style.arrow->height() - style.arrowOverlap;
+}
+
+/// What a callout's place depends on, in the coordinates of its parent.
+struct Surroundings {
+    Rect origin;
+    Size size;
+    double distance;
+    double arrowInset;
+    Rect room;
+    std::optional<Rect> clear;
+};
+
+CalloutPlacement place(const Surroundings& around, const CalloutOptions& options) {
+    const Rect& origin = around.origin;
+    const auto frameOn = [&](CalloutSide side) {
+        return moveInto(
+            lean(placeBeside(origin, side, around.size, around.distance), side, options.lean, around.arrowInset),
+            around.room);
+    };
+    CalloutSide side = options.side == CalloutSide::Any
+                           ? roomiestSide(origin, around.size, around.distance, around.room)
+                           : options.side;
+    Rect frame = frameOn(side);
+    if (around.clear && options.side == CalloutSide::Any) {
+        const auto leavesClear = [&](const Rect& each) {
+            return each.intersected(*around.clear).isEmpty() && !covers(each, origin);
+        };
+        if (!leavesClear(frame)) {
+            for (CalloutSide each : SIDES_BY_PREFERENCE) {
+                if (leavesClear(frameOn(each))) {
+                    side = each;
+                    frame = frameOn(each);
+                    break;
+                }
+            }
+        }
+    }
+    if (options.keepsOriginClear && options.side != CalloutSide::Any && covers(frame, origin) &&
+        !covers(frameOn(opposite(side)), origin)) {
+        side = opposite(side);
+        frame = frameOn(side);
+    }
+    return {side, frame};
+}
+
 } // namespace
 
 Ref<Callout> Callout::show(DisplayObject* content, DisplayObject* origin, CalloutOptions options) {
@@ -102,12 +159,22 @@ double Callout::arrowInset() {
 }
 
 double Callout::reach(double contentDepth) {
-    const CalloutStyle& style = ControlTheme::current().callout;
-    return contentDepth + 2 * style.padding + style.arrow->height() - style.arrowOverlap;
+    return contentDepth + 2 * framePadding() + arrowLength();
 }
 
 double Callout::framePadding() {
     return ControlTheme::current().callout.padding;
+}
+
+CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options) {
+    const double padding = framePadding();
+    return place({origin,
+                  {contentSize.width + 2 * padding, contentSize.height + 2 * padding},
+                  arrowLength(),
+                  arrowInset(),
+                  roomOnStage(options),
+                  options.keepsClearOf},
+                 options);
 }
 
 double Callout::stageMargin() {
@@ -121,7 +188,6 @@ void Callout::setStageMargin(double margin) {
 Callout::Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options)
     : mOptions(options), mSide(options.side), mContent(content), mOrigin(origin) {
     const CalloutStyle& style = ControlTheme::current().callout;
-    mArrowOverlap = style.arrowOverlap;
     mPadding = style.padding;
     mFrame = style.frame.createImage();
     addChild(mFrame);
@@ -195,37 +261,20 @@ void Callout::layOut() {
         mOriginArea = mOrigin->boundsIn(nullptr);
     }
     const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
-    const Rect room = fromStage.apply(this->room());
     const Rect origin = fromStage.apply(mOriginArea);
-    const Size size{width(), height()};
-    const double distance = arrowLength() * scaleX();
-    const double arrowInset = (CORNER_ROOM + mArrow->pivotX()) * scaleX();
-    const auto frameOn = [&](CalloutSide side) {
-        return moveInto(lean(placeBeside(origin, side, size, distance), side, mOptions.lean, arrowInset), room);
-    };
-
-    mSide = mOptions.side == CalloutSide::Any ? roomiestSide(origin, size, distance, room) : mOptions.side;
-    Rect frame = frameOn(mSide);
-    if (mOptions.keepsClearOf && mOptions.side == CalloutSide::Any) {
-        const Rect clear = fromStage.apply(*mOptions.keepsClearOf);
-        const auto leavesClear = [&](const Rect& each) {
-            return each.intersected(clear).isEmpty() && !covers(each, origin);
-        };
-        if (!leavesClear(frame)) {
-            for (CalloutSide side : SIDES_BY_PREFERENCE) {
-                if (leavesClear(frameOn(side))) {
-                    mSide = side;
-                    frame = frameOn(side);
-                    break;
-                }
-            }
-        }
+    std::optional<Rect> clear;
+    if (mOptions.keepsClearOf) {
+        clear = fromStage.apply(*mOptions.keepsClearOf);
     }
-    if (mOptions.keepsOriginClear && mOptions.side != CalloutSide::Any && covers(frame, origin) &&
-        !covers(frameOn(opposite(mSide)), origin)) {
-        mSide = opposite(mSide);
-        frame = frameOn(mSide);
-    }
+    const CalloutPlacement placement = place({origin,
+                                              {width(), height()},
+                                              arrowLength() * scaleX(),
+                                              arrowInset() * scaleX(),
+                                              fromStage.apply(roomOnStage(mOptions)),
+                                              clear},
+                                             mOptions);
+    mSide = placement.side;
+    const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);
     placeArrow(localMatrix().inverted().apply(origin.center()));
 }
@@ -245,7 +294,7 @@ void Callout::fitFrameToContent() {
 void Callout::placeArrow(Point target) {
     const Rect frame = mFrame->bounds();
     const double length = isVertical(mSide) ? frame.width : frame.height;
-    const double inset = std::min(CORNER_ROOM + mArrow->pivotX(), length / 2);
+    const double inset = std::min(arrowInset(), length / 2);
     const double along = std::clamp(isVertical(mSide) ? target.x : target.y, inset, length - inset);
     const auto put = [this](double x, double y, double quarterTurns) {
         mArrow->setPosition(x, y);
@@ -260,17 +309,6 @@ void Callout::placeArrow(Point target) {
     }
     // A callout that the stage's edge has pushed over its origin has nothing to point at.
     mArrow->setVisible(!frame.contains(target));
-}
-
-Rect Callout::room() const {
-    const double shared = stageMargin();
-    const CalloutMargins margins = mOptions.stageMargins.value_or(CalloutMargins{shared, shared, shared, shared});
-    return {margins.left, margins.top, stage().stageWidth() - margins.left - margins.right,
-            stage().stageHeight() - margins.top - margins.bottom};
-}
-
-double Callout::arrowLength() const {
-    return mArrow->texture()->height() - mArrowOverlap;
 }
 
 } // namespace engine

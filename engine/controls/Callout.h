@@ -41,6 +41,12 @@ struct CalloutOptions {
     std::optional<Rect> keepsClearOf;
 };
 
+/// Where a callout stands: its side of the origin and its frame, the arrow left out.
+struct CalloutPlacement {
+    CalloutSide side;
+    Rect frame;
+};
+
 /// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
 ///
 ///     mHint = Callout::show(label, button, {.side = CalloutSide::Up});
@@ -62,6 +68,8 @@ public:
     static double reach(double contentDepth);
     /// The frame's room around its content on each side.
     static double framePadding();
+    /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`.
+    static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options);
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);
@@ -89,8 +97,6 @@ private:
     void layOut();
     void fitFrameToContent();
     void placeArrow(Point target);
-    double arrowLength() const;
-    Rect room() const;
 
     CalloutOptions mOptions;
     CalloutSide mSide;
@@ -100,7 +106,6 @@ private:
     Rect mOriginArea;
     Ref<NineSliceImage> mFrame;
     Ref<Image> mArrow;
-    double mArrowOverlap;
     double mPadding;
     bool mRevealed = false;
 };

@@ -87,12 +87,10 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
         return false;
     mMortlinTutorialClosedCB = std::move(onCloseCB);
     mMortlinTutorial = make<CmpMortlinTutorial>(type, Callback<>{this, &ModalDialogManager::closeMortlinTutorial});
-    mMortlinTutorial->standClearOf(origin, direction);
-    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin,
-                                            {.side = direction,
-                                             .keepsOriginClear = true,
-                                             .closesOnOutsideTouch = false,
-                                             .stageMargins = mMortlinTutorial->calloutMargins()});
+    CalloutOptions options{.side = direction, .keepsOriginClear = true, .closesOnOutsideTouch = false};
+    mMortlinTutorial->standClearOf(origin, options);
+    options.stageMargins = mMortlinTutorial->calloutMargins();
+    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, options);
     updateLayer();
     return true;
 }
