@@ -95,6 +95,10 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
     return true;
 }
 
+DisplayObject* ModalDialogManager::tutorialTarget() const {
+    return mMortlinTutorialCallout ? mMortlinTutorialCallout->origin() : nullptr;
+}
+
 bool ModalDialogManager::mayShowTutorial(MortlinTutorialType type) const {
     const GameSave& save = *Globals::PlayerData->ActiveGameSave;
     if (!Constants::SHOW_TUTORIALS || save.ExpertMode || save.tutorialHasBeenViewed(type) ||
