@@ -15,6 +15,7 @@
 #include "game/ui/dialogs/DialogBase.h"
 #include "game/ui/dialogs/DialogCharacterDetails.h"
 #include "game/ui/notifications/NotificationBase.h"
+#include "game/ui/screens/gameOver/CmpGameOverResults.h"
 #include "game/ui/screens/gameOver/ScreenGameOver.h"
 #include "game/ui/tutorials/CmpTutorialBase.h"
 
@@ -58,6 +59,8 @@ struct Cover {
     /// What it hides, on the stage.
     Rect area;
     int order;
+    /// A frame's body, rather than a cover of the whole stage.
+    bool frame = false;
 };
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -77,6 +80,27 @@ bool coversTheScreen(const DisplayObject& object) {
            dynamic_cast<const PopupBase*>(&object) || dynamic_cast<const DialogBase*>(&object) ||
            dynamic_cast<const DialogCharacterDetails*>(&object) || dynamic_cast<const NotificationBase*>(&object) ||
            dynamic_cast<const ScreenGameOver*>(&object);
+}
+
+/// A window that lies over the screen: a popup, a dialog, a banner, a callout, the results.
+bool isWindowOverTheScreen(const DisplayObject& object) {
+    return dynamic_cast<const Callout*>(&object) || dynamic_cast<const PopupBase*>(&object) ||
+           dynamic_cast<const DialogBase*>(&object) || dynamic_cast<const DialogCharacterDetails*>(&object) ||
+           dynamic_cast<const NotificationBase*>(&object) || dynamic_cast<const CmpGameOverResults*>(&object);
+}
+
+/// The frame of such a window: the nine-slice picture beneath everything else in it, or beneath everything else in the
+/// part of it that lies lowest. A button's skin is never one.
+bool isFrame(const DisplayObject& object) {
+    if (!dynamic_cast<const NineSliceImage*>(&object))
+        return false;
+    for (const DisplayObject* below = &object; const Sprite* parent = below->parent(); below = parent) {
+        if (parent->children().front().get() != below || dynamic_cast<const Button*>(parent))
+            return false;
+        if (isWindowOverTheScreen(*parent))
+            return true;
+    }
+    return false;
 }
 
 std::string buttonLabel(const Button& button) {
@@ -105,7 +129,7 @@ public:
         else if (const auto* button = dynamic_cast<const Button*>(&object))
             addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
         else if (overlay && dynamic_cast<const NineSliceImage*>(&object) && alpha >= COVER_ALPHA)
-            covers.push_back({object.transformedBounds(matrix), order});
+            covers.push_back({object.transformedBounds(matrix), order, isFrame(object)});
         if (const auto* image = dynamic_cast<const Image*>(&object))
             addFaces(*image, matrix, clip, order);
         if (const auto* quad = dynamic_cast<const Quad*>(&object);
@@ -165,6 +189,12 @@ private:
     bool mInFlight = false;
 };
 
+/// True when something painted later hides all of `item`.
+bool covered(const Item& item, const std::vector<Cover>& covers) {
+    return std::ranges::any_of(
+        covers, [&](const Cover& cover) { return item.order < cover.order && within(item.box, cover.area); });
+}
+
 } // namespace
 
 FaceTable FaceTable::load(const std::filesystem::path& file) {
@@ -205,17 +235,10 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
         return false;
     };
 
-    // True when something painted later hides all of `item`.
-    const auto covered = [&](const Item& item) {
-        return std::ranges::any_of(survey.covers, [&](const Cover& cover) {
-            return item.order < cover.order && within(item.box, cover.area);
-        });
-    };
-
     std::vector<std::string> found;
     const std::vector<Item>& items = survey.items;
     for (const Item& item : items) {
-        const bool seen = overlaps(item.box, stageArea) && !covered(item);
+        const bool seen = overlaps(item.box, stageArea) && !covered(item, survey.covers);
         if (item.kind != Item::Kind::Face && !item.scrolls && seen && !within(item.box, stageArea))
             found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
     }
@@ -229,6 +252,23 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
                 found.push_back(fmt::format("{} overlaps {}", above.describe(), below.describe()));
             else if (below.kind == Item::Kind::Face && !above.inFlight)
                 found.push_back(fmt::format("{} lies over {}", above.describe(), below.describe()));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> LayoutCheck::cutTexts(DisplayObject& root, const Rect& stageArea) const {
+    Survey survey(mFaces, stageArea);
+    survey.walk(root, root.localMatrix(), 1, std::nullopt);
+    std::vector<std::string> found;
+    for (const Item& item : survey.items) {
+        if (item.kind != Item::Kind::Text || !overlaps(item.box, stageArea) || covered(item, survey.covers))
+            continue;
+        for (const Cover& cover : survey.covers) {
+            if (cover.frame && item.order < cover.order && overlaps(item.box, cover.area)) {
+                found.push_back(fmt::format("{} lies partly under a frame {}", item.describe(), boxText(cover.area)));
+                break;
+            }
         }
     }
     return found;

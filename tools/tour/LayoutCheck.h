@@ -46,6 +46,9 @@ public:
     explicit LayoutCheck(const FaceTable& faces) : mFaces(faces) {}
 
     std::vector<std::string> faults(engine::DisplayObject& root, const Rect& stageArea) const;
+    /// The texts in sight that a frame painted over them covers in part, so that a player reads a fragment. Not a
+    /// fault of its own: some frames cannot stand clear of every text.
+    std::vector<std::string> cutTexts(engine::DisplayObject& root, const Rect& stageArea) const;
 
 private:
     const FaceTable& mFaces;

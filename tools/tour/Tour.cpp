@@ -35,8 +35,11 @@ void Camera::snap(GameDriver& game, std::string_view name, double delaySeconds) 
             throw Error(fmt::format("The picture \"{}\" shows an unfinished text: {}", name, text));
     }
     const Rect stageArea{0, 0, stage().stageWidth(), stage().stageHeight()};
+    const std::string picture = fmt::format("{}-{}", mPrefix.filename().string(), name);
     for (const std::string& fault : mLayoutCheck.faults(stage(), stageArea))
-        mLayoutFaults.push_back(fmt::format("{}: {}", mPrefix.filename().string() + "-" + std::string(name), fault));
+        mLayoutFaults.push_back(fmt::format("{}: {}", picture, fault));
+    for (const std::string& text : mLayoutCheck.cutTexts(stage(), stageArea))
+        mCutTexts.push_back(fmt::format("{}: {}", picture, text));
 }
 
 } // namespace runevale

@@ -22,12 +22,15 @@ public:
     void shoot(GameDriver& game, std::string_view name, double settleSeconds = 0.6) const;
     /// Each names its picture.
     const std::vector<std::string>& layoutFaults() const { return mLayoutFaults; }
+    /// The texts that a frame cuts, which are no fault; each names its picture.
+    const std::vector<std::string>& cutTexts() const { return mCutTexts; }
 
 private:
     GameOptions mOptions;
     std::filesystem::path mPrefix;
     LayoutCheck mLayoutCheck;
     mutable std::vector<std::string> mLayoutFaults;
+    mutable std::vector<std::string> mCutTexts;
 };
 
 // Each stop starts a game of its own and walks through one part of it.

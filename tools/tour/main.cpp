@@ -41,6 +41,10 @@ bool visit(const Stop& stop, const View& view, const std::filesystem::path& fold
         std::filesystem::create_directories(folder / view.name);
         const Camera camera(view.options, folder / view.name / stop.name, faces);
         stop.visit(camera);
+        // A count to follow from change to change, as the frames come to stand clear of the texts or cover them whole.
+        fmt::print("{} {}: {} texts cut by a frame\n", view.name, stop.name, camera.cutTexts().size());
+        for (const std::string& text : camera.cutTexts())
+            fmt::print("{} {}\n", view.name, text);
         for (const std::string& fault : camera.layoutFaults())
             fmt::print(stderr, "{} {}\n", view.name, fault);
         return camera.layoutFaults().empty();

@@ -6,6 +6,7 @@
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "framework/ui/popups/PopupBase.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/battle/ValueModifiedNotifier.h"
 #include "tests/support/engine/TemporaryDirectory.h"
@@ -39,10 +40,27 @@ protected:
         return *label;
     }
 
+    /// A popup whose frame fills `area`.
+    PopupBase& addPopup(const Rect& area) {
+        Ref<PopupBase> popup = make<PopupBase>();
+        popup->setPosition(area.x, area.y);
+        popup->addChild(make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0},
+                                             area.width, area.height));
+        mBoard->addChild(popup);
+        return *popup;
+    }
+
     std::vector<std::string> faults() {
         mGame.step();
-        return LayoutCheck(mFaces).faults(*mBoard, {0, 0, stage().stageWidth(), stage().stageHeight()});
+        return LayoutCheck(mFaces).faults(*mBoard, stageArea());
     }
+
+    std::vector<std::string> cutTexts() {
+        mGame.step();
+        return LayoutCheck(mFaces).cutTexts(*mBoard, stageArea());
+    }
+
+    static Rect stageArea() { return {0, 0, stage().stageWidth(), stage().stageHeight()}; }
 
     GameDriver mGame{Edition::Desktop};
     TemporaryDirectory mFolder;
@@ -91,6 +109,23 @@ TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
     mBoard->addChild(plate);
     addText("Guesses", {230, 220});
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lies over the face of icon_gem_large (200,210 60x30)")));
+}
+
+TEST_F(LayoutCheckTest, CountsTheTextsThatAFrameCutsButNotThoseItHidesWholeOrThatLieOnIt) {
+    addText("Cut", {100, 100});
+    addText("Hidden", {300, 100});
+    addText("Free", {100, 250});
+    PopupBase& popup = addPopup({110, 60, 300, 100});
+    addText("Reaching out of its window", {250, 10}, &popup);
+    // A plate in the popup is no frame.
+    Ref<NineSliceImage> plate =
+        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 60, 30);
+    plate->setPosition(0, 185);
+    popup.addChild(plate);
+
+    EXPECT_THAT(cutTexts(), ElementsAre(AllOf(HasSubstr("the text \"Cut\""), HasSubstr("(110,60 300x100)"))));
+    // A cut text is only counted.
+    EXPECT_THAT(faults(), IsEmpty());
 }
 
 } // namespace
