@@ -5,11 +5,14 @@
 #include "engine/controls/LayoutOrder.h"
 #include "engine/core/RunState.h"
 #include "engine/display/InputEvents.h"
+#include "engine/display/NineSliceImage.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextSprite.h"
 
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -103,6 +106,45 @@ double arrowLength() {
     return style.arrow->height() - style.arrowOverlap;
 }
 
+bool isWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// Where the texts in sight lie on the stage, those in `except` left out. A panel painted later hides those that lie
+/// wholly on it.
+void findTexts(const DisplayObject& object, const DisplayObject* except, std::vector<Rect>& found) {
+    if (&object == except || !object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (const auto* text = dynamic_cast<const TextSprite*>(&object); text && !text->glyphBounds().isEmpty()) {
+        found.push_back(text->matrixTo(nullptr).apply(text->glyphBounds()));
+    }
+    if (dynamic_cast<const NineSliceImage*>(&object)) {
+        const Rect panel = object.boundsIn(nullptr);
+        std::erase_if(found, [&](const Rect& text) { return isWithin(text, panel); });
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const Ref<DisplayObject>& child : sprite->children()) {
+            findTexts(*child, except, found);
+        }
+    }
+}
+
+std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromStage) {
+    std::vector<Rect> found;
+    findTexts(stage(), except, found);
+    for (Rect& text : found) {
+        text = fromStage.apply(text);
+    }
+    return found;
+}
+
+int numCutTexts(const Rect& frame, const std::vector<Rect>& texts) {
+    return static_cast<int>(std::ranges::count_if(
+        texts, [&](const Rect& text) { return !text.intersected(frame).isEmpty() && !isWithin(text, frame); }));
+}
+
 /// What a callout's place depends on, in the coordinates of its parent.
 struct Surroundings {
     Rect origin;
@@ -111,7 +153,53 @@ struct Surroundings {
     double arrowInset;
     Rect room;
     std::optional<Rect> clear;
+    /// Only where it keeps texts whole.
+    std::vector<Rect> texts;
 };
+
+/// Where along its side `frame` cuts the fewest texts, the nearest such place first.
+Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& around) {
+    const bool vertical = isVertical(side);
+    const double start = vertical ? frame.x : frame.y;
+    const double length = vertical ? frame.width : frame.height;
+    const double target = vertical ? around.origin.center().x : around.origin.center().y;
+    const double roomStart = vertical ? around.room.x : around.room.y;
+    const double roomEnd = vertical ? around.room.right() : around.room.bottom();
+    // The arrow keeps to its inset from either end, and the frame to its room.
+    const double lowest = std::max(target + around.arrowInset - length, roomStart);
+    const double highest = std::min(target - around.arrowInset, roomEnd - length);
+    if (lowest > highest) {
+        return frame;
+    }
+    const bool clearAlready = !around.clear || frame.intersected(*around.clear).isEmpty();
+    const auto allowed = [&](const Rect& moved) {
+        return !covers(moved, around.origin) && (!clearAlready || moved.intersected(*around.clear).isEmpty());
+    };
+    // Each text is left in sight on either side of the frame, or taken whole from either end.
+    std::vector<double> starts;
+    for (const Rect& text : around.texts) {
+        const double from = vertical ? text.x : text.y;
+        const double to = vertical ? text.right() : text.bottom();
+        for (const double each : {to, from - length, from, to - length}) {
+            starts.push_back(std::clamp(each, lowest, highest));
+        }
+    }
+    Rect best = frame;
+    int fewest = numCutTexts(frame, around.texts);
+    double nearest = 0;
+    for (const double each : starts) {
+        Rect moved = frame;
+        (vertical ? moved.x : moved.y) = each;
+        const int cut = numCutTexts(moved, around.texts);
+        const double shift = std::abs(each - start);
+        if (allowed(moved) && (cut < fewest || (cut == fewest && shift < nearest))) {
+            best = moved;
+            fewest = cut;
+            nearest = shift;
+        }
+    }
+    return best;
+}
 
 CalloutPlacement place(const Surroundings& around, const CalloutOptions& options) {
     const Rect& origin = around.origin;
@@ -143,6 +231,20 @@ CalloutPlacement place(const Surroundings& around, const CalloutOptions& options
         side = opposite(side);
         frame = frameOn(side);
     }
+    if (!options.keepsTextsWhole || numCutTexts(frame, around.texts) == 0) {
+        return {side, frame};
+    }
+    frame = cutFewestTexts(frame, side, around);
+    if (options.side != CalloutSide::Any || numCutTexts(frame, around.texts) == 0) {
+        return {side, frame};
+    }
+    for (CalloutSide each : SIDES_BY_PREFERENCE) {
+        const Rect moved = cutFewestTexts(frameOn(each), each, around);
+        const bool allowed = !covers(moved, origin) && (!around.clear || moved.intersected(*around.clear).isEmpty());
+        if (allowed && numCutTexts(moved, around.texts) == 0) {
+            return {each, moved};
+        }
+    }
     return {side, frame};
 }
 
@@ -173,7 +275,8 @@ CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const 
                   arrowLength(),
                   arrowInset(),
                   roomOnStage(options),
-                  options.keepsClearOf},
+                  options.keepsClearOf,
+                  options.keepsTextsWhole ? textsInSight(nullptr, {}) : std::vector<Rect>{}},
                  options);
 }
 
@@ -266,13 +369,15 @@ void Callout::layOut() {
     if (mOptions.keepsClearOf) {
         clear = fromStage.apply(*mOptions.keepsClearOf);
     }
-    const CalloutPlacement placement = place({origin,
-                                              {width(), height()},
-                                              arrowLength() * scaleX(),
-                                              arrowInset() * scaleX(),
-                                              fromStage.apply(roomOnStage(mOptions)),
-                                              clear},
-                                             mOptions);
+    const CalloutPlacement placement =
+        place({origin,
+               {width(), height()},
+               arrowLength() * scaleX(),
+               arrowInset() * scaleX(),
+               fromStage.apply(roomOnStage(mOptions)),
+               clear,
+               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{}},
+              mOptions);
     mSide = placement.side;
     const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);

@@ -39,6 +39,9 @@ struct CalloutOptions {
     /// A part of the stage that a callout of side `Any` leaves in sight, on the first side that keeps both it and the
     /// origin clear, if one does.
     std::optional<Rect> keepsClearOf;
+    /// It moves along its side, as far as its arrow still reaches the origin, or else takes another side if it may
+    /// stand on any, so that each text beneath it is either wholly covered or wholly in sight.
+    bool keepsTextsWhole = false;
 };
 
 /// Where a callout stands: its side of the origin and its frame, the arrow left out.

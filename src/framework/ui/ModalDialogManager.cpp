@@ -87,7 +87,8 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
         return false;
     mMortlinTutorialClosedCB = std::move(onCloseCB);
     mMortlinTutorial = make<CmpMortlinTutorial>(type, Callback<>{this, &ModalDialogManager::closeMortlinTutorial});
-    CalloutOptions options{.side = direction, .keepsOriginClear = true, .closesOnOutsideTouch = false};
+    CalloutOptions options{
+        .side = direction, .keepsOriginClear = true, .closesOnOutsideTouch = false, .keepsTextsWhole = true};
     mMortlinTutorial->standClearOf(origin, options);
     options.stageMargins = mMortlinTutorial->calloutMargins();
     mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, options);

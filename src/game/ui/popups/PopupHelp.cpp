@@ -263,9 +263,10 @@ void PopupHelp::addBoardIcons() {
 
 void PopupHelp::explain(CmpHelpIcon& icon) {
     closeCallout();
-    mCallout =
-        Callout::show(createExplanation(icon), &icon,
-                      {.side = sideFor(icon.category()), .keepsClearOf = matrixTo(nullptr).apply(mCloseButtonArea)});
+    mCallout = Callout::show(createExplanation(icon), &icon,
+                             {.side = sideFor(icon.category()),
+                              .keepsClearOf = matrixTo(nullptr).apply(mCloseButtonArea),
+                              .keepsTextsWhole = true});
 }
 
 void PopupHelp::closeCallout() {
