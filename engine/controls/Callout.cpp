@@ -140,11 +140,6 @@ std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromSt
     return found;
 }
 
-int numCutTexts(const Rect& frame, const std::vector<Rect>& texts) {
-    return static_cast<int>(std::ranges::count_if(
-        texts, [&](const Rect& text) { return !text.intersected(frame).isEmpty() && !isWithin(text, frame); }));
-}
-
 /// What a callout's place depends on, in the coordinates of its parent.
 struct Surroundings {
     Rect origin;
@@ -155,7 +150,23 @@ struct Surroundings {
     std::optional<Rect> clear;
     /// Only where it keeps texts whole.
     std::vector<Rect> texts;
+    std::optional<Rect> overhang;
 };
+
+int numCutTexts(const Rect& frame, const Surroundings& around) {
+    std::optional<Rect> overhang;
+    if (around.overhang) {
+        overhang = Rect{frame.x + around.overhang->x, frame.y + around.overhang->y, around.overhang->width,
+                        around.overhang->height};
+    }
+    return static_cast<int>(std::ranges::count_if(around.texts, [&](const Rect& text) {
+        // What the frame covers whole, nothing more can hide.
+        if (isWithin(text, frame)) {
+            return false;
+        }
+        return !text.intersected(frame).isEmpty() || (overhang && !text.intersected(*overhang).isEmpty());
+    }));
+}
 
 /// Where along its side `frame` cuts the fewest texts, the nearest such place first.
 Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& around) {
@@ -185,12 +196,12 @@ Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& aro
         }
     }
     Rect best = frame;
-    int fewest = numCutTexts(frame, around.texts);
+    int fewest = numCutTexts(frame, around);
     double nearest = 0;
     for (const double each : starts) {
         Rect moved = frame;
         (vertical ? moved.x : moved.y) = each;
-        const int cut = numCutTexts(moved, around.texts);
+        const int cut = numCutTexts(moved, around);
         const double shift = std::abs(each - start);
         if (allowed(moved) && (cut < fewest || (cut == fewest && shift < nearest))) {
             best = moved;
@@ -231,17 +242,17 @@ CalloutPlacement place(const Surroundings& around, const CalloutOptions& options
         side = opposite(side);
         frame = frameOn(side);
     }
-    if (!options.keepsTextsWhole || numCutTexts(frame, around.texts) == 0) {
+    if (!options.keepsTextsWhole || numCutTexts(frame, around) == 0) {
         return {side, frame};
     }
     frame = cutFewestTexts(frame, side, around);
-    if (options.side != CalloutSide::Any || numCutTexts(frame, around.texts) == 0) {
+    if (options.side != CalloutSide::Any || numCutTexts(frame, around) == 0) {
         return {side, frame};
     }
     for (CalloutSide each : SIDES_BY_PREFERENCE) {
         const Rect moved = cutFewestTexts(frameOn(each), each, around);
         const bool allowed = !covers(moved, origin) && (!around.clear || moved.intersected(*around.clear).isEmpty());
-        if (allowed && numCutTexts(moved, around.texts) == 0) {
+        if (allowed && numCutTexts(moved, around) == 0) {
             return {each, moved};
         }
     }
@@ -276,7 +287,8 @@ CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const 
                   arrowInset(),
                   roomOnStage(options),
                   options.keepsClearOf,
-                  options.keepsTextsWhole ? textsInSight(nullptr, {}) : std::vector<Rect>{}},
+                  options.keepsTextsWhole ? textsInSight(nullptr, {}) : std::vector<Rect>{},
+                  options.overhang},
                  options);
 }
 
@@ -369,6 +381,11 @@ void Callout::layOut() {
     if (mOptions.keepsClearOf) {
         clear = fromStage.apply(*mOptions.keepsClearOf);
     }
+    std::optional<Rect> overhang;
+    if (mOptions.overhang) {
+        overhang = Rect{mOptions.overhang->x * scaleX(), mOptions.overhang->y * scaleY(),
+                        mOptions.overhang->width * scaleX(), mOptions.overhang->height * scaleY()};
+    }
     const CalloutPlacement placement =
         place({origin,
                {width(), height()},
@@ -376,7 +393,8 @@ void Callout::layOut() {
                arrowInset() * scaleX(),
                fromStage.apply(roomOnStage(mOptions)),
                clear,
-               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{}},
+               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
+               overhang},
               mOptions);
     mSide = placement.side;
     const Rect& frame = placement.frame;

@@ -42,6 +42,9 @@ struct CalloutOptions {
     /// It moves along its side, as far as its arrow still reaches the origin, or else takes another side if it may
     /// stand on any, so that each text beneath it is either wholly covered or wholly in sight.
     bool keepsTextsWhole = false;
+    /// A part of its content that reaches out of the frame, from the frame's top left corner. Where it keeps texts
+    /// whole, it also keeps this part off every text.
+    std::optional<Rect> overhang;
 };
 
 /// Where a callout stands: its side of the origin and its frame, the arrow left out.

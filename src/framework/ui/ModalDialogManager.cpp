@@ -90,8 +90,7 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
     CalloutOptions options{
         .side = direction, .keepsOriginClear = true, .closesOnOutsideTouch = false, .keepsTextsWhole = true};
     mMortlinTutorial->standClearOf(origin, options);
-    options.stageMargins = mMortlinTutorial->calloutMargins();
-    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, options);
+    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, mMortlinTutorial->calloutOptions(options));
     updateLayer();
     return true;
 }

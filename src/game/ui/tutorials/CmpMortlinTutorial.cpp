@@ -61,26 +61,35 @@ void CmpMortlinTutorial::standClearOf(const DisplayObject* target, const Callout
 
 void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options) {
     const Size size{COMPONENT_WIDTH, COMPONENT_HEIGHT};
-    options.stageMargins = calloutMargins();
+    const auto heroArea = [&] {
+        const Rect frame = Callout::placement(size, target, calloutOptions(options)).frame;
+        const Rect hero = heroOverhang();
+        return Rect{frame.x + hero.x, frame.y + hero.y, hero.width, hero.height};
+    };
     // A touch of the battle's hero's feet is no harm.
-    if (heroArea(Callout::placement(size, target, options).frame).intersected(fighter).isEmpty())
+    if (heroArea().intersected(fighter).isEmpty())
         return;
     // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
     mHeroOnRight = true;
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
     mLeftRoom = std::min({fighter.right(), target.center().x - Callout::arrowInset(), widest});
     // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
-    options.stageMargins = calloutMargins();
-    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea(Callout::placement(size, target, options).frame).y);
+    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea().y);
 }
 
-Rect CmpMortlinTutorial::heroArea(const Rect& frame) const {
+CalloutOptions CmpMortlinTutorial::calloutOptions(CalloutOptions options) const {
+    options.stageMargins = calloutMargins();
+    options.overhang = heroOverhang();
+    return options;
+}
+
+Rect CmpMortlinTutorial::heroOverhang() const {
     const Texture* picture = themePicture("mortlin_tutorial");
     const double padding = Callout::framePadding();
     // Turned round on the right, he reaches as far out of the content as on the left.
     const double x = mHeroOnRight ? COMPONENT_WIDTH - HERO_X - picture->width() : HERO_X;
-    return {frame.x + padding + x, frame.y + padding + (COMPONENT_HEIGHT - picture->height()) / 2, picture->width(),
-            picture->height()};
+    const double y = toInt((COMPONENT_HEIGHT - picture->height()) / 2) + toInt(mHeroDrop);
+    return {padding + x, padding + y, picture->width(), picture->height()};
 }
 
 CalloutMargins CmpMortlinTutorial::calloutMargins() const {
