@@ -271,10 +271,6 @@ double Callout::arrowInset() {
     return CORNER_ROOM + ControlTheme::current().callout.arrow->width() / 2;
 }
 
-double Callout::reach(double contentDepth) {
-    return contentDepth + 2 * framePadding() + arrowLength();
-}
-
 double Callout::framePadding() {
     return ControlTheme::current().callout.padding;
 }

@@ -70,8 +70,6 @@ public:
     static void setStageMargin(double margin);
     /// How near to either end of the frame's side the middle of the arrow may come.
     static double arrowInset();
-    /// How far from the side of its origin the frame around content of `contentDepth` ends, the arrow included.
-    static double reach(double contentDepth);
     /// The frame's room around its content on each side.
     static double framePadding();
     /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`.
