@@ -5,11 +5,14 @@
 #include "engine/controls/LayoutOrder.h"
 #include "engine/core/RunState.h"
 #include "engine/display/InputEvents.h"
+#include "engine/display/NineSliceImage.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextSprite.h"
 
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -89,6 +92,173 @@ CalloutSide roomiestSide(const Rect& origin, Size size, double distance, const R
                              [&](CalloutSide a, CalloutSide b) { return push(a) < push(b); });
 }
 
+/// The part of the stage that a callout with `options` keeps inside.
+Rect roomOnStage(const CalloutOptions& options) {
+    const double shared = Callout::stageMargin();
+    const CalloutMargins margins = options.stageMargins.value_or(CalloutMargins{shared, shared, shared, shared});
+    return {margins.left, margins.top, stage().stageWidth() - margins.left - margins.right,
+            stage().stageHeight() - margins.top - margins.bottom};
+}
+
+/// How far the frame stands from its origin.
+double arrowLength() {
+    const CalloutStyle& style = ControlTheme::current().callout;
+    return style.arrow->height() - style.arrowOverlap;
+}
+
+bool isWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// Where the texts in sight lie on the stage, those in `except` left out. A panel painted later hides those that lie
+/// wholly on it.
+void findTexts(const DisplayObject& object, const DisplayObject* except, std::vector<Rect>& found) {
+    if (&object == except || !object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (const auto* text = dynamic_cast<const TextSprite*>(&object); text && !text->glyphBounds().isEmpty()) {
+        found.push_back(text->matrixTo(nullptr).apply(text->glyphBounds()));
+    }
+    if (dynamic_cast<const NineSliceImage*>(&object)) {
+        const Rect panel = object.boundsIn(nullptr);
+        std::erase_if(found, [&](const Rect& text) { return isWithin(text, panel); });
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const Ref<DisplayObject>& child : sprite->children()) {
+            findTexts(*child, except, found);
+        }
+    }
+}
+
+std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromStage) {
+    std::vector<Rect> found;
+    findTexts(stage(), except, found);
+    for (Rect& text : found) {
+        text = fromStage.apply(text);
+    }
+    return found;
+}
+
+/// What a callout's place depends on, in the coordinates of its parent.
+struct Surroundings {
+    Rect origin;
+    Size size;
+    double distance;
+    double arrowInset;
+    Rect room;
+    std::optional<Rect> clear;
+    /// Only where it keeps texts whole.
+    std::vector<Rect> texts;
+    std::optional<Rect> overhang;
+};
+
+int numCutTexts(const Rect& frame, const Surroundings& around) {
+    std::optional<Rect> overhang;
+    if (around.overhang) {
+        overhang = Rect{frame.x + around.overhang->x, frame.y + around.overhang->y, around.overhang->width,
+                        around.overhang->height};
+    }
+    return static_cast<int>(std::ranges::count_if(around.texts, [&](const Rect& text) {
+        // What the frame covers whole, nothing more can hide.
+        if (isWithin(text, frame)) {
+            return false;
+        }
+        return !text.intersected(frame).isEmpty() || (overhang && !text.intersected(*overhang).isEmpty());
+    }));
+}
+
+/// Where along its side `frame` cuts the fewest texts, the nearest such place first.
+Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& around) {
+    const bool vertical = isVertical(side);
+    const double start = vertical ? frame.x : frame.y;
+    const double length = vertical ? frame.width : frame.height;
+    const double target = vertical ? around.origin.center().x : around.origin.center().y;
+    const double roomStart = vertical ? around.room.x : around.room.y;
+    const double roomEnd = vertical ? around.room.right() : around.room.bottom();
+    // The arrow keeps to its inset from either end, and the frame to its room.
+    const double lowest = std::max(target + around.arrowInset - length, roomStart);
+    const double highest = std::min(target - around.arrowInset, roomEnd - length);
+    if (lowest > highest) {
+        return frame;
+    }
+    const bool clearAlready = !around.clear || frame.intersected(*around.clear).isEmpty();
+    const auto allowed = [&](const Rect& moved) {
+        return !covers(moved, around.origin) && (!clearAlready || moved.intersected(*around.clear).isEmpty());
+    };
+    // Each text is left in sight on either side of the frame, or taken whole from either end.
+    std::vector<double> starts;
+    for (const Rect& text : around.texts) {
+        const double from = vertical ? text.x : text.y;
+        const double to = vertical ? text.right() : text.bottom();
+        for (const double each : {to, from - length, from, to - length}) {
+            starts.push_back(std::clamp(each, lowest, highest));
+        }
+    }
+    Rect best = frame;
+    int fewest = numCutTexts(frame, around);
+    double nearest = 0;
+    for (const double each : starts) {
+        Rect moved = frame;
+        (vertical ? moved.x : moved.y) = each;
+        const int cut = numCutTexts(moved, around);
+        const double shift = std::abs(each - start);
+        if (allowed(moved) && (cut < fewest || (cut == fewest && shift < nearest))) {
+            best = moved;
+            fewest = cut;
+            nearest = shift;
+        }
+    }
+    return best;
+}
+
+CalloutPlacement place(const Surroundings& around, const CalloutOptions& options) {
+    const Rect& origin = around.origin;
+    const auto frameOn = [&](CalloutSide side) {
+        return moveInto(
+            lean(placeBeside(origin, side, around.size, around.distance), side, options.lean, around.arrowInset),
+            around.room);
+    };
+    CalloutSide side = options.side == CalloutSide::Any
+                           ? roomiestSide(origin, around.size, around.distance, around.room)
+                           : options.side;
+    Rect frame = frameOn(side);
+    if (around.clear && options.side == CalloutSide::Any) {
+        const auto leavesClear = [&](const Rect& each) {
+            return each.intersected(*around.clear).isEmpty() && !covers(each, origin);
+        };
+        if (!leavesClear(frame)) {
+            for (CalloutSide each : SIDES_BY_PREFERENCE) {
+                if (leavesClear(frameOn(each))) {
+                    side = each;
+                    frame = frameOn(each);
+                    break;
+                }
+            }
+        }
+    }
+    if (options.keepsOriginClear && options.side != CalloutSide::Any && covers(frame, origin) &&
+        !covers(frameOn(opposite(side)), origin)) {
+        side = opposite(side);
+        frame = frameOn(side);
+    }
+    if (!options.keepsTextsWhole || numCutTexts(frame, around) == 0) {
+        return {side, frame};
+    }
+    frame = cutFewestTexts(frame, side, around);
+    if (options.side != CalloutSide::Any || numCutTexts(frame, around) == 0) {
+        return {side, frame};
+    }
+    for (CalloutSide each : SIDES_BY_PREFERENCE) {
+        const Rect moved = cutFewestTexts(frameOn(each), each, around);
+        const bool allowed = !covers(moved, origin) && (!around.clear || moved.intersected(*around.clear).isEmpty());
+        if (allowed && numCutTexts(moved, around) == 0) {
+            return {each, moved};
+        }
+    }
+    return {side, frame};
+}
+
 } // namespace
 
 Ref<Callout> Callout::show(DisplayObject* content, DisplayObject* origin, CalloutOptions options) {
@@ -101,13 +271,21 @@ double Callout::arrowInset() {
     return CORNER_ROOM + ControlTheme::current().callout.arrow->width() / 2;
 }
 
-double Callout::reach(double contentDepth) {
-    const CalloutStyle& style = ControlTheme::current().callout;
-    return contentDepth + 2 * style.padding + style.arrow->height() - style.arrowOverlap;
-}
-
 double Callout::framePadding() {
     return ControlTheme::current().callout.padding;
+}
+
+CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options) {
+    const double padding = framePadding();
+    return place({origin,
+                  {contentSize.width + 2 * padding, contentSize.height + 2 * padding},
+                  arrowLength(),
+                  arrowInset(),
+                  roomOnStage(options),
+                  options.keepsClearOf,
+                  options.keepsTextsWhole ? textsInSight(nullptr, {}) : std::vector<Rect>{},
+                  options.overhang},
+                 options);
 }
 
 double Callout::stageMargin() {
@@ -121,7 +299,6 @@ void Callout::setStageMargin(double margin) {
 Callout::Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options)
     : mOptions(options), mSide(options.side), mContent(content), mOrigin(origin) {
     const CalloutStyle& style = ControlTheme::current().callout;
-    mArrowOverlap = style.arrowOverlap;
     mPadding = style.padding;
     mFrame = style.frame.createImage();
     addChild(mFrame);
@@ -195,37 +372,28 @@ void Callout::layOut() {
         mOriginArea = mOrigin->boundsIn(nullptr);
     }
     const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
-    const Rect room = fromStage.apply(this->room());
     const Rect origin = fromStage.apply(mOriginArea);
-    const Size size{width(), height()};
-    const double distance = arrowLength() * scaleX();
-    const double arrowInset = (CORNER_ROOM + mArrow->pivotX()) * scaleX();
-    const auto frameOn = [&](CalloutSide side) {
-        return moveInto(lean(placeBeside(origin, side, size, distance), side, mOptions.lean, arrowInset), room);
-    };
-
-    mSide = mOptions.side == CalloutSide::Any ? roomiestSide(origin, size, distance, room) : mOptions.side;
-    Rect frame = frameOn(mSide);
-    if (mOptions.keepsClearOf && mOptions.side == CalloutSide::Any) {
-        const Rect clear = fromStage.apply(*mOptions.keepsClearOf);
-        const auto leavesClear = [&](const Rect& each) {
-            return each.intersected(clear).isEmpty() && !covers(each, origin);
-        };
-        if (!leavesClear(frame)) {
-            for (CalloutSide side : SIDES_BY_PREFERENCE) {
-                if (leavesClear(frameOn(side))) {
-                    mSide = side;
-                    frame = frameOn(side);
-                    break;
-                }
-            }
-        }
+    std::optional<Rect> clear;
+    if (mOptions.keepsClearOf) {
+        clear = fromStage.apply(*mOptions.keepsClearOf);
     }
-    if (mOptions.keepsOriginClear && mOptions.side != CalloutSide::Any && covers(frame, origin) &&
-        !covers(frameOn(opposite(mSide)), origin)) {
-        mSide = opposite(mSide);
-        frame = frameOn(mSide);
+    std::optional<Rect> overhang;
+    if (mOptions.overhang) {
+        overhang = Rect{mOptions.overhang->x * scaleX(), mOptions.overhang->y * scaleY(),
+                        mOptions.overhang->width * scaleX(), mOptions.overhang->height * scaleY()};
     }
+    const CalloutPlacement placement =
+        place({origin,
+               {width(), height()},
+               arrowLength() * scaleX(),
+               arrowInset() * scaleX(),
+               fromStage.apply(roomOnStage(mOptions)),
+               clear,
+               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
+               overhang},
+              mOptions);
+    mSide = placement.side;
+    const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);
     placeArrow(localMatrix().inverted().apply(origin.center()));
 }
@@ -245,7 +413,7 @@ void Callout::fitFrameToContent() {
 void Callout::placeArrow(Point target) {
     const Rect frame = mFrame->bounds();
     const double length = isVertical(mSide) ? frame.width : frame.height;
-    const double inset = std::min(CORNER_ROOM + mArrow->pivotX(), length / 2);
+    const double inset = std::min(arrowInset(), length / 2);
     const double along = std::clamp(isVertical(mSide) ? target.x : target.y, inset, length - inset);
     const auto put = [this](double x, double y, double quarterTurns) {
         mArrow->setPosition(x, y);
@@ -260,17 +428,6 @@ void Callout::placeArrow(Point target) {
     }
     // A callout that the stage's edge has pushed over its origin has nothing to point at.
     mArrow->setVisible(!frame.contains(target));
-}
-
-Rect Callout::room() const {
-    const double shared = stageMargin();
-    const CalloutMargins margins = mOptions.stageMargins.value_or(CalloutMargins{shared, shared, shared, shared});
-    return {margins.left, margins.top, stage().stageWidth() - margins.left - margins.right,
-            stage().stageHeight() - margins.top - margins.bottom};
-}
-
-double Callout::arrowLength() const {
-    return mArrow->texture()->height() - mArrowOverlap;
 }
 
 } // namespace engine

@@ -39,6 +39,18 @@ struct CalloutOptions {
     /// A part of the stage that a callout of side `Any` leaves in sight, on the first side that keeps both it and the
     /// origin clear, if one does.
     std::optional<Rect> keepsClearOf;
+    /// It moves along its side, as far as its arrow still reaches the origin, or else takes another side if it may
+    /// stand on any, so that each text beneath it is either wholly covered or wholly in sight.
+    bool keepsTextsWhole = false;
+    /// A part of its content that reaches out of the frame, from the frame's top left corner. Where it keeps texts
+    /// whole, it also keeps this part off every text.
+    std::optional<Rect> overhang;
+};
+
+/// Where a callout stands: its side of the origin and its frame, the arrow left out.
+struct CalloutPlacement {
+    CalloutSide side;
+    Rect frame;
 };
 
 /// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
@@ -58,10 +70,10 @@ public:
     static void setStageMargin(double margin);
     /// How near to either end of the frame's side the middle of the arrow may come.
     static double arrowInset();
-    /// How far from the side of its origin the frame around content of `contentDepth` ends, the arrow included.
-    static double reach(double contentDepth);
     /// The frame's room around its content on each side.
     static double framePadding();
+    /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`.
+    static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options);
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);
@@ -89,8 +101,6 @@ private:
     void layOut();
     void fitFrameToContent();
     void placeArrow(Point target);
-    double arrowLength() const;
-    Rect room() const;
 
     CalloutOptions mOptions;
     CalloutSide mSide;
@@ -100,7 +110,6 @@ private:
     Rect mOriginArea;
     Ref<NineSliceImage> mFrame;
     Ref<Image> mArrow;
-    double mArrowOverlap;
     double mPadding;
     bool mRevealed = false;
 };

@@ -1,9 +1,12 @@
 #include "engine/controls/Callout.h"
+#include "framework/states/StateType.h"
 #include "framework/ui/PopupManager.h"
 #include "game/CurrentBattle.h"
 #include "game/location/PlayerSprite.h"
 #include "game/tiles/LetterTile.h"
 #include "game/tiles/TileBoard.h"
+#include "game/ui/battle/CmpEnemySkill.h"
+#include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/popups/PopupAwardBookXp.h"
 #include "tests/support/game/MapGame.h"
 
@@ -137,6 +140,47 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
         game.step();
         for (const auto& [other, place] : others)
             EXPECT_EQ(other->boundsIn(nullptr), place) << "another callout moved as the hint closed";
+    }
+}
+
+TEST(HintPlacement, TheNameOfAnEnemysSkillGivesWayToAHintOrTheHelpWhoseTargetItWouldCover) {
+    const struct {
+        const View& view;
+        /// Where it names the skill over the enemy's head, the crystals of the top row lie clear of it.
+        bool nameStaysInSight;
+    } cases[] = {{SMALL, false}, {WIDE, true}, {DESKTOP, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view.name);
+        MapGame game(c.view.options);
+        game.save().CrystalsUnlocked = true;
+        game.forget(TILE_CRYSTAL);
+        game.walk("E1,E1,G");
+        game.waitForTurn();
+        game.hero().StatBaseCrystalSpawnChance = 100;
+        game.hero().StatDamageMultiplier = 0.01;
+        game.setBoard("CATSE ROUND LIMPB");
+        game.spellWord("CAT");
+        game.submitWord();
+        // The crystals come as the top row refills, and the enemy acts while the hint is read.
+        game.waitFor("the hint", [&] { return game.tutorial() == TILE_CRYSTAL; });
+        game.waitForState(StateType::ENEMY_ACT);
+        game.step();
+        const Rect crystal = hintCallout().origin()->boundsIn(nullptr);
+        const CmpEnemySkill* name = game.find<CmpEnemySkill>();
+        EXPECT_EQ(name != nullptr, c.nameStaysInSight);
+        if (name)
+            EXPECT_FALSE(overlaps(name->boundsIn(nullptr), crystal));
+
+        // Nor does it hide what the help explains, and it is back once the help is left.
+        game.closeTutorial();
+        game.step();
+        ASSERT_EQ(game.battle().currentStateId(), StateType::ENEMY_ACT);
+        ASSERT_NE(game.find<CmpEnemySkill>(), nullptr);
+        game.tap(CurrentBattle::hud().helpButton());
+        game.advance(GameDriver::SETTLE_SECONDS);
+        EXPECT_EQ(game.find<CmpEnemySkill>(), nullptr);
+        game.tapToken("button_exit_help");
+        EXPECT_NE(game.find<CmpEnemySkill>(), nullptr);
     }
 }
 

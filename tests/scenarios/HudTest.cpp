@@ -381,6 +381,25 @@ TEST(Hud, TheNameOfAnEnemysSkillLeavesItsFaceAndMostOfItInSightAtEverySize) {
     }
 }
 
+TEST(Hud, ARedrawLeavesTheNameOfAnEnemysSkillWhereItWasShown) {
+    // On the smallest stage it stands across the strip's lower edge, clear of the enemy's face.
+    HudGame game({.edition = Edition::Touch, .device = iosDevice(960, 640)});
+    game.walk("E1,G");
+    game.waitForTurn();
+    game.hero().StatDamageMultiplier = 0.01;
+    game.setBoard("CATSE ROUND LIMPB");
+    game.spellWord("CAT");
+    game.submitWord();
+    game.waitForState(StateType::ENEMY_ACT);
+    const auto* skillName = game.find<CmpEnemySkill>();
+    ASSERT_NE(skillName, nullptr);
+    const Rect shown = skillName->boundsIn(nullptr);
+
+    game.hud().invalidate();
+    game.step();
+    EXPECT_EQ(skillName->boundsIn(nullptr), shown);
+}
+
 TEST(Hud, NoFigureThatMeetsTheHeroIsLargerThanTheScoreMakesRoomFor) {
     HudGame game;
     game.walk("E1,G");

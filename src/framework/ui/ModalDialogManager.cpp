@@ -87,14 +87,16 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
         return false;
     mMortlinTutorialClosedCB = std::move(onCloseCB);
     mMortlinTutorial = make<CmpMortlinTutorial>(type, Callback<>{this, &ModalDialogManager::closeMortlinTutorial});
-    mMortlinTutorial->standClearOf(origin, direction);
-    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin,
-                                            {.side = direction,
-                                             .keepsOriginClear = true,
-                                             .closesOnOutsideTouch = false,
-                                             .stageMargins = mMortlinTutorial->calloutMargins()});
+    CalloutOptions options{
+        .side = direction, .keepsOriginClear = true, .closesOnOutsideTouch = false, .keepsTextsWhole = true};
+    mMortlinTutorial->standClearOf(origin, options);
+    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, mMortlinTutorial->calloutOptions(options));
     updateLayer();
     return true;
+}
+
+DisplayObject* ModalDialogManager::tutorialTarget() const {
+    return mMortlinTutorialCallout ? mMortlinTutorialCallout->origin() : nullptr;
 }
 
 bool ModalDialogManager::mayShowTutorial(MortlinTutorialType type) const {

@@ -28,6 +28,8 @@ public:
     bool dialogIsShowing() const { return mDialogComponent || mMortlinTutorial; }
     DisplayObject* dialog() const { return mDialogComponent; }
     CmpMortlinTutorial* tutorial() const { return mMortlinTutorial; }
+    /// What the hint shown points at, while both exist.
+    DisplayObject* tutorialTarget() const;
 
     /// Points a tutorial at `origin`. Refuses in expert mode, when the slot has seen it, and while a dialog or another
     /// tutorial shows. The tutorial still counts as showing while `onCloseCB` runs.

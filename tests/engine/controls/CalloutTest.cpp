@@ -1,4 +1,5 @@
 #include "engine/controls/Callout.h"
+#include "engine/controls/Label.h"
 #include "tests/engine/controls/ControlsFixture.h"
 
 namespace engine {
@@ -56,6 +57,41 @@ TEST_F(CalloutTest, OneThatMayChooseItsSideTakesTheFirstThatLeavesAnAreaInSight)
     // Where the area lies on every side, the roomiest one serves.
     const auto around = Callout::show(content(), origin, {.keepsClearOf = Rect{0, 0, 640, 360}});
     EXPECT_EQ(around->bounds(), (Rect{280, 190, 100, 50}));
+}
+
+TEST_F(CalloutTest, OnRequestLeavesEachTextBeneathItWholeWhereItsArrowStillReachesTheOrigin) {
+    struct Case {
+        CalloutSide side;
+        /// Where a text lies.
+        Point text;
+        const char* letters;
+        bool keepsTextsWhole;
+        Rect expected;
+        std::optional<Rect> overhang = {};
+    };
+    // Over the origin's centre at 330, the frame of 100 may begin anywhere from 244 to 316.
+    for (const Case& c : std::initializer_list<Case>{
+             // Left in sight rather than covered, for that is nearer.
+             {CalloutSide::Up, {372, 100}, "AAA", true, {272, 90, 100, 50}},
+             {CalloutSide::Up, {372, 100}, "AAA", false, {280, 90, 100, 50}},
+             // Nor may what reaches out of it lie on the text, unless the frame covers that.
+             {CalloutSide::Up, {372, 100}, "AAA", true, {302, 90, 100, 50}, Rect{100, 0, 10, 50}},
+             // Covered whole, where leaving it in sight would take the arrow off the origin.
+             {CalloutSide::Up, {340, 100}, "AAAAAA", true, {300, 90, 100, 50}},
+             // Too wide for either, it is left cut by one that must stand above; one that may stand on any side leaves
+             // below, where it would cut it, for above.
+             {CalloutSide::Down, {250, 195}, "AAAAAAAAAAAAAAAAAA", true, {280, 190, 100, 50}},
+             {CalloutSide::Any, {250, 195}, "AAAAAAAAAAAAAAAAAA", true, {280, 90, 100, 50}}}) {
+        const auto text = make<Label>(c.letters);
+        text->setPosition(c.text.x, c.text.y);
+        stage().addChild(text);
+        const auto callout =
+            Callout::show(content(), addButton(&stage(), {300, 150}),
+                          {.side = c.side, .keepsTextsWhole = c.keepsTextsWhole, .overhang = c.overhang});
+        EXPECT_EQ(callout->bounds(), c.expected);
+        text->removeFromParent();
+        callout->close();
+    }
 }
 
 TEST_F(CalloutTest, FollowsItsOriginAlsoFromInsideAScaledLayerAndRevealsItself) {

@@ -147,7 +147,7 @@ void SceneGame::showEncounterPanel(DisplayObject* panel) {
     panel->setScale(LayoutConstants::DESKTOP_SCALE);
     // Flush with the strip; on the smallest stage a little higher still, so that the help overlay's EXIT HELP, laid
     // over the help and pause buttons, keeps clear of BUY and of the panel's frame.
-    const double exitHelpTop = mGameHud->helpButton()->y() - PopupHelp::CLOSE_BUTTON_MARGIN;
+    const double exitHelpTop = PopupHelp::closeButtonArea(*mGameHud).y;
     panel->setPosition(toInt((Constants::STAGE_WIDTH - panel->width()) * 0.5),
                        toInt(std::min(LayoutConstants::LOCATION_TOP_BG_Y + LayoutConstants::LOCATION_TOP_BG_HEIGHT,
                                       exitHelpTop - EXIT_HELP_CLEARANCE - panel->height())));

@@ -24,6 +24,7 @@ constexpr double REAL_TIME_SHOW_SECONDS = 1.2;
 CmpEnemySkill::CmpEnemySkill() {
     setTouchable(false);
     setSize(PANEL_SIZE.width, PANEL_SIZE.height);
+    setVisible(false);
     addChild(Globals::Theme->createScale9ImageWindowFrame1(PANEL_SIZE.width, PANEL_SIZE.height));
     mNameLabel = add<Label>("placeholder", "DescriptionLabel");
 }
@@ -37,7 +38,17 @@ void CmpEnemySkill::setSkillDef(const DefEnemySkill& skillDef) {
         return;
     if (mHideDelayedCall)
         mHideDelayedCall->cancel();
-    mHideDelayedCall = &juggler().delayCall({this, [this] { setVisible(false); }}, REAL_TIME_SHOW_SECONDS);
+    mHideDelayedCall = &juggler().delayCall({this, [this] { hide(); }}, REAL_TIME_SHOW_SECONDS);
+}
+
+void CmpEnemySkill::giveWay(bool givingWay) {
+    mGivingWay = givingWay;
+    setVisible(mNamed && !mGivingWay);
+}
+
+void CmpEnemySkill::setNamed(bool named) {
+    mNamed = named;
+    setVisible(mNamed && !mGivingWay);
 }
 
 } // namespace runevale

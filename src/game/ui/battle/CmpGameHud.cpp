@@ -5,12 +5,15 @@
 #include "LayoutConstants.h"
 #include "Utils.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/LayoutOrder.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/Stage.h"
 #include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/PopupManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/GameSettings.h"
 #include "game/location/GameLocation.h"
@@ -29,6 +32,7 @@
 #include "game/ui/battle/StatusEffectManager.h"
 #include "game/ui/battle/ValueModifiedNotifier.h"
 #include "game/ui/battle/ValueModifiedNotifiersManager.h"
+#include "game/ui/popups/PopupHelp.h"
 #include "game/ui/progressBars/ProgressBarHorizontal.h"
 
 #include <fmt/format.h>
@@ -116,8 +120,9 @@ void CmpGameHud::initialize() {
         createEnemyProgress();
     mPlayerHud = add<CmpPlayerHud>(mEnemyProgressBar != nullptr);
     mEnemySkillNamePanel = add<CmpEnemySkill>();
-    mEnemySkillNamePanel->setVisible(false);
+    mEnemySkillNamePanel->setY(skillPanelY());
     mEnemySkillNamePanel->setScale(LayoutConstants::DESKTOP_SCALE);
+    stage().layoutDue.add({this, &CmpGameHud::giveWayToExplanationsCB}, LayoutOrder::CALLOUTS);
     mPlayerValueModifiedNotifiersMgr = add<ValueModifiedNotifiersManager>();
 
     if (Constants::isDesktopOrWeb())
@@ -182,7 +187,7 @@ void CmpGameHud::setGameLocation(GameLocation* gameLocation) {
 void CmpGameHud::draw() {
     if (!mTileboard)
         return;
-    mEnemySkillNamePanel->setY(skillPanelY());
+    // The skill panel's place is chosen each time it is shown, by the enemy it names.
     if (mEnemyProgressBar)
         placePreviousBestMarker();
 
@@ -327,7 +332,8 @@ void CmpGameHud::showEnemySkillNamePanel(const DefEnemySkill& skillDef) {
     }
     mEnemySkillNamePanel->setY(y);
     mEnemySkillNamePanel->setSkillDef(skillDef);
-    mEnemySkillNamePanel->setVisible(true);
+    mEnemySkillNamePanel->show();
+    giveWayToExplanationsCB();
     enemy->startFlashing();
 }
 
@@ -337,7 +343,20 @@ double CmpGameHud::skillPanelY() const {
 }
 
 void CmpGameHud::hideEnemySkillNamePanel() {
-    mEnemySkillNamePanel->setVisible(false);
+    mEnemySkillNamePanel->hide();
+}
+
+void CmpGameHud::giveWayToExplanationsCB() {
+    mEnemySkillNamePanel->giveWay(skillPanelCoversAnExplainedTarget());
+}
+
+bool CmpGameHud::skillPanelCoversAnExplainedTarget() const {
+    // The help overlay explains all that is on the screen.
+    if (dynamic_cast<const PopupHelp*>(PopupManager::getInstance().activePopup()))
+        return true;
+    const DisplayObject* target = ModalDialogManager::getInstance().tutorialTarget();
+    return target && target->isOnStage() &&
+           !mEnemySkillNamePanel->boundsIn(nullptr).intersected(target->boundsIn(nullptr)).isEmpty();
 }
 
 void CmpGameHud::pauseStatusEffectMgr(bool paused) {

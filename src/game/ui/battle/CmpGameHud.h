@@ -120,6 +120,8 @@ private:
     void layOutButtons(const Rect& board);
     void placePreviousBestMarker();
     double skillPanelY() const;
+    void giveWayToExplanationsCB();
+    bool skillPanelCoversAnExplainedTarget() const;
     void showHpModified(double hpDelta, HpSetter setHeal, HpSetter setDamage);
     ValueModifiedNotifier& queueNextNotifier();
 

@@ -117,14 +117,20 @@ void PopupHelp::initialize() {
         stage().addEventListener(KeyboardEvent::KEY_DOWN, {this, &PopupHelp::keyPressedCB});
 }
 
+Rect PopupHelp::closeButtonArea(const CmpGameHud& hud) {
+    const Rect covered = hud.helpButton()->bounds().united(hud.pauseButton()->bounds());
+    return {covered.x - CLOSE_BUTTON_MARGIN, covered.y - CLOSE_BUTTON_MARGIN, covered.width + 2 * CLOSE_BUTTON_MARGIN,
+            covered.height + 2 * CLOSE_BUTTON_MARGIN};
+}
+
 void PopupHelp::createCloseButton() {
-    const Rect covered = mGameHud.helpButton()->bounds().united(mGameHud.pauseButton()->bounds());
+    const Rect area = closeButtonArea(mGameHud);
     const Ref<Button> button = add<Button>();
     button->setLabel(Localize("button_exit_help"));
     button->setLabelScale(LayoutConstants::DESKTOP_SCALE);
     button->SoundName = "menu_close";
-    button->setPosition(covered.x - CLOSE_BUTTON_MARGIN, covered.y - CLOSE_BUTTON_MARGIN);
-    button->setSize(covered.width + 2 * CLOSE_BUTTON_MARGIN, covered.height + 2 * CLOSE_BUTTON_MARGIN);
+    button->setPosition(area.x, area.y);
+    button->setSize(area.width, area.height);
     button->addEventListener(Event::TRIGGERED, {this, &PopupHelp::close});
     mCloseButtonArea = button->bounds();
 }
@@ -257,9 +263,10 @@ void PopupHelp::addBoardIcons() {
 
 void PopupHelp::explain(CmpHelpIcon& icon) {
     closeCallout();
-    mCallout =
-        Callout::show(createExplanation(icon), &icon,
-                      {.side = sideFor(icon.category()), .keepsClearOf = matrixTo(nullptr).apply(mCloseButtonArea)});
+    mCallout = Callout::show(createExplanation(icon), &icon,
+                             {.side = sideFor(icon.category()),
+                              .keepsClearOf = matrixTo(nullptr).apply(mCloseButtonArea),
+                              .keepsTextsWhole = true});
 }
 
 void PopupHelp::closeCallout() {

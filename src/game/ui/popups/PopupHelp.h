@@ -19,6 +19,9 @@ public:
 
     PopupHelp(SceneGame* gameScene, std::shared_ptr<PopupDataBase> popupData);
 
+    /// Where EXIT HELP stands: over the HUD's help and pause buttons, `CLOSE_BUTTON_MARGIN` beyond them.
+    static Rect closeButtonArea(const CmpGameHud& hud);
+
 protected:
     void initialize() override;
     void onDispose() override { closeCallout(); }

@@ -7,6 +7,8 @@
 #include "engine/controls/FocusManager.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/popups/PopupBase.h"
 #include "game/CurrentBattle.h"
 #include "game/location/PlayerSprite.h"
 #include "game/ui/Pictures.h"
@@ -16,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace runevale {
 
@@ -26,45 +29,67 @@ constexpr int HERO_X = -60;
 /// Leaves room for the hero, who stands out of the callout.
 constexpr double HERO_STAGE_MARGIN = 52;
 
+/// The battle's hero's head and body, unless a popup's window hides them: across their whole width, and over their
+/// middle, for the tip of his spear may rise above it.
+std::optional<Rect> fighterInSight() {
+    if (!CurrentBattle::exists())
+        return std::nullopt;
+    const Rect figure = CurrentBattle::heroSprite().boundsIn(nullptr);
+    const Rect upperHalf{figure.x, figure.y, figure.width, figure.height / 2};
+    const PopupBase* popup = PopupManager::getInstance().activePopup();
+    if (!popup)
+        return upperHalf;
+    const Rect window = popup->boundsIn(nullptr);
+    const bool hidden =
+        window.x <= upperHalf.x && window.right() >= upperHalf.right() && window.contains(upperHalf.center());
+    return hidden ? std::nullopt : std::optional{upperHalf};
+}
+
 } // namespace
 
 CmpMortlinTutorial::CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCloseCB)
     : CmpTutorialBase(static_cast<int>(type), std::move(onCloseCB)) {}
 
-void CmpMortlinTutorial::standClearOf(const DisplayObject* target, CalloutSide side) {
+void CmpMortlinTutorial::standClearOf(const DisplayObject* target, const CalloutOptions& options) {
     if (!target || !target->isOnStage())
         return;
     const Rect area = target->boundsIn(nullptr);
     mHeroOnRight = area.center().x < HERO_STAGE_MARGIN + Callout::arrowInset();
-    if (!mHeroOnRight && CurrentBattle::exists())
-        standClearOfTheFighter(area, side);
+    if (const std::optional<Rect> fighter = fighterInSight(); fighter && !mHeroOnRight)
+        standClearOfTheFighter(area, *fighter, options);
 }
 
-void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, CalloutSide side) {
-    const Rect fighter = CurrentBattle::heroSprite().boundsIn(nullptr);
-    const double edge = Callout::stageMargin();
-    const double reach = Callout::reach(COMPONENT_HEIGHT);
-    // A hint that finds no room under its target rises above it, as one asked to stand up does.
-    const bool fitsBelow = target.bottom() + reach <= Constants::STAGE_HEIGHT - edge;
-    const bool risesUp =
-        side == CalloutSide::Up || ((side == CalloutSide::Down || side == CalloutSide::Any) && !fitsBelow);
-    if (!risesUp)
-        return;
-    // Where he would stand, beside a frame that rises from the target and is centred over it.
-    const Texture* picture = themePicture("mortlin_tutorial");
-    const double padding = Callout::framePadding();
-    const double top = target.y - reach + padding + (COMPONENT_HEIGHT - picture->height()) / 2;
-    const double left =
-        std::max(HERO_STAGE_MARGIN, target.center().x - COMPONENT_WIDTH / 2 - padding) + padding + HERO_X;
-    // Only in front of the battle's hero's head and body; a touch of his feet is no harm.
-    if (top >= fighter.center().y || left >= fighter.right() || left + picture->width() <= fighter.x)
+void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options) {
+    const Size size{COMPONENT_WIDTH, COMPONENT_HEIGHT};
+    const auto heroArea = [&] {
+        const Rect frame = Callout::placement(size, target, calloutOptions(options)).frame;
+        const Rect hero = heroOverhang();
+        return Rect{frame.x + hero.x, frame.y + hero.y, hero.width, hero.height};
+    };
+    // A touch of the battle's hero's feet is no harm.
+    if (heroArea().intersected(fighter).isEmpty())
         return;
     // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
     mHeroOnRight = true;
-    // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
-    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - top);
-    const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * padding;
+    const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
     mLeftRoom = std::min({fighter.right(), target.center().x - Callout::arrowInset(), widest});
+    // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
+    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea().y);
+}
+
+CalloutOptions CmpMortlinTutorial::calloutOptions(CalloutOptions options) const {
+    options.stageMargins = calloutMargins();
+    options.overhang = heroOverhang();
+    return options;
+}
+
+Rect CmpMortlinTutorial::heroOverhang() const {
+    const Texture* picture = themePicture("mortlin_tutorial");
+    const double padding = Callout::framePadding();
+    // Turned round on the right, he reaches as far out of the content as on the left.
+    const double x = mHeroOnRight ? COMPONENT_WIDTH - HERO_X - picture->width() : HERO_X;
+    const double y = toInt((COMPONENT_HEIGHT - picture->height()) / 2) + toInt(mHeroDrop);
+    return {padding + x, padding + y, picture->width(), picture->height()};
 }
 
 CalloutMargins CmpMortlinTutorial::calloutMargins() const {

@@ -15,16 +15,20 @@ public:
 
     MortlinTutorialType type() const { return static_cast<MortlinTutorialType>(tutorialId()); }
     /// The hero stands on the left, unless the arrow could then not reach a target so near the stage's left edge, or
-    /// he would stand on the battle's own hero. Call it before the hint is shown on `side` of `target`.
-    void standClearOf(const DisplayObject* target, CalloutSide side);
-    /// Room on the stage for the hero, who stands out of the callout on his side.
-    CalloutMargins calloutMargins() const;
+    /// he would stand on the battle's own hero in sight. Call it before the hint is shown at `target` with `options`,
+    /// which then pass through `calloutOptions`.
+    void standClearOf(const DisplayObject* target, const CalloutOptions& options);
+    /// Room on the stage for the hero, who stands out of the callout on his side, and where he stands.
+    CalloutOptions calloutOptions(CalloutOptions options) const;
 
 protected:
     void initialize() override;
 
 private:
-    void standClearOfTheFighter(const Rect& target, CalloutSide side);
+    void standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options);
+    CalloutMargins calloutMargins() const;
+    /// Where the hero stands beside the hint's frame, from its top left corner.
+    Rect heroOverhang() const;
 
     bool mHeroOnRight = false;
     /// Where the hint keeps clear of the battle's hero, the room it leaves on the stage's left.
