@@ -16,6 +16,7 @@
 #include "game/ui/dialogs/DialogCharacterDetails.h"
 #include "game/ui/notifications/NotificationBase.h"
 #include "game/ui/screens/gameOver/CmpGameOverResults.h"
+#include "game/ui/widgets/CmpPlatedLabel.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -98,6 +99,12 @@ bool isFrame(const DisplayObject& object) {
     return false;
 }
 
+/// The soft shadow under a label is part of its text, not a panel of the screen: its fading edge may reach a
+/// neighbouring button.
+bool isTextsPlate(const DisplayObject& object) {
+    return dynamic_cast<const CmpPlatedLabel*>(object.parent()) != nullptr;
+}
+
 std::string buttonLabel(const Button& button) {
     if (!button.label().empty())
         return fmt::format("the button \"{}\"", button.label());
@@ -123,7 +130,7 @@ public:
             addText(*text, matrix, clip, order);
         else if (const auto* button = dynamic_cast<const Button*>(&object))
             addItem(Item::Kind::Button, buttonLabel(*button), object.transformedBounds(matrix), clip, order);
-        else if (dynamic_cast<const NineSliceImage*>(&object) && !inButton)
+        else if (dynamic_cast<const NineSliceImage*>(&object) && !inButton && !isTextsPlate(object))
             addItem(Item::Kind::Panel, "a panel", object.transformedBounds(matrix), clip, order);
         if (isFrame(object) && alpha >= COVER_ALPHA)
             covers.push_back({object.transformedBounds(matrix), order, true});

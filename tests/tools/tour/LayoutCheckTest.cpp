@@ -11,6 +11,7 @@
 #include "framework/ui/popups/PopupBase.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/battle/ValueModifiedNotifier.h"
+#include "game/ui/widgets/CmpPlatedLabel.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 #include "tests/support/game/GameDriver.h"
 
@@ -140,6 +141,10 @@ TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
     addButton("BUY", {150, 70, 80, 40}, *shop);
     addButton("", {500, 200, 30, 30}, *mBoard);
     addButton("EXIT HELP", {495, 195, 40, 40}, *mBoard);
+    // A badge's soft plate is part of its text, and may reach a neighbouring button.
+    Ref<CmpPlatedLabel> badge = make<CmpPlatedLabel>("NEW", "DescriptionSmallLabel", CmpPlatedLabel::BADGE_MARGINS);
+    badge->setPosition(482, 190);
+    mBoard->addChild(badge);
     EXPECT_THAT(faults(), IsEmpty());
 
     addButton("CLOSE", {210, 90, 40, 30}, *mBoard);
