@@ -182,9 +182,10 @@ Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& aro
     if (lowest > highest) {
         return frame;
     }
-    const bool clearAlready = !around.clear || frame.intersected(*around.clear).isEmpty();
+    // An area to leave in sight binds only a frame that leaves it so already.
+    const bool keepsClear = around.clear && frame.intersected(*around.clear).isEmpty();
     const auto allowed = [&](const Rect& moved) {
-        return !covers(moved, around.origin) && (!clearAlready || moved.intersected(*around.clear).isEmpty());
+        return !covers(moved, around.origin) && (!keepsClear || moved.intersected(*around.clear).isEmpty());
     };
     // Each text is left in sight on either side of the frame, or taken whole from either end.
     std::vector<double> starts;
