@@ -289,6 +289,10 @@ CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const 
                  options);
 }
 
+std::vector<Rect> Callout::textsOnStage() {
+    return textsInSight(nullptr, {});
+}
+
 double Callout::stageMargin() {
     return runState<StageMargin>().points;
 }

@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -74,6 +75,9 @@ public:
     static double framePadding();
     /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`.
     static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options);
+    /// Where on the stage the texts in sight lie, those that a panel painted over them hides whole left out: what a
+    /// callout that keeps texts whole stands clear of.
+    static std::vector<Rect> textsOnStage();
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);

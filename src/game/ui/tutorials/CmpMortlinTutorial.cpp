@@ -28,6 +28,8 @@ constexpr int TEXT_WIDTH = 240;
 constexpr int HERO_X = -60;
 /// Leaves room for the hero, who stands out of the callout.
 constexpr double HERO_STAGE_MARGIN = 52;
+/// The upper part of his picture, his head, which hides a text beneath it.
+constexpr double HEAD_SHARE = 0.5;
 
 /// The battle's hero's head and body, unless a popup's window hides them: across their whole width, and over their
 /// middle, for the tip of his spear may rise above it.
@@ -57,24 +59,48 @@ void CmpMortlinTutorial::standClearOf(const DisplayObject* target, const Callout
     mHeroOnRight = area.center().x < HERO_STAGE_MARGIN + Callout::arrowInset();
     if (const std::optional<Rect> fighter = fighterInSight(); fighter && !mHeroOnRight)
         standClearOfTheFighter(area, *fighter, options);
+    if (!mHeroOnRight && options.keepsTextsWhole)
+        standClearOfTexts(area, options);
+}
+
+Rect CmpMortlinTutorial::heroArea(const Rect& target, const CalloutOptions& options) const {
+    const Rect frame = Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options)).frame;
+    const Rect hero = heroOverhang();
+    return {frame.x + hero.x, frame.y + hero.y, hero.width, hero.height};
+}
+
+void CmpMortlinTutorial::standClearOfTexts(const Rect& target, const CalloutOptions& options) {
+    const auto standsOnAText = [&] {
+        const Rect hero = heroArea(target, options);
+        const Rect headOnly{hero.x, hero.y, hero.width, hero.height * HEAD_SHARE};
+        return std::ranges::any_of(Callout::textsOnStage(), [&](const Rect& text) {
+            const Rect common = text.intersected(headOnly);
+            return common.width > 1 && common.height > 1;
+        });
+    };
+    if (!standsOnAText())
+        return;
+    // Turned round on the right, where the frame may then reach the stage's left edge and cover the text whole.
+    mHeroOnRight = true;
+    mLeftRoom = std::min(target.center().x - Callout::arrowInset(),
+                         Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding());
+    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea(target, options).y);
+    if (standsOnAText()) {
+        mHeroOnRight = false;
+        mLeftRoom = mHeroDrop = 0;
+    }
 }
 
 void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options) {
-    const Size size{COMPONENT_WIDTH, COMPONENT_HEIGHT};
-    const auto heroArea = [&] {
-        const Rect frame = Callout::placement(size, target, calloutOptions(options)).frame;
-        const Rect hero = heroOverhang();
-        return Rect{frame.x + hero.x, frame.y + hero.y, hero.width, hero.height};
-    };
     // A touch of the battle's hero's feet is no harm.
-    if (heroArea().intersected(fighter).isEmpty())
+    if (heroArea(target, options).intersected(fighter).isEmpty())
         return;
     // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
     mHeroOnRight = true;
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
     mLeftRoom = std::min({fighter.right(), target.center().x - Callout::arrowInset(), widest});
     // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
-    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea().y);
+    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea(target, options).y);
 }
 
 CalloutOptions CmpMortlinTutorial::calloutOptions(CalloutOptions options) const {

@@ -26,6 +26,10 @@ protected:
 
 private:
     void standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options);
+    /// Turns him round where on his own side his head would lie over a text and on the other it would not.
+    void standClearOfTexts(const Rect& target, const CalloutOptions& options);
+    /// Where he stands on the stage beside the hint at `target`.
+    Rect heroArea(const Rect& target, const CalloutOptions& options) const;
     CalloutMargins calloutMargins() const;
     /// Where the hero stands beside the hint's frame, from its top left corner.
     Rect heroOverhang() const;
