@@ -4,6 +4,7 @@
 
 #include "tools/tour/Tour.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace runevale {
@@ -36,6 +37,32 @@ std::vector<View> views() {
     };
 }
 
+/// A fault that the game's fixed rules force on one picture, and why. A hint keeps 52 points from every edge of the
+/// stage, is 300 wide and stands on the side of its target that it is given, and its hero stands beside its frame; on
+/// these pictures no place along that side keeps him off the texts. The tour prints such a fault without failing, and
+/// fails where it no longer happens, so that the list holds only what is true.
+struct Allowance {
+    std::string_view view;
+    std::string_view picture;
+    /// What the fault says lies where.
+    std::string_view over;
+    std::string_view why;
+};
+
+constexpr Allowance ALLOWANCES[] = {
+    {"desktop", "tutorial-46", "the face of mortlin_tutorial (294,168 61x46) lies over the text \"STATS\"",
+     "the switch-slot hint points up at the book by the left edge, so its frame is held to the edge, and its hero, "
+     "on its right, stands on the menu's column of buttons wherever he drops"},
+    {"small", "tutorial-34", "the face of mortlin_tutorial (124,142 61x46) lies over the text \"Best word",
+     "the map hint stands above MAP inside the results: on the frame's left its hero stands on the rows' names, on "
+     "its right on their values"},
+};
+
+bool allows(const Allowance& allowance, const View& view, std::string_view fault) {
+    return allowance.view == view.name && fault.starts_with(fmt::format("{}: ", allowance.picture)) &&
+           fault.find(allowance.over) != std::string_view::npos;
+}
+
 bool visit(const Stop& stop, const View& view, const std::filesystem::path& folder, const FaceTable& faces) {
     try {
         std::filesystem::create_directories(folder / view.name);
@@ -45,9 +72,29 @@ bool visit(const Stop& stop, const View& view, const std::filesystem::path& fold
         fmt::print("{} {}: {} texts cut by a frame\n", view.name, stop.name, camera.cutTexts().size());
         for (const std::string& text : camera.cutTexts())
             fmt::print("{} {}\n", view.name, text);
-        for (const std::string& fault : camera.layoutFaults())
-            fmt::print(stderr, "{} {}\n", view.name, fault);
-        return camera.layoutFaults().empty();
+        bool passed = true;
+        for (const std::string& fault : camera.layoutFaults()) {
+            const auto allowance =
+                std::ranges::find_if(ALLOWANCES, [&](const Allowance& each) { return allows(each, view, fault); });
+            if (allowance == std::end(ALLOWANCES)) {
+                fmt::print(stderr, "{} {}\n", view.name, fault);
+                passed = false;
+            } else {
+                fmt::print("{} {}, allowed where {}\n", view.name, fault, allowance->why);
+            }
+        }
+        for (const Allowance& allowance : ALLOWANCES) {
+            const bool ofThisVisit =
+                allowance.view == view.name && allowance.picture.starts_with(fmt::format("{}-", stop.name));
+            if (ofThisVisit && std::ranges::none_of(camera.layoutFaults(), [&](const std::string& fault) {
+                    return allows(allowance, view, fault);
+                })) {
+                fmt::print(stderr, "{} {}: no longer shows what was allowed there, {}\n", view.name, allowance.picture,
+                           allowance.over);
+                passed = false;
+            }
+        }
+        return passed;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {}: {}\n", view.name, stop.name, error.what());
         return false;
