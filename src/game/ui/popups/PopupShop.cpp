@@ -170,9 +170,9 @@ void PopupShop::showShopkeeperTutorial() {
     if (!Constants::SHOW_TUTORIALS || shopperSave().ExpertMode || shopperSave().tutorialHasBeenViewed(type))
         return;
     tutorialClosedCB();
-    mTutorialCallout =
-        Callout::show(make<CmpShopkeeperTutorial>(type, Callback<>{this, &PopupShop::tutorialClosedCB}), mShopkeeper,
-                      {.side = CalloutSide::Left, .modal = true, .closesOnOutsideTouch = false});
+    mTutorialCallout = Callout::show(
+        make<CmpShopkeeperTutorial>(type, Callback<>{this, &PopupShop::tutorialClosedCB}), mShopkeeper,
+        {.side = CalloutSide::Left, .modal = true, .closesOnOutsideTouch = false, .keepsTextsWhole = true});
 }
 
 void PopupShop::showGems(double gems) {
