@@ -50,6 +50,14 @@ public:
         waitUntilLoaded();
     }
     bool isExplaining() const { return find<Callout>() != nullptr; }
+    /// A feeble word, so that the enemy lives to show the name of its skill.
+    void letTheEnemyAct() {
+        hero().StatDamageMultiplier = 0.01;
+        setBoard("CATSE ROUND LIMPB");
+        spellWord("CAT");
+        submitWord();
+        waitForState(StateType::ENEMY_ACT);
+    }
 };
 
 TEST(Hud, AStageIsPlayedByKeyboardAloneThroughItsHints) {
@@ -342,11 +350,7 @@ TEST(Hud, ABossesBarTheNameOfItsSkillAndTheScoreLeaveItsFaceClearAtEverySize) {
         const Rect head{figure.x, figure.y, figure.width, figure.height * 0.5};
         EXPECT_TRUE(score->matrixTo(nullptr).apply(score->glyphBounds()).intersected(head).isEmpty());
 
-        game.hero().StatDamageMultiplier = 0.01;
-        game.setBoard("CATSE ROUND LIMPB");
-        game.spellWord("CAT");
-        game.submitWord();
-        game.waitForState(StateType::ENEMY_ACT);
+        game.letTheEnemyAct();
         const auto* skillName = game.find<CmpEnemySkill>();
         ASSERT_NE(skillName, nullptr);
         EXPECT_FALSE(meetsFace(*skillName));
@@ -364,11 +368,7 @@ TEST(Hud, TheNameOfAnEnemysSkillLeavesItsFaceAndMostOfItInSightAtEverySize) {
             HudGame game(options);
             game.walk(timeline);
             game.waitForTurn();
-            game.hero().StatDamageMultiplier = 0.01;
-            game.setBoard("CATSE ROUND LIMPB");
-            game.spellWord("CAT");
-            game.submitWord();
-            game.waitForState(StateType::ENEMY_ACT);
+            game.letTheEnemyAct();
 
             const Rect figure = CurrentBattle::obstacle().boundsIn(nullptr);
             const auto* skillName = game.find<CmpEnemySkill>();
@@ -386,11 +386,7 @@ TEST(Hud, ARedrawLeavesTheNameOfAnEnemysSkillWhereItWasShown) {
     HudGame game({.edition = Edition::Touch, .device = iosDevice(960, 640)});
     game.walk("E1,G");
     game.waitForTurn();
-    game.hero().StatDamageMultiplier = 0.01;
-    game.setBoard("CATSE ROUND LIMPB");
-    game.spellWord("CAT");
-    game.submitWord();
-    game.waitForState(StateType::ENEMY_ACT);
+    game.letTheEnemyAct();
     const auto* skillName = game.find<CmpEnemySkill>();
     ASSERT_NE(skillName, nullptr);
     const Rect shown = skillName->boundsIn(nullptr);
