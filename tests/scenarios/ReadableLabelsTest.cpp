@@ -72,6 +72,12 @@ TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithItButStaysDark)
         EXPECT_LT(paintedAlpha(text), 0.5) << token;
         EXPECT_LT(paintedAlpha(plate), 1) << token;
         EXPECT_GE(paintedAlpha(plate), 0.8) << token;
+
+        // The plate leaves the label where it stood: centred, 10 points under the popup.
+        const PopupBase& popup = *game.popup();
+        const Rect line = text->boundsIn(&popup);
+        EXPECT_EQ(line.y, popup.ownHeight() + 10) << token;
+        EXPECT_NEAR(line.center().x, popup.ownWidth() / 2, 1) << token;
     }
 }
 

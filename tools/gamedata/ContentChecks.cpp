@@ -55,6 +55,16 @@ public:
         return *this;
     }
 
+    /// The same for pictures of one frame each, such as a figure's portrait.
+    const Needs& pictureFaces(const std::string& atlas, Patterns patterns) const {
+        for (const std::string_view pattern : patterns) {
+            const std::string name = fmt::format(fmt::runtime(pattern), mId);
+            mRow.require(mPack.hasPicture(atlas, name) && mPack.hasFace(name),
+                         fmt::format("the picture {}/{} has no face", atlas, name));
+        }
+        return *this;
+    }
+
 private:
     template <class Exists>
     const Needs& each(Patterns patterns, const std::string& what, Exists exists) const {
@@ -114,7 +124,8 @@ private:
                 const Needs needs = row(kind.sheet, id);
                 needs.texts({prefix + "_name_{}", prefix + "_desc_{}"})
                     .animations(OBSTACLES, {prefix + "_{}_idle"})
-                    .faces(OBSTACLES, {prefix + "_{}_idle_"});
+                    .faces(OBSTACLES, {prefix + "_{}_idle_"})
+                    .pictureFaces(MENUS, {"timeline_" + prefix + "_{}"});
                 modifier(needs, enemy.ModifierTypeDefId, enemy.ModifierValue1);
                 modifier(needs, enemy.PlatinumModifierTypeDefId, enemy.PlatinumModifierValue1);
                 for (const DefEnemySkill& skill : enemy.SkillDefs)
@@ -123,10 +134,17 @@ private:
         }
     }
 
-    // No row names the merchant and the shopkeepers, who stand among the texts as the enemies do.
+    // No row names the merchant and the shopkeepers, who stand among the texts as the enemies do, nor the figures of
+    // the menus.
     void keepers() {
         Needs(mPack, mProblems.sheet("the merchant and the shopkeepers"), 0)
-            .faces(OBSTACLES, {"merchant_", "shopkeeper_"});
+            .faces(OBSTACLES, {"merchant_", "shopkeeper_"})
+            .pictureFaces(MENUS, {"timeline_merchant"})
+            .pictureFaces(THEME,
+                          {"shopkeeper_upgrades", "shopkeeper_books", "shopkeeper_consumables", "shopkeeper_special"});
+        Needs(mPack, mProblems.sheet("the figures of the menus"), 0)
+            .pictureFaces(MENUS, {"title_heroes", "title_creatures", "mortlin_sound"})
+            .pictureFaces(THEME, {"mortlin_tutorial"});
     }
 
     void allowance(const DefStage& stage, int stat) {
@@ -208,6 +226,8 @@ private:
                 needs.texts({"premium_item_unlock_condition_no_iap_{}"});
             if (item.MaxLevel > 0)
                 needs.texts({"premium_item_upgrade_desc_{}"});
+            if (item.PremiumItemType == PremiumItemTypeName::CHARACTER)
+                needs.pictureFaces(THEME, {"premium_item_{}"});
             if (item.PremiumItemType == PremiumItemTypeName::GAME_TILESET)
                 needs.of(item.IdForType)
                     .files({"spritesheet_letter_tiles_{}.png"})
@@ -218,7 +238,8 @@ private:
                 .files({"character_skeleton_{}.xml"})
                 .animations(MENUS, {"character_{}_stage_idle"})
                 .faces(MENUS, {"character_{}_stage_idle_"})
-                .faces(RIGS, {"hero_{}_part_head"});
+                .faces(RIGS, {"hero_{}_part_head"})
+                .pictureFaces(THEME, {"icon_character_head_{}"});
     }
 
     static void goal(const Needs& needs, GameStatType stat, int requiredValue) {

@@ -233,8 +233,7 @@ std::optional<std::string> pairFault(const Item& below, const Item& above) {
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
     // A player cannot tell which of two buttons on top of each other a touch will press, unless one stands in the
     // other's place and hides it whole.
-    if (below.kind == Button && above.kind == Button && !contains(*below.object, *above.object) &&
-        !within(below.box, above.box))
+    if (below.kind == Button && above.kind == Button && !within(below.box, above.box))
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
     const auto buttonOffPanel = [](const Item& button, const Item& panel) {
         return button.kind == Button && panel.kind == Panel && !isPartOf(button, panel);

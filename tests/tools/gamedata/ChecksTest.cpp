@@ -82,7 +82,13 @@ TEST_F(DataChecks, EveryFrameOfAFigureHasAFaceForTheLayoutCheck) {
     writeFile(pack.path() / "img/spritesheet_obstacles_data.xml",
               asBytes("<atlas><frame name='challenge_enemy_3_idle_0001'/><frame name='challenge_enemy_3_idle_0002'/>"
                       "<frame name='treasure_chest_1_idle_0001'/><frame name='merchant_1_idle_0001'/></atlas>"));
-    writeFile(pack.path() / "exclude_from_package/faces.txt", asBytes("challenge_enemy_3_idle_0001\t1 2 3 4\n"));
+    // A portrait of one frame, among the pictures of the menus and the shop.
+    writeFile(pack.path() / "img/spritesheet_menus_data.xml",
+              asBytes("<atlas><frame name='timeline_challenge_enemy_3'/></atlas>"));
+    writeFile(pack.path() / "img/spritesheet_widgetry_theme_data.xml",
+              asBytes("<atlas><frame name='shopkeeper_books'/></atlas>"));
+    writeFile(pack.path() / "exclude_from_package/faces.txt",
+              asBytes("challenge_enemy_3_idle_0001\t1 2 3 4\ntimeline_challenge_enemy_3\t1 2 3 4\n"));
     Problems problems;
     checkContent(data(), pack.path(), problems);
     EXPECT_THAT(
@@ -93,6 +99,9 @@ TEST_F(DataChecks, EveryFrameOfAFigureHasAFaceForTheLayoutCheck) {
                                            "spritesheet_obstacles/merchant_1_idle_0001 has no face"));
     EXPECT_THAT(problems.lines(), testing::Not(Contains(HasSubstr("challenge_enemy_3_idle_0001 has no face"))));
     EXPECT_THAT(problems.lines(), testing::Not(Contains(HasSubstr("treasure_chest_1_idle_0001 has no face"))));
+    EXPECT_THAT(problems.lines(), Contains("the merchant and the shopkeepers: the picture "
+                                           "spritesheet_widgetry_theme/shopkeeper_books has no face"));
+    EXPECT_THAT(problems.lines(), testing::Not(Contains(HasSubstr("timeline_challenge_enemy_3 has no face"))));
 }
 
 TEST_F(DataChecks, AnAllowanceMustBeWhatItsTextSays) {

@@ -101,10 +101,12 @@ TEST_F(Pictures, TheFacesTableHoldsEachHeadAndPairOfEyesWhereTheyAreDrawn) {
         <g id="open1"><rect x="2" y="2" width="4" height="4"/></g><g id="open2"><rect x="7" y="2" width="4" height="4"/></g>
         <use href="@imp#" transform="translate(20 10) scale(.5)"/></svg>)svg");
     write("art/spritesheet_a/rock.svg", R"(<svg size="8 8"><rect id="headstone" width="8" height="8"/></svg>)");
+    write("art/spritesheet_a/portrait.svg", R"svg(<svg size="20 20"><clipPath id="round"><rect width="10" height="20"/>
+        </clipPath><g clip-path="url(#round)"><use href="@imp#"/></g></svg>)svg");
     build(packPictures);
 
-    // The eyes 1 apart make one face; the used imp's head moves with it.
-    EXPECT_EQ(packed("exclude_from_package/faces.txt"), "imp\t4 2 8 6\nowls\t2 2 9 4 22 11 4 3\n");
+    // The eyes 1 apart make one face; the used imp's head moves with it, and is cut where its portrait is.
+    EXPECT_EQ(packed("exclude_from_package/faces.txt"), "imp\t4 2 8 6\nowls\t2 2 9 4 22 11 4 3\nportrait\t4 2 6 6\n");
 }
 
 TEST_F(Pictures, OnlyWhatChangedIsRewrittenAndAFaultLeavesThePackWhole) {

@@ -125,7 +125,7 @@ TEST_F(LayoutCheckTest, FindsATextOverAFaceButLetsAHitsNumberJumpOutOfIt) {
 
 TEST_F(LayoutCheckTest, FindsAHeadPaintedOverATextEvenWhereOnlyItsEarsCoverIt) {
     // Only the top of the head reaches the text, which could stand over it unfaulted.
-    addText("Gems earned", {230, 196});
+    addText("Gems earned", {230, 192});
     Ref<Image> figure = make<Image>(themePicture(FACE_PICTURE));
     figure->setPosition(200, 200);
     mBoard->addChild(figure);
@@ -151,6 +151,10 @@ TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps the button \"BUY\"")));
     shop->setX(240);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"CLOSE\" (210,90 40x30) overlaps a panel (240,0 200x100)")));
+    // Painted over the button, the panel hides it as much.
+    mBoard->setChildIndex(shop.get(), mBoard->numChildren() - 1);
+    EXPECT_THAT(faults(),
+                ElementsAre(HasSubstr("a panel (240,0 200x100) overlaps the button \"CLOSE\" (210,90 40x30)")));
 }
 
 TEST_F(LayoutCheckTest, OnlyAWindowsFrameHidesWhatLiesUnderIt) {

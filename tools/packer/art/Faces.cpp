@@ -33,6 +33,12 @@ bool isolateFaces(pugi::xml_document& document) {
             found = true;
         }
     }
+    // A clip's shapes clip only while visible, and a hidden clip hides all that it clips.
+    for (const pugi::xpath_node node : document.select_nodes("//clipPath | //mask")) {
+        pugi::xml_node element = node.node();
+        element.remove_attribute("visibility");
+        element.append_attribute("visibility") = "visible";
+    }
     document.document_element().append_attribute("visibility") = "hidden";
     return found;
 }

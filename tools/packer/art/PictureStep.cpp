@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view RECIPE = "pictures 1";
-constexpr std::string_view FACES_RECIPE = "faces 3";
+constexpr std::string_view FACES_RECIPE = "faces 4";
 constexpr int MAX_ATLAS_SIDE = 8192;
 constexpr double HIGHEST_DENSITY = 4;
 
