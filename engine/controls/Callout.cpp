@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -387,16 +388,25 @@ void Callout::layOut() {
         overhang = Rect{mOptions.overhang->x * scaleX(), mOptions.overhang->y * scaleY(),
                         mOptions.overhang->width * scaleX(), mOptions.overhang->height * scaleY()};
     }
+    const Surroundings around{origin,
+                              {width(), height()},
+                              arrowLength() * scaleX(),
+                              arrowInset() * scaleX(),
+                              fromStage.apply(roomOnStage(mOptions)),
+                              clear,
+                              mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
+                              overhang};
+    // Where it keeps texts whole, it stays where it stands, for its origin, size and room, for as long as it cuts
+    // none there: a name or a number that comes beneath it while it is read moves it, but does not move it back once
+    // it has gone.
+    const std::tuple<Rect, Size, Rect> standsFor{mOriginArea, around.size, roomOnStage(mOptions)};
+    const Matrix toStage = fromStage.inverted();
+    const bool staysPut = mOptions.keepsTextsWhole && mPlacement && mPlacement->standsFor == standsFor &&
+                          numCutTexts(fromStage.apply(mPlacement->frameOnStage), around) == 0;
     const CalloutPlacement placement =
-        place({origin,
-               {width(), height()},
-               arrowLength() * scaleX(),
-               arrowInset() * scaleX(),
-               fromStage.apply(roomOnStage(mOptions)),
-               clear,
-               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
-               overhang},
-              mOptions);
+        staysPut ? CalloutPlacement{mPlacement->side, fromStage.apply(mPlacement->frameOnStage)}
+                 : place(around, mOptions);
+    mPlacement = Placed{standsFor, placement.side, toStage.apply(placement.frame)};
     mSide = placement.side;
     const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);

@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -112,6 +113,13 @@ private:
     WeakRef<DisplayObject> mOrigin;
     /// Where on the stage the origin was last seen.
     Rect mOriginArea;
+    /// Where it last stood on the stage, and for which origin area, size and room.
+    struct Placed {
+        std::tuple<Rect, Size, Rect> standsFor;
+        CalloutSide side;
+        Rect frameOnStage;
+    };
+    std::optional<Placed> mPlacement;
     Ref<NineSliceImage> mFrame;
     Ref<Image> mArrow;
     double mPadding;

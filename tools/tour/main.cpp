@@ -37,10 +37,11 @@ std::vector<View> views() {
     };
 }
 
-/// A fault that the game's fixed rules force on one picture, and why. A hint keeps 52 points from every edge of the
-/// stage, is 300 wide and stands on the side of its target that it is given, and its hero stands beside its frame; on
-/// these pictures no place along that side keeps him off the texts. The tour prints such a fault without failing, and
-/// fails where it no longer happens, so that the list holds only what is true.
+/// A fault that the game's fixed rules force on one picture, and why. A hint keeps 52 points from the stage's edge on
+/// its hero's side, is 300 wide, stands on the side of its target that it is given with its arrow on the target's
+/// centre, and its hero stands beside its frame; on these pictures no place along that side keeps him off the texts.
+/// The tour prints such a fault without failing, and fails where it no longer happens, so that the list holds only what
+/// is true.
 struct Allowance {
     std::string_view view;
     std::string_view picture;

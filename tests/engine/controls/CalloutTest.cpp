@@ -94,6 +94,27 @@ TEST_F(CalloutTest, OnRequestLeavesEachTextBeneathItWholeWhereItsArrowStillReach
     }
 }
 
+TEST_F(CalloutTest, OneThatKeepsTextsWholeStaysWhereItStandsWhileThatCutsNoneUntilItMustStandAnew) {
+    const auto origin = addButton(&stage(), {300, 150});
+    const auto callout = Callout::show(content(), origin, {.side = CalloutSide::Up, .keepsTextsWhole = true});
+    driver.step();
+    EXPECT_EQ(callout->bounds(), (Rect{280, 90, 100, 50}));
+    // A text that comes under its edge while it is read, as a passing name or number does, moves it once: where the
+    // text has gone again, it stays.
+    const auto text = make<Label>("AAA");
+    text->setPosition(372, 100);
+    stage().addChild(text);
+    driver.step();
+    EXPECT_EQ(callout->bounds(), (Rect{272, 90, 100, 50}));
+    text->removeFromParent();
+    driver.step();
+    EXPECT_EQ(callout->bounds(), (Rect{272, 90, 100, 50}));
+    // Where its origin moves, it stands anew.
+    origin->setPosition(300, 151);
+    driver.step();
+    EXPECT_EQ(callout->bounds(), (Rect{280, 91, 100, 50}));
+}
+
 TEST_F(CalloutTest, FollowsItsOriginAlsoFromInsideAScaledLayerAndRevealsItself) {
     const auto origin = addButton(&stage(), {});
     const auto hidden = content();

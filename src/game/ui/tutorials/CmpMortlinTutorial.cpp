@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace runevale {
@@ -80,11 +81,8 @@ void CmpMortlinTutorial::standClearOfTexts(const Rect& target, const CalloutOpti
     };
     if (!standsOnAText())
         return;
-    // Turned round on the right, where the frame may then reach the stage's left edge and cover the text whole.
-    mHeroOnRight = true;
-    mLeftRoom = std::min(target.center().x - Callout::arrowInset(),
-                         Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding());
-    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea(target, options).y);
+    // Turned round, he stands on the right of a frame that stands as far right as its arrow allows.
+    standOnTheRight(target, options, std::numeric_limits<double>::infinity());
     if (standsOnAText()) {
         mHeroOnRight = false;
         mLeftRoom = mHeroDrop = 0;
@@ -96,9 +94,13 @@ void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, const Rect& 
     if (heroArea(target, options).intersected(fighter).isEmpty())
         return;
     // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
+    standOnTheRight(target, options, fighter.right());
+}
+
+void CmpMortlinTutorial::standOnTheRight(const Rect& target, const CalloutOptions& options, double leftRoom) {
     mHeroOnRight = true;
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
-    mLeftRoom = std::min({fighter.right(), target.center().x - Callout::arrowInset(), widest});
+    mLeftRoom = std::min({leftRoom, target.center().x - Callout::arrowInset(), widest});
     // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
     mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea(target, options).y);
 }

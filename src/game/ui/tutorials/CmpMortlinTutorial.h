@@ -28,6 +28,9 @@ private:
     void standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options);
     /// Turns him round where on his own side his head would lie over a text and on the other it would not.
     void standClearOfTexts(const Rect& target, const CalloutOptions& options);
+    /// Turns him round to the frame's right, where the frame keeps `leftRoom` on the stage's left as far as its arrow
+    /// still reaches the target, and steps him down off the gem count.
+    void standOnTheRight(const Rect& target, const CalloutOptions& options, double leftRoom);
     /// Where he stands on the stage beside the hint at `target`.
     Rect heroArea(const Rect& target, const CalloutOptions& options) const;
     CalloutMargins calloutMargins() const;
