@@ -31,6 +31,8 @@ constexpr int HERO_X = -60;
 constexpr double HERO_STAGE_MARGIN = 52;
 /// The upper part of his picture, his head, which hides a text beneath it.
 constexpr double HEAD_SHARE = 0.5;
+/// How far his head may meet a text, in points, as a glyph's soft margin does.
+constexpr double TEXT_TOUCH = 1;
 
 /// The battle's hero's head and body, unless a popup's window hides them: across their whole width, and over their
 /// middle, for the tip of his spear may rise above it.
@@ -76,7 +78,7 @@ void CmpMortlinTutorial::standClearOfTexts(const Rect& target, const CalloutOpti
         const Rect headOnly{hero.x, hero.y, hero.width, hero.height * HEAD_SHARE};
         return std::ranges::any_of(Callout::textsOnStage(), [&](const Rect& text) {
             const Rect common = text.intersected(headOnly);
-            return common.width > 1 && common.height > 1;
+            return common.width > TEXT_TOUCH && common.height > TEXT_TOUCH;
         });
     };
     if (!standsOnAText())
