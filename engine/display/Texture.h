@@ -39,6 +39,16 @@ public:
     Rect paintedArea() const;
     const std::string& name() const { return mName; }
 
+    /// Parts of a picture that the eye picks out, in points of its whole box, as the artist marked them.
+    struct Marks {
+        /// The characters' heads.
+        std::vector<Rect> faces;
+        /// Words drawn into the picture, as a button's lettering or a tile's letter, which a player reads as text.
+        std::vector<Rect> words;
+    };
+    const Marks& marks() const { return mMarks; }
+    void setMarks(Marks marks) { mMarks = std::move(marks); }
+
     double scale() const { return mScale; }
     const Frame& frame() const { return mFrame; }
     const std::shared_ptr<TexturePage>& page() const { return mPage; }
@@ -51,6 +61,7 @@ private:
     double mScale;
     Frame mFrame;
     std::string mName;
+    Marks mMarks;
     mutable Ref<Texture> mBrightened;
     mutable double mBrightenedBy = 0;
 };
