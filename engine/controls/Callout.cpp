@@ -3,11 +3,11 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/ControlTheme.h"
 #include "engine/controls/LayoutOrder.h"
+#include "engine/controls/Sight.h"
 #include "engine/core/RunState.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextSprite.h"
 
 #include <algorithm>
 #include <array>
@@ -112,29 +112,8 @@ bool isWithin(const Rect& inner, const Rect& outer) {
            inner.bottom() <= outer.bottom();
 }
 
-/// Where the texts in sight lie on the stage, those in `except` left out. A panel painted later hides those that lie
-/// wholly on it.
-void findTexts(const DisplayObject& object, const DisplayObject* except, std::vector<Rect>& found) {
-    if (&object == except || !object.visible() || object.alpha() <= 0) {
-        return;
-    }
-    if (const auto* text = dynamic_cast<const TextSprite*>(&object); text && !text->glyphBounds().isEmpty()) {
-        found.push_back(text->matrixTo(nullptr).apply(text->glyphBounds()));
-    }
-    if (dynamic_cast<const NineSliceImage*>(&object)) {
-        const Rect panel = object.boundsIn(nullptr);
-        std::erase_if(found, [&](const Rect& text) { return isWithin(text, panel); });
-    }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const Ref<DisplayObject>& child : sprite->children()) {
-            findTexts(*child, except, found);
-        }
-    }
-}
-
 std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromStage) {
-    std::vector<Rect> found;
-    findTexts(stage(), except, found);
+    std::vector<Rect> found = Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts();
     for (Rect& text : found) {
         text = fromStage.apply(text);
     }
@@ -304,6 +283,7 @@ void Callout::setStageMargin(double margin) {
 
 Callout::Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options)
     : mOptions(options), mSide(options.side), mContent(content), mOrigin(origin) {
+    setSightRole(SightRole::Window);
     const CalloutStyle& style = ControlTheme::current().callout;
     mPadding = style.padding;
     mFrame = style.frame.createImage();

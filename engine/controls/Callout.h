@@ -76,8 +76,8 @@ public:
     static double framePadding();
     /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`.
     static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options);
-    /// Where on the stage the texts in sight lie, those that a panel painted over them hides whole left out: what a
-    /// callout that keeps texts whole stands clear of.
+    /// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear
+    /// of.
     static std::vector<Rect> textsOnStage();
 
     /// Use `show`.

@@ -3,6 +3,8 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Painter;
@@ -18,6 +20,16 @@ public:
 
     /// Seconds since the last frame.
     double passedTime;
+};
+
+/// What an object is to a player reading the screen, where its class does not tell: see `Sight`.
+enum class SightRole : std::uint8_t {
+    Plain,
+    /// A window over the screen, as a popup, a dialog, a banner or a callout: its frame, the panel beneath all else in
+    /// it, hides what lies under it.
+    Window,
+    /// The soft shadow beneath a text, part of the text and hiding nothing.
+    TextPlate,
 };
 
 /// A node of the display tree. Positions and sizes are in points; disposing one also takes it off its parent.
@@ -63,6 +75,9 @@ public:
     /// Draws this object and all below it without blending, which is faster for what has no see-through pixel.
     void setOpaque(bool opaque) { mOpaque = opaque; }
     bool opaque() const { return mOpaque; }
+
+    SightRole sightRole() const { return mSightRole; }
+    void setSightRole(SightRole role) { mSightRole = role; }
 
     /// A name to find the object by.
     const std::string& name() const { return mName; }
@@ -124,6 +139,7 @@ private:
     double mX = 0, mY = 0, mPivotX = 0, mPivotY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;
     Sprite* mParent = nullptr;
     bool mVisible = true, mTouchable = true, mOpaque = false, mOnStage = false;
+    SightRole mSightRole = SightRole::Plain;
     std::string mName;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/Sight.h"
 #include "engine/core/Geometry.h"
 
 #include <filesystem>
@@ -33,17 +34,17 @@ private:
 /// Finds on a screen at rest what a player would frown at: two texts on top of each other, a text or a button that
 /// reaches off the stage, a text and a character's face on top of each other in either order, two buttons on top of
 /// each other, and a button on a panel of another part of the screen. Each fault names the objects, their boxes in
-/// stage points and the reason.
+/// stage points and the reason. Words drawn into pictures count as texts.
 ///
-/// Two things hide what lies below them, which then does not count against what lies on them: a full-stage cover (the
-/// darkness behind a popup or dialog, a screen's own backdrop), and the frame of a window over the screen (the
-/// nine-slice picture beneath all else in a popup, a dialog, a banner, a callout or the results). A scrolled list's
-/// neighbouring pages may run off the stage, as long as the page in view keeps on it. And a hit's number may cross a
-/// face: it jumps out of the figure that took the hit and is gone within a second.
+/// What lies hidden, as `engine::Sight` tells, does not count against what lies on it: the darkness behind a popup or
+/// a dialog, a screen's own backdrop and the frame of a window over the screen hide all beneath them, and a panel
+/// painted later hides the texts beneath it too, though not a face or a button, which it is wrong to lie over. A
+/// scrolled list's neighbouring pages may run off the stage, as long as the page in view keeps on it. And a hit's
+/// number may cross a face: it jumps out of the figure that took the hit and is gone within a second.
 class LayoutCheck {
 public:
     /// Boxes may meet by this much, in points; glyph pictures keep a soft margin.
-    static constexpr double TOLERANCE = 1;
+    static constexpr double TOLERANCE = engine::Sight::TOLERANCE;
 
     explicit LayoutCheck(const FaceTable& faces) : mFaces(faces) {}
 

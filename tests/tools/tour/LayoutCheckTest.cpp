@@ -157,19 +157,27 @@ TEST_F(LayoutCheckTest, FindsButtonsOnTopOfEachOtherOrOverAPanelOfAnotherPart) {
                 ElementsAre(HasSubstr("a panel (240,0 200x100) overlaps the button \"CLOSE\" (210,90 40x30)")));
 }
 
-TEST_F(LayoutCheckTest, OnlyAWindowsFrameHidesWhatLiesUnderIt) {
+TEST_F(LayoutCheckTest, AWindowsFrameHidesWhatLiesUnderItAndAPanelTheTextsWhollyUnderIt) {
     addText("Score", {100, 100});
     addText("Hidden", {320, 60});
     PopupBase& popup = addPopup({300, 50, 200, 100});
     addText("Title", {20, 10}, &popup);
     EXPECT_THAT(faults(), IsEmpty());
 
-    // A plate of the popup's own, beside its frame, hides nothing.
+    // A plate of the popup's own, beside its frame, that leaves the score in sight hides nothing.
     Ref<NineSliceImage> plate =
-        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 80, 25);
+        make<NineSliceImage>(themePicture("icon_equipped"), NineSliceImage::Borders{0, 0, 0, 0}, 30, 25);
     plate->setPosition(-210, 45);
     popup.addChild(plate);
     addText("Window size", {-200, 50}, &popup);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Window size\" (99,100 94x17) overlaps the text \"Score\"")));
+    // Grown to lie over all of it, the plate hides the score from the eye, and from the check.
+    plate->setWidth(80);
+    EXPECT_THAT(faults(), IsEmpty());
+    // A button's skin in its place hides no text.
+    plate->removeFromParent(true);
+    Button& button = addButton("", {-210, 45, 80, 25}, popup);
+    popup.setChildIndex(&button, popup.numChildren() - 2);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Window size\" (99,100 94x17) overlaps the text \"Score\"")));
 }
 

@@ -15,7 +15,9 @@ public:
     static constexpr double INITIAL_DELAY_FOR_TWEENS_SECONDS = 0.4;
 
     explicit PopupBase(std::shared_ptr<PopupDataBase> popupData = std::make_shared<PopupDataBase>())
-        : mPopupData(std::move(popupData)) {}
+        : mPopupData(std::move(popupData)) {
+        setSightRole(SightRole::Window);
+    }
 
     /// The options it was built with; `Data` must be their class or a base of it.
     template <class Data = PopupDataBase>

@@ -11,7 +11,10 @@ public:
     static constexpr Size SIZE{310, 68};
 
 protected:
-    NotificationBase() { setTouchable(false); }
+    NotificationBase() {
+        setTouchable(false);
+        setSightRole(SightRole::Window);
+    }
 
     /// `icon` stands `margin` from the left edge, with the text beside it. Returns the text's label.
     Ref<Label> build(DisplayObject* icon, double margin, std::string_view text);

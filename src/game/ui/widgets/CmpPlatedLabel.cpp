@@ -18,6 +18,7 @@ CmpPlatedLabel::CmpPlatedLabel(std::string_view text, std::string_view styleName
     setTouchable(false);
     mPlate = Globals::Theme->createScale9ImageLabelPlate(0, 0);
     mPlate->setTouchable(false);
+    mPlate->setSightRole(SightRole::TextPlate);
     addChild(mPlate);
     mLabel = addLabel(*this, text, styleName);
     fitPlate();

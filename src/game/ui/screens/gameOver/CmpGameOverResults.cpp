@@ -52,6 +52,7 @@ CmpGameOverResults::CmpGameOverResults(ScreenGameOver* parentScreen)
     : mParentScreen(parentScreen), mIsStory(settings().GameMode == GameModeType::STORY),
       mMapTutorialIsDue(!viewed(MortlinTutorialType::MAP_BUTTON)) {
     setSize(WINDOW_WIDTH, mIsStory ? STORY_HEIGHT : OTHER_MODES_HEIGHT);
+    setSightRole(SightRole::Window);
 }
 
 int CmpGameOverResults::mainButtonStartY() const {
