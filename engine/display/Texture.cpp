@@ -74,6 +74,7 @@ const Texture& Texture::brightened(double amount) const {
     Frame frame = mFrame;
     frame.region.x = frame.region.y = 0;
     mBrightened = make<Texture>(std::make_shared<TexturePage>(gpu, std::move(copy), source.w, source.h), mScale, frame);
+    mBrightened->setMarks(mMarks);
     mBrightenedBy = amount;
     return *mBrightened;
 }

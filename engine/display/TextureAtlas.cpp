@@ -1,11 +1,45 @@
 #include "engine/display/TextureAtlas.h"
 
 #include "engine/data/Error.h"
+#include "engine/data/Numbers.h"
+#include "engine/data/Text.h"
 #include "engine/display/PageRegion.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace engine {
+
+namespace {
+
+/// Boxes written as their x, y, width and height, one after another and separated by spaces.
+std::vector<Rect> readBoxes(const XmlElement& element, std::string_view name) {
+    std::vector<Rect> boxes;
+    const std::string list = element.attribute(name, "");
+    if (trim(list).empty()) {
+        return boxes;
+    }
+    const auto malformed = [&] { element.fail(fmt::format("{}=\"{}\" is no list of boxes", name, list)); };
+    std::vector<double> numbers;
+    for (const std::string& word : split(trim(list), " ")) {
+        numbers.push_back(textToNumber(word));
+        if (word.empty() || !std::isfinite(numbers.back())) {
+            malformed();
+        }
+    }
+    if (numbers.size() % 4 != 0) {
+        malformed();
+    }
+    for (std::size_t at = 0; at < numbers.size(); at += 4) {
+        boxes.push_back({numbers[at], numbers[at + 1], numbers[at + 2], numbers[at + 3]});
+        if (boxes.back().width < 0 || boxes.back().height < 0) {
+            malformed();
+        }
+    }
+    return boxes;
+}
+
+} // namespace
 
 TextureAtlas::TextureAtlas(const std::shared_ptr<TexturePage>& page, double scale, const XmlDocument& document)
     : mName(document.name()) {
@@ -23,7 +57,9 @@ TextureAtlas::TextureAtlas(const std::shared_ptr<TexturePage>& page, double scal
             element.fail("has no size");
         }
         const std::string name = element.attribute("name");
-        mFrames[name] = make<Texture>(page, scale, frame, name);
+        const Ref<Texture> texture = make<Texture>(page, scale, frame, name);
+        texture->setMarks({readBoxes(element, "faces"), readBoxes(element, "words")});
+        mFrames[name] = texture;
     }
 }
 

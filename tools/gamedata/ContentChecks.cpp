@@ -48,7 +48,8 @@ public:
         for (const std::string_view pattern : patterns) {
             const std::string name = fmt::format(fmt::runtime(pattern), mId);
             for (const std::string& frame : mPack.frames(atlas, name)) {
-                if (!mRow.require(mPack.hasFace(frame), fmt::format("the picture {}/{} has no face", atlas, frame)))
+                if (!mRow.require(mPack.hasFace(atlas, frame),
+                                  fmt::format("the picture {}/{} has no face", atlas, frame)))
                     break;
             }
         }
@@ -59,7 +60,7 @@ public:
     const Needs& pictureFaces(const std::string& atlas, Patterns patterns) const {
         for (const std::string_view pattern : patterns) {
             const std::string name = fmt::format(fmt::runtime(pattern), mId);
-            mRow.require(mPack.hasPicture(atlas, name) && mPack.hasFace(name),
+            mRow.require(mPack.hasPicture(atlas, name) && mPack.hasFace(atlas, name),
                          fmt::format("the picture {}/{} has no face", atlas, name));
         }
         return *this;

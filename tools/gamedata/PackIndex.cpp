@@ -3,34 +3,34 @@
 #include "engine/data/Files.h"
 #include "engine/data/Xml.h"
 
-#include <sstream>
-
 namespace runevale::gamedata {
 
 PackIndex::PackIndex(const std::filesystem::path& assets) {
     constexpr std::string_view FRAME_LIST_ENDING = "_data.xml";
-    constexpr std::string_view FACE_TABLE = "faces.txt";
     for (const auto& file : std::filesystem::recursive_directory_iterator(assets)) {
         const std::string name = file.path().filename();
-        if (name == FACE_TABLE) {
-            // A picture's name, a tab and its faces, one picture a line.
-            std::istringstream lines(engine::readTextFile(file.path()));
-            for (std::string line; std::getline(lines, line);)
-                mFaces.insert(line.substr(0, line.find('\t')));
-        }
-        // Every density has the same frames, so the first list found will do.
+        // Every density has the same frames and marks, so the first list found will do.
         if (!mFileNames.insert(name).second || !name.ends_with(FRAME_LIST_ENDING))
             continue;
-        std::set<std::string>& frames = mFramesByAtlas[name.substr(0, name.size() - FRAME_LIST_ENDING.size())];
+        const std::string atlas = name.substr(0, name.size() - FRAME_LIST_ENDING.size());
+        std::set<std::string>& frames = mFramesByAtlas[atlas];
         const engine::XmlDocument list(engine::readFile(file.path()), name);
-        for (const engine::XmlElement& frame : list.root().children("frame"))
+        for (const engine::XmlElement& frame : list.root().children("frame")) {
             frames.insert(frame.attribute("name"));
+            if (!frame.attribute("faces", "").empty())
+                mFaces[atlas].insert(frame.attribute("name"));
+        }
     }
 }
 
 bool PackIndex::hasPicture(const std::string& atlas, const std::string& name) const {
     const auto frames = mFramesByAtlas.find(atlas);
     return frames != mFramesByAtlas.end() && frames->second.contains(name);
+}
+
+bool PackIndex::hasFace(const std::string& atlas, const std::string& name) const {
+    const auto faces = mFaces.find(atlas);
+    return faces != mFaces.end() && faces->second.contains(name);
 }
 
 bool PackIndex::hasFrames(const std::string& atlas, const std::string& prefix) const {

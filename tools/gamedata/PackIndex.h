@@ -19,13 +19,13 @@ public:
     bool hasFrames(const std::string& atlas, const std::string& prefix) const;
     /// Those whose names begin with `prefix`, in order.
     std::vector<std::string> frames(const std::string& atlas, const std::string& prefix) const;
-    /// Whether the table of faces, which the tour's layout check reads, knows where the picture shows one.
-    bool hasFace(const std::string& picture) const { return mFaces.contains(picture); }
+    /// Whether the frame list marks where the picture shows a face.
+    bool hasFace(const std::string& atlas, const std::string& name) const;
 
 private:
     std::set<std::string> mFileNames;
     std::map<std::string, std::set<std::string>> mFramesByAtlas;
-    std::set<std::string> mFaces;
+    std::map<std::string, std::set<std::string>> mFaces;
 };
 
 } // namespace runevale::gamedata

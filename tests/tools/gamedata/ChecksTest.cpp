@@ -80,15 +80,17 @@ TEST_F(DataChecks, EverythingThatANewRowLacksIsListedAtOnce) {
 TEST_F(DataChecks, EveryFrameOfAFigureHasAFaceForTheLayoutCheck) {
     TemporaryDirectory pack;
     writeFile(pack.path() / "img/spritesheet_obstacles_data.xml",
-              asBytes("<atlas><frame name='challenge_enemy_3_idle_0001'/><frame name='challenge_enemy_3_idle_0002'/>"
+              asBytes("<atlas><frame name='challenge_enemy_3_idle_0001' faces='1 2 3 4'/>"
+                      "<frame name='challenge_enemy_3_idle_0002' words='1 2 3 4'/>"
                       "<frame name='treasure_chest_1_idle_0001'/><frame name='merchant_1_idle_0001'/></atlas>"));
     // A portrait of one frame, among the pictures of the menus and the shop.
     writeFile(pack.path() / "img/spritesheet_menus_data.xml",
-              asBytes("<atlas><frame name='timeline_challenge_enemy_3'/></atlas>"));
+              asBytes("<atlas><frame name='timeline_challenge_enemy_3' faces='1 2 3 4'/></atlas>"));
+    // A face of the same name in another atlas is not the shopkeeper's.
     writeFile(pack.path() / "img/spritesheet_widgetry_theme_data.xml",
               asBytes("<atlas><frame name='shopkeeper_books'/></atlas>"));
-    writeFile(pack.path() / "exclude_from_package/faces.txt",
-              asBytes("challenge_enemy_3_idle_0001\t1 2 3 4\ntimeline_challenge_enemy_3\t1 2 3 4\n"));
+    writeFile(pack.path() / "img/spritesheet_battle_data.xml",
+              asBytes("<atlas><frame name='shopkeeper_books' faces='1 2 3 4'/></atlas>"));
     Problems problems;
     checkContent(data(), pack.path(), problems);
     EXPECT_THAT(

@@ -94,7 +94,8 @@ TEST_F(Pictures, AReusedDrawingKeepsItsOwnIdsAndStyles) {
                 ElementsAre(BLUE, RED, GREEN));
 }
 
-TEST_F(Pictures, TheFacesTableHoldsEachHeadAndPairOfEyesWhereTheyAreDrawn) {
+TEST_F(Pictures, EachFrameMarksItsHeadsEyesAndWordsWhereTheyAreDrawn) {
+    mSettings.densities = {1.5, 3};
     write("art/spritesheet_a/imp.svg", R"(<svg size="20 20"><rect width="20" height="20" fill="red"/>
         <g id="head"><rect x="4" y="2" width="8" height="6"/></g></svg>)");
     write("art/spritesheet_a/owls.svg", R"svg(<svg size="40 20">
@@ -103,10 +104,32 @@ TEST_F(Pictures, TheFacesTableHoldsEachHeadAndPairOfEyesWhereTheyAreDrawn) {
     write("art/spritesheet_a/rock.svg", R"(<svg size="8 8"><rect id="headstone" width="8" height="8"/></svg>)");
     write("art/spritesheet_a/portrait.svg", R"svg(<svg size="20 20"><clipPath id="round"><rect width="10" height="20"/>
         </clipPath><g clip-path="url(#round)"><use href="@imp#"/></g></svg>)svg");
+    write("art/spritesheet_a/sign.svg", R"svg(<svg size="60 30"><defs><g id="plate-words"><rect width="10" height="4"/>
+        </g></defs><g id="words"><rect x="2" y="2" width="6" height="4"/><rect x="13" y="2" width="6" height="4"/></g>
+        <use href="#plate-words" x="40" y="20"/><use href="#plate-words" x="40" y="2"/>
+        <rect id="swords" x="2" y="20" width="4" height="4"/><use href="@imp#" x="20"/></svg>)svg");
     build(packPictures);
 
     // The eyes 1 apart make one face; the used imp's head moves with it, and is cut where its portrait is.
-    EXPECT_EQ(packed("exclude_from_package/faces.txt"), "imp\t4 2 8 6\nowls\t2 2 9 4 22 11 4 3\nportrait\t4 2 6 6\n");
+    EXPECT_EQ(packed("exclude_from_package/faces.txt"),
+              "imp\t4 2 8 6\nowls\t2 2 9 4 22 11 4 3\nportrait\t4 2 6 6\nsign\t24 2 8 6\n");
+    // Words a space apart make one text, and each use of a marked part is a text of its own.
+    const std::pair<const char*, std::array<const char*, 2>> expected[] = {
+        {"imp", {"4 2 8 6", ""}},
+        {"owls", {"2 2 9 4 22 11 4 3", ""}},
+        {"rock", {"", ""}},
+        {"portrait", {"4 2 6 6", ""}},
+        {"sign", {"24 2 8 6", "2 2 17 4 40 2 10 4 40 20 10 4"}},
+    };
+    for (const char* list : {"img/1.5x/spritesheet_a_data.xml", "img/3x/spritesheet_a_data.xml"}) {
+        pugi::xml_document document;
+        document.load_string(packed(list).c_str());
+        for (const auto& [name, marks] : expected) {
+            const pugi::xml_node frame = document.child("atlas").find_child_by_attribute("name", name);
+            EXPECT_STREQ(frame.attribute("faces").value(), marks[0]) << list << " " << name;
+            EXPECT_STREQ(frame.attribute("words").value(), marks[1]) << list << " " << name;
+        }
+    }
 }
 
 TEST_F(Pictures, OnlyWhatChangedIsRewrittenAndAFaultLeavesThePackWhole) {

@@ -3,7 +3,7 @@
 #include "engine/data/Files.h"
 #include "tools/packer/art/AtlasPage.h"
 #include "tools/packer/art/Expression.h"
-#include "tools/packer/art/Faces.h"
+#include "tools/packer/art/Marks.h"
 #include "tools/packer/art/Raster.h"
 #include "tools/packer/art/SvgComposer.h"
 #include "tools/packer/art/SvgSource.h"
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view RECIPE = "pictures 1";
-constexpr std::string_view FACES_RECIPE = "faces 4";
+constexpr std::string_view MARKS_RECIPE = "marks 6";
 constexpr int MAX_ATLAS_SIDE = 8192;
 constexpr double HIGHEST_DENSITY = 4;
 
@@ -28,6 +28,7 @@ struct Picture {
     const Frame* frame = nullptr;
     std::string svg;
     Key key;
+    PictureMarks marks;
 
     const Drawing& drawing() const { return *frame->drawing; }
     Place place() const { return placeOf(drawing().element); }
@@ -44,10 +45,13 @@ public:
     Atlas(fs::path home, std::vector<const Picture*> pictures, double density)
         : mHome(std::move(home)), mPictures(std::move(pictures)), mDensity(density) {
         std::string contents;
-        for (const Picture* picture : mPictures)
+        std::string marks;
+        for (const Picture* picture : mPictures) {
             contents += picture->frame->name + pivotAttributes(picture->drawing()) + picture->key;
+            marks += markAttributes(picture->marks);
+        }
         mImageKey = makeKey({mHome.string(), shortNumber(density), contents});
-        mListKey = makeKey({"frame list", mImageKey});
+        mListKey = makeKey({"frame list", mImageKey, marks});
     }
 
     /// Queues the rendering of this atlas's frames, unless the cache has the whole atlas.
@@ -103,6 +107,16 @@ private:
                            shortNumber((*drawing.pivot)[1] * mDensity));
     }
 
+    /// In points, so that every density's list has the same.
+    static std::string markAttributes(const PictureMarks& marks) {
+        std::string attributes;
+        for (const auto& [name, boxes] : {std::pair{"faces", &marks.faces}, std::pair{"words", &marks.words}}) {
+            if (!boxes->empty())
+                attributes += fmt::format(R"( {}="{}")", name, boxNumbers(*boxes));
+        }
+        return attributes;
+    }
+
     std::string frameList(const AtlasPage& page, const std::vector<Raster>& rasters) const {
         std::string xml = fmt::format("<atlas image=\"{}.png\">\n", mHome.filename().string());
         for (std::size_t i = 0; i < mPictures.size(); ++i) {
@@ -113,7 +127,7 @@ private:
             if (bitmap.width != drawing.width * mDensity || bitmap.height != drawing.height * mDensity)
                 xml += fmt::format(R"( offsetX="{}" offsetY="{}" fullWidth="{}" fullHeight="{}")", offsetX, offsetY,
                                    shortNumber(drawing.width * mDensity), shortNumber(drawing.height * mDensity));
-            xml += pivotAttributes(drawing) + "/>\n";
+            xml += pivotAttributes(drawing) + markAttributes(mPictures[i]->marks) + "/>\n";
         }
         return xml + "</atlas>\n";
     }
@@ -183,31 +197,29 @@ void addLoosePictures(const std::vector<Picture>& pictures, const Settings& sett
     });
 }
 
-/// For the tour alone, which checks that no text covers a face.
-void addFaces(const std::vector<Picture>& pictures, Pack& pack) {
-    std::vector<std::string> lines(pictures.size());
+/// Rendered once for all densities, and kept apart from the pixels, since it changes only with the SVG.
+void markPictures(std::vector<Picture>& pictures, Cache& cache) {
     parallelFor(pictures.size(), [&](std::size_t index) {
-        const Picture& picture = pictures[index];
-        const std::string& svg = picture.svg;
-        constexpr std::string_view FACE_WORDS[] = {"-head\"", "-eyes\"", "-open", "-shut"};
-        if (std::ranges::none_of(FACE_WORDS, [&](std::string_view word) { return svg.find(word) != svg.npos; }))
+        Picture& picture = pictures[index];
+        if (!hasMarkedParts(picture.svg))
             return;
-        const Key key = makeKey({FACES_RECIPE, picture.key});
-        pack.cache().ensure(key, [&] {
-            const std::vector<FaceBox> faces =
-                findFaces(svg, picture.drawing().width, picture.drawing().height, picture.place());
-            return faceNumbers(faces);
+        const Key key = makeKey({MARKS_RECIPE, picture.key});
+        cache.ensure(key, [&] {
+            return findMarks(picture.svg, picture.drawing().width, picture.drawing().height, picture.place())
+                .serialise();
         });
-        // Frames of equal pixels share the entry, so it holds no name.
-        if (const std::string numbers = pack.cache().read(key); !numbers.empty())
-            lines[index] = picture.frame->name + "\t" + numbers + "\n";
+        picture.marks = PictureMarks::deserialise(cache.read(key));
     });
+}
+
+/// For the tour's layout check, which reads the faces from here.
+void addFaces(const std::vector<Picture>& pictures, Pack& pack) {
     // Frames that look alike may share a name.
     std::set<std::string_view> named;
     std::string table;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (!lines[index].empty() && named.insert(pictures[index].frame->name).second)
-            table += lines[index];
+    for (const Picture& picture : pictures) {
+        if (!picture.marks.faces.empty() && named.insert(picture.frame->name).second)
+            table += picture.frame->name + "\t" + boxNumbers(picture.marks.faces) + "\n";
     }
     pack.add("exclude_from_package/faces.txt", table);
 }
@@ -222,10 +234,11 @@ void packPictures(const Settings& settings, Pack& pack) {
             sources += makeKey({file.lexically_relative(folder).string(), engine::readTextFile(file)});
     }
 
-    pack.addGroup(makeKey({RECIPE, FACES_RECIPE, fmt::format("{}", fmt::join(settings.densities, " ")), sources}),
+    pack.addGroup(makeKey({RECIPE, MARKS_RECIPE, fmt::format("{}", fmt::join(settings.densities, " ")), sources}),
                   [&](Pack& group) {
                       const ArtLibrary library(folder);
-                      const std::vector<Picture> pictures = composePictures(library);
+                      std::vector<Picture> pictures = composePictures(library);
+                      markPictures(pictures, group.cache());
                       addAtlases(pictures, settings, group);
                       addLoosePictures(pictures, settings, group);
                       addFaces(pictures, group);

@@ -1,5 +1,7 @@
-#include "tools/packer/art/Faces.h"
+#include "tools/packer/art/Marks.h"
 
+#include "engine/data/Numbers.h"
+#include "engine/data/Text.h"
 #include "tools/packer/art/Expression.h"
 #include "tools/packer/art/Raster.h"
 
@@ -12,22 +14,25 @@
 namespace packer {
 namespace {
 
-/// Pixels a point: enough to find a face to a point.
+/// Pixels a point: enough to find a mark to a point.
 constexpr double DENSITY = 2;
 /// Fainter pixels are soft edges and glows.
 constexpr int SOLID_ALPHA = 64;
 /// Eyes and brows that lie this close, in points, belong to one face.
 constexpr double SAME_FACE_GAP = 2;
+/// Letters and words that lie this close, in points, read as one text: wider than a space at the sizes drawn.
+constexpr double SAME_TEXT_GAP = 8;
 
 /// The composer gives every id the prefix of the picture that it comes from.
 const std::regex FACE_ID(R"(-(head|eyes|open[0-9]+|shut[0-9]+)$)");
+const std::regex WORDS_ID(R"(-words$)");
 
-/// Hides all but the faces. Visibility, unlike opacity or display, can be switched back on below a hidden group.
-bool isolateFaces(pugi::xml_document& document) {
+/// Hides all but the marked parts. Visibility, unlike opacity or display, can be switched back on below a hidden group.
+bool isolate(pugi::xml_document& document, const std::regex& marked) {
     bool found = false;
     for (const pugi::xpath_node node : document.select_nodes("//*[@id]")) {
         pugi::xml_node element = node.node();
-        if (std::regex_search(element.attribute("id").value(), FACE_ID)) {
+        if (std::regex_search(element.attribute("id").value(), marked)) {
             element.remove_attribute("visibility");
             element.append_attribute("visibility") = "visible";
             found = true;
@@ -81,22 +86,22 @@ std::vector<PixelBox> solidRegions(const engine::Bitmap& bitmap) {
     return regions;
 }
 
-bool near(const FaceBox& a, const FaceBox& b) {
-    return a[0] - SAME_FACE_GAP <= b[0] + b[2] && b[0] - SAME_FACE_GAP <= a[0] + a[2] &&
-           a[1] - SAME_FACE_GAP <= b[1] + b[3] && b[1] - SAME_FACE_GAP <= a[1] + a[3];
+bool near(const MarkBox& a, const MarkBox& b, double gap) {
+    return a[0] - gap <= b[0] + b[2] && b[0] - gap <= a[0] + a[2] && a[1] - gap <= b[1] + b[3] &&
+           b[1] - gap <= a[1] + a[3];
 }
 
-FaceBox united(const FaceBox& a, const FaceBox& b) {
+MarkBox united(const MarkBox& a, const MarkBox& b) {
     const double left = std::min(a[0], b[0]), top = std::min(a[1], b[1]);
     return {left, top, std::max(a[0] + a[2], b[0] + b[2]) - left, std::max(a[1] + a[3], b[1] + b[3]) - top};
 }
 
-std::vector<FaceBox> mergeNeighbours(std::vector<FaceBox> boxes) {
+std::vector<MarkBox> mergeNeighbours(std::vector<MarkBox> boxes, double gap) {
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t at = 0; at < boxes.size() && !merged; ++at) {
             for (std::size_t other = at + 1; other < boxes.size() && !merged; ++other) {
-                if (near(boxes[at], boxes[other])) {
+                if (near(boxes[at], boxes[other], gap)) {
                     boxes[at] = united(boxes[at], boxes[other]);
                     boxes.erase(boxes.begin() + std::ptrdiff_t(other));
                     merged = true;
@@ -107,25 +112,56 @@ std::vector<FaceBox> mergeNeighbours(std::vector<FaceBox> boxes) {
     return boxes;
 }
 
-} // namespace
-
-std::vector<FaceBox> findFaces(const std::string& svg, double width, double height, const Place& place) {
+std::vector<MarkBox> findBoxes(const std::string& svg, double width, double height, const Place& place,
+                               const std::regex& marked, double gap) {
     pugi::xml_document document;
-    if (!document.load_string(svg.c_str()) || !isolateFaces(document))
+    if (!document.load_string(svg.c_str()) || !isolate(document, marked))
         return {};
     std::ostringstream isolated;
     document.save(isolated, "", pugi::format_raw);
     const engine::Bitmap bitmap = renderSvg(isolated.str(), width * DENSITY, height * DENSITY, place);
-    std::vector<FaceBox> boxes;
+    std::vector<MarkBox> boxes;
     for (const auto& [left, top, right, bottom] : solidRegions(bitmap))
         boxes.push_back({left / DENSITY, top / DENSITY, (right - left) / DENSITY, (bottom - top) / DENSITY});
-    return mergeNeighbours(std::move(boxes));
+    return mergeNeighbours(std::move(boxes), gap);
 }
 
-std::string faceNumbers(const std::vector<FaceBox>& faces) {
+std::vector<MarkBox> boxesIn(const std::string& numbers) {
+    std::vector<MarkBox> boxes;
+    const std::vector<std::string> words = engine::split(numbers, " ");
+    for (std::size_t at = 0; at + 4 <= words.size(); at += 4) {
+        boxes.push_back({engine::textToNumber(words[at]), engine::textToNumber(words[at + 1]),
+                         engine::textToNumber(words[at + 2]), engine::textToNumber(words[at + 3])});
+    }
+    return boxes;
+}
+
+} // namespace
+
+std::string PictureMarks::serialise() const {
+    return boxNumbers(faces) + "\n" + boxNumbers(words);
+}
+
+PictureMarks PictureMarks::deserialise(const std::string& text) {
+    const std::size_t lineEnd = text.find('\n');
+    return {boxesIn(text.substr(0, lineEnd)),
+            lineEnd == text.npos ? std::vector<MarkBox>{} : boxesIn(text.substr(lineEnd + 1))};
+}
+
+bool hasMarkedParts(const std::string& svg) {
+    constexpr std::string_view MARK_WORDS[] = {"-head\"", "-eyes\"", "-open", "-shut", "-words\""};
+    return std::ranges::any_of(MARK_WORDS, [&](std::string_view word) { return svg.find(word) != svg.npos; });
+}
+
+PictureMarks findMarks(const std::string& svg, double width, double height, const Place& place) {
+    return {findBoxes(svg, width, height, place, FACE_ID, SAME_FACE_GAP),
+            findBoxes(svg, width, height, place, WORDS_ID, SAME_TEXT_GAP)};
+}
+
+std::string boxNumbers(const std::vector<MarkBox>& boxes) {
     std::vector<std::string> numbers;
-    for (const FaceBox& face : faces) {
-        for (const double number : face)
+    for (const MarkBox& box : boxes) {
+        for (const double number : box)
             numbers.push_back(shortNumber(number));
     }
     return fmt::format("{}", fmt::join(numbers, " "));
