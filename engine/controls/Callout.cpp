@@ -107,6 +107,14 @@ double arrowLength() {
     return style.arrow->height() - style.arrowOverlap;
 }
 
+/// Where along the side of a frame of `width` x `height` the middle of its arrow stands, towards `target` in the
+/// frame's own space.
+double arrowAlong(double width, double height, CalloutSide side, Point target) {
+    const double length = isVertical(side) ? width : height;
+    const double inset = std::min(Callout::arrowInset(), length / 2);
+    return std::clamp(isVertical(side) ? target.x : target.y, inset, length - inset);
+}
+
 bool isWithin(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
@@ -256,7 +264,8 @@ double Callout::framePadding() {
     return ControlTheme::current().callout.padding;
 }
 
-CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options) {
+CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
+                                    const DisplayObject* except) {
     const double padding = framePadding();
     return place({origin,
                   {contentSize.width + 2 * padding, contentSize.height + 2 * padding},
@@ -264,13 +273,36 @@ CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const 
                   arrowInset(),
                   roomOnStage(options),
                   options.keepsClearOf,
-                  options.keepsTextsWhole ? textsInSight(nullptr, {}) : std::vector<Rect>{},
+                  options.keepsTextsWhole ? textsInSight(except, {}) : std::vector<Rect>{},
                   options.overhang},
                  options);
 }
 
-std::vector<Rect> Callout::textsOnStage() {
-    return textsInSight(nullptr, {});
+Rect Callout::arrowArea(const CalloutPlacement& placement, const Rect& origin) {
+    const Rect& frame = placement.frame;
+    const double along = arrowAlong(frame.width, frame.height, placement.side,
+                                    {origin.center().x - frame.x, origin.center().y - frame.y});
+    const double width = ControlTheme::current().callout.arrow->width();
+    const double length = arrowLength();
+    switch (placement.side) {
+    case CalloutSide::Up: return {frame.x + along - width / 2, frame.bottom(), width, length};
+    case CalloutSide::Left: return {frame.right(), frame.y + along - width / 2, length, width};
+    case CalloutSide::Right: return {frame.x - length, frame.y + along - width / 2, length, width};
+    case CalloutSide::Down:
+    case CalloutSide::Any: break;
+    }
+    return {frame.x + along - width / 2, frame.y - length, width, length};
+}
+
+std::optional<Rect> Callout::arrowBounds() const {
+    if (!mArrow->visible()) {
+        return std::nullopt;
+    }
+    return mArrow->boundsIn(nullptr);
+}
+
+std::vector<Rect> Callout::textsOnStage(const DisplayObject* except) {
+    return textsInSight(except, {});
 }
 
 double Callout::stageMargin() {
@@ -282,7 +314,7 @@ void Callout::setStageMargin(double margin) {
 }
 
 Callout::Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options)
-    : mOptions(options), mSide(options.side), mContent(content), mOrigin(origin) {
+    : mGivenOptions(options), mOptions(options), mSide(options.side), mContent(content), mOrigin(origin) {
     setSightRole(SightRole::Window);
     const CalloutStyle& style = ControlTheme::current().callout;
     mPadding = style.padding;
@@ -357,6 +389,12 @@ void Callout::layOut() {
     if (mOrigin && mOrigin->isOnStage()) {
         mOriginArea = mOrigin->boundsIn(nullptr);
     }
+    const auto standsFor = [this] {
+        return std::tuple<Rect, Size, Rect>{mOriginArea, {width(), height()}, roomOnStage(mOptions)};
+    };
+    if (auto* standing = dynamic_cast<CalloutContent*>(mContent.get());
+        standing && !(mPlacement && mPlacement->standsFor == standsFor()))
+        mOptions = standing->standBeside(mOriginArea, mGivenOptions);
     const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
     const Rect origin = fromStage.apply(mOriginArea);
     std::optional<Rect> clear;
@@ -379,14 +417,13 @@ void Callout::layOut() {
     // Where it keeps texts whole, it stays where it stands, for its origin, size and room, for as long as it cuts
     // none there: a name or a number that comes beneath it while it is read moves it, but does not move it back once
     // it has gone.
-    const std::tuple<Rect, Size, Rect> standsFor{mOriginArea, around.size, roomOnStage(mOptions)};
     const Matrix toStage = fromStage.inverted();
-    const bool staysPut = mOptions.keepsTextsWhole && mPlacement && mPlacement->standsFor == standsFor &&
+    const bool staysPut = mOptions.keepsTextsWhole && mPlacement && mPlacement->standsFor == standsFor() &&
                           numCutTexts(fromStage.apply(mPlacement->frameOnStage), around) == 0;
     const CalloutPlacement placement =
         staysPut ? CalloutPlacement{mPlacement->side, fromStage.apply(mPlacement->frameOnStage)}
                  : place(around, mOptions);
-    mPlacement = Placed{standsFor, placement.side, toStage.apply(placement.frame)};
+    mPlacement = Placed{standsFor(), placement.side, toStage.apply(placement.frame)};
     mSide = placement.side;
     const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);
@@ -407,9 +444,7 @@ void Callout::fitFrameToContent() {
 
 void Callout::placeArrow(Point target) {
     const Rect frame = mFrame->bounds();
-    const double length = isVertical(mSide) ? frame.width : frame.height;
-    const double inset = std::min(arrowInset(), length / 2);
-    const double along = std::clamp(isVertical(mSide) ? target.x : target.y, inset, length - inset);
+    const double along = arrowAlong(frame.width, frame.height, mSide, target);
     const auto put = [this](double x, double y, double quarterTurns) {
         mArrow->setPosition(x, y);
         mArrow->setRotation(quarterTurns * std::numbers::pi / 2);

@@ -55,6 +55,17 @@ struct CalloutPlacement {
     Rect frame;
 };
 
+/// Content that stands beside its callout's frame in a way of its own, as the hero beside a hint. Each time the callout
+/// chooses its place, it first lets the content choose how to stand beside what it points at, on the stage at
+/// `originOnStage`, and then places itself by the options that the content gives back for the ones it was shown with.
+class CalloutContent {
+public:
+    virtual CalloutOptions standBeside(const Rect& originOnStage, const CalloutOptions& options) = 0;
+
+protected:
+    ~CalloutContent() = default;
+};
+
 /// A speech bubble around any content. It follows its origin and the content's size, and keeps inside the stage.
 ///
 ///     mHint = Callout::show(label, button, {.side = CalloutSide::Up});
@@ -74,11 +85,15 @@ public:
     static double arrowInset();
     /// The frame's room around its content on each side.
     static double framePadding();
-    /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`.
-    static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options);
+    /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`,
+    /// beside all that shows but `except`.
+    static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
+                                      const DisplayObject* except = nullptr);
+    /// Where the arrow of a callout that stands at `placement` lies, as it points at `origin`, outside the frame.
+    static Rect arrowArea(const CalloutPlacement& placement, const Rect& origin);
     /// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear
     /// of.
-    static std::vector<Rect> textsOnStage();
+    static std::vector<Rect> textsOnStage(const DisplayObject* except = nullptr);
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);
@@ -93,6 +108,8 @@ public:
     CalloutSide side() const { return mSide; }
     /// Where on the stage its arrow points, unless the arrow is hidden.
     std::optional<Point> arrowTip() const;
+    /// Where on the stage its arrow lies, unless the arrow is hidden.
+    std::optional<Rect> arrowBounds() const;
 
     Rect transformedBounds(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point local) override;
@@ -107,6 +124,9 @@ private:
     void fitFrameToContent();
     void placeArrow(Point target);
 
+    /// As it was shown with them.
+    CalloutOptions mGivenOptions;
+    /// As its content last chose them.
     CalloutOptions mOptions;
     CalloutSide mSide;
     Ref<DisplayObject> mContent;

@@ -1,6 +1,7 @@
 #include "tools/tour/LayoutCheck.h"
 
 #include "engine/controls/Button.h"
+#include "engine/controls/Callout.h"
 #include "engine/controls/Sight.h"
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
@@ -44,6 +45,10 @@ struct Item {
     std::optional<Rect> page;
     /// A number that jumps out of the figure it hit, or rises from it, and is gone within a second.
     bool inFlight = false;
+    /// Words drawn into a picture. Where they lie is the picture's, which may lie over another as pictures do: they
+    /// count among the texts that a frame cuts, and a hint keeps its hero off them, but lie over nothing by
+    /// themselves.
+    bool drawn = false;
 
     std::string describe() const { return fmt::format("{} {}", label, boxText(box)); }
 };
@@ -97,6 +102,7 @@ public:
                 break;
             case Kind::Words:
                 add(seen, Item::Kind::Text, fmt::format("the words in {}", textureName(*seen.object)));
+                items.back().drawn = true;
                 break;
             case Kind::Button:
                 add(seen, Item::Kind::Button, buttonLabel(dynamic_cast<const Button&>(*seen.object)));
@@ -186,9 +192,43 @@ bool isPartOf(const Item& button, const Item& panel, const Sight& sight) {
     return owner && contains(*owner, *button.object);
 }
 
+/// A picture that reaches out of a callout's frame, as the hero beside a hint, must leave what the callout points at
+/// and its arrow in sight.
+std::vector<std::string> pointersOnTheirMarks(const Sight& sight) {
+    std::vector<std::string> found;
+    for (const Sight::Seen& seen : sight.seen()) {
+        const Callout* callout = nullptr;
+        for (const DisplayObject* up = seen.object->parent(); up && !callout; up = up->parent())
+            callout = dynamic_cast<const Callout*>(up);
+        const auto* image = dynamic_cast<const Image*>(seen.object);
+        bool inButton = false;
+        for (const DisplayObject* up = seen.object; up && up != callout; up = up->parent())
+            inButton = inButton || dynamic_cast<const Button*>(up);
+        if (seen.kind != Sight::Seen::Kind::Picture || inButton || !callout || !callout->content() ||
+            !image->texture() || !seen.object->isWithin(callout->content()) || !callout->origin() ||
+            !callout->origin()->isOnStage())
+            continue;
+        Rect painted = seen.toStage.apply(image->texture()->paintedArea());
+        if (seen.clip)
+            painted = painted.intersected(*seen.clip);
+        if (within(painted, callout->boundsIn(nullptr)))
+            continue;
+        const std::string picture = fmt::format("the picture {} {}", image->texture()->name(), boxText(painted));
+        const Rect origin = callout->origin()->boundsIn(nullptr);
+        if (overlaps(painted, origin))
+            found.push_back(
+                fmt::format("{} beside a callout lies over what it points at {}", picture, boxText(origin)));
+        if (const std::optional<Rect> arrow = callout->arrowBounds(); arrow && overlaps(painted, *arrow))
+            found.push_back(fmt::format("{} beside a callout lies over its arrow {}", picture, boxText(*arrow)));
+    }
+    return found;
+}
+
 /// What is wrong with two items of which `above` is painted later, where they overlap in sight.
 std::optional<std::string> pairFault(const Item& below, const Item& above, const Sight& sight) {
     using enum Item::Kind;
+    if (below.drawn || above.drawn)
+        return std::nullopt;
     if (below.kind == Text && above.kind == Text)
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
     // A player cannot tell which of two buttons on top of each other a touch will press, unless one stands in the
@@ -240,11 +280,13 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
     const std::vector<Item>& items = survey.items;
     for (const Item& item : items) {
         const bool seen = overlaps(item.box, stageArea) && !survey.covered(item);
-        const bool placed = item.kind == Item::Kind::Text || item.kind == Item::Kind::Button;
+        const bool placed = (item.kind == Item::Kind::Text && !item.drawn) || item.kind == Item::Kind::Button;
         const bool neighbouringPage = item.page && !overlaps(item.box, *item.page);
         if (placed && !neighbouringPage && seen && !within(item.box, stageArea))
             found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
     }
+    for (const std::string& fault : pointersOnTheirMarks(survey.sight))
+        found.push_back(fault);
     for (std::size_t at = 0; at < items.size(); ++at) {
         for (std::size_t next = at + 1; next < items.size(); ++next) {
             const Item& below = items[at];

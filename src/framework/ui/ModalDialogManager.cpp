@@ -89,8 +89,7 @@ bool ModalDialogManager::showMortlinTutorial(MortlinTutorialType type, DisplayOb
     mMortlinTutorial = make<CmpMortlinTutorial>(type, Callback<>{this, &ModalDialogManager::closeMortlinTutorial});
     CalloutOptions options{
         .side = direction, .keepsOriginClear = true, .closesOnOutsideTouch = false, .keepsTextsWhole = true};
-    mMortlinTutorial->standClearOf(origin, options);
-    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, mMortlinTutorial->calloutOptions(options));
+    mMortlinTutorialCallout = Callout::show(mMortlinTutorial, origin, options);
     updateLayer();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "tools/tour/LayoutCheck.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/Callout.h"
+#include "engine/controls/Control.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/ScrollContainer.h"
 #include "engine/data/Files.h"
@@ -20,6 +22,7 @@
 namespace runevale {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -179,6 +182,32 @@ TEST_F(LayoutCheckTest, AWindowsFrameHidesWhatLiesUnderItAndAPanelTheTextsWholly
     Button& button = addButton("", {-210, 45, 80, 25}, popup);
     popup.setChildIndex(&button, popup.numChildren() - 2);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Window size\" (99,100 94x17) overlaps the text \"Score\"")));
+}
+
+TEST_F(LayoutCheckTest, FindsAPictureBesideACalloutOverWhatItPointsAtOrItsArrow) {
+    Button& target = addButton("", {100, 150, 40, 40}, *mBoard);
+    // Sized as a control, its box leaves out what reaches out of it.
+    Ref<Control> content = make<Control>();
+    content->setSize(200, 60);
+    // The hero who stands beside a hint, reaching out of its left edge towards the target.
+    Ref<Image> hero = make<Image>(themePicture(FACE_PICTURE));
+    content->addChild(hero);
+    const Ref<Callout> callout = Callout::show(content, &target, {.side = CalloutSide::Right});
+    mBoard->addChild(callout);
+    mGame.step();
+    const auto standOn = [&](const Rect& area) {
+        const Rect painted = hero->texture()->paintedArea();
+        const Point at = content->globalToLocal(area.center());
+        hero->setPosition(at.x - painted.center().x, at.y - painted.center().y);
+    };
+    standOn(*callout->arrowBounds());
+    EXPECT_THAT(faults(), Contains(HasSubstr("beside a callout lies over its arrow (140,157 16x26)")));
+    standOn(target.boundsIn(nullptr));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("beside a callout lies over what it points at (100,150 40x40)")));
+
+    // Turned round to the frame's right, he leaves both in sight.
+    hero->setPosition(210, 0);
+    EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(LayoutCheckTest, LetsTheNeighbouringPagesOfAListRunOffTheStageButNotThePageInView) {

@@ -5,6 +5,7 @@
 #include "Localize.h"
 #include "Utils.h"
 #include "engine/controls/FocusManager.h"
+#include "engine/controls/Sight.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Image.h"
 #include "framework/ui/PopupManager.h"
@@ -26,13 +27,8 @@ namespace runevale {
 namespace {
 
 constexpr int TEXT_WIDTH = 240;
-constexpr int HERO_X = -60;
 /// Leaves room for the hero, who stands out of the callout.
 constexpr double HERO_STAGE_MARGIN = 52;
-/// The upper part of his picture, his head, which hides a text beneath it.
-constexpr double HEAD_SHARE = 0.5;
-/// How far his head may meet a text, in points, as a glyph's soft margin does.
-constexpr double TEXT_TOUCH = 1;
 
 /// The battle's hero's head and body, unless a popup's window hides them: across their whole width, and over their
 /// middle, for the tip of his spear may rise above it.
@@ -50,53 +46,72 @@ std::optional<Rect> fighterInSight() {
     return hidden ? std::nullopt : std::optional{upperHalf};
 }
 
+/// As the layout check sees two boxes meet: by more than a glyph's soft margin.
+bool meets(const Rect& a, const Rect& b) {
+    const Rect common = a.intersected(b);
+    return common.width > Sight::TOLERANCE && common.height > Sight::TOLERANCE;
+}
+
+int numTextsUnder(const Rect& part, const std::vector<Rect>& texts) {
+    return static_cast<int>(std::ranges::count_if(texts, [&](const Rect& text) { return meets(text, part); }));
+}
+
 } // namespace
 
 CmpMortlinTutorial::CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCloseCB)
     : CmpTutorialBase(static_cast<int>(type), std::move(onCloseCB)) {}
 
-void CmpMortlinTutorial::standClearOf(const DisplayObject* target, const CalloutOptions& options) {
-    if (!target || !target->isOnStage())
+CalloutOptions CmpMortlinTutorial::standBeside(const Rect& target, const CalloutOptions& options) {
+    standOnTheLeft();
+    chooseSide(target, options);
+    if (mPicture) {
+        arrange(mHeroOnRight);
+        hero().place(*mPicture);
+    }
+    return calloutOptions(options);
+}
+
+void CmpMortlinTutorial::chooseSide(const Rect& target, const CalloutOptions& options) {
+    if (target.center().x < HERO_STAGE_MARGIN + Callout::arrowInset()) {
+        standOnTheRight(target, options, std::numeric_limits<double>::infinity());
         return;
-    const Rect area = target->boundsIn(nullptr);
-    mHeroOnRight = area.center().x < HERO_STAGE_MARGIN + Callout::arrowInset();
-    if (const std::optional<Rect> fighter = fighterInSight(); fighter && !mHeroOnRight)
-        standClearOfTheFighter(area, *fighter, options);
-    if (!mHeroOnRight && options.keepsTextsWhole)
-        standClearOfTexts(area, options);
-}
-
-Rect CmpMortlinTutorial::heroArea(const Rect& target, const CalloutOptions& options) const {
-    const Rect frame = Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options)).frame;
-    const Rect hero = heroOverhang();
-    return {frame.x + hero.x, frame.y + hero.y, hero.width, hero.height};
-}
-
-void CmpMortlinTutorial::standClearOfTexts(const Rect& target, const CalloutOptions& options) {
-    const auto standsOnAText = [&] {
-        const Rect hero = heroArea(target, options);
-        const Rect headOnly{hero.x, hero.y, hero.width, hero.height * HEAD_SHARE};
-        return std::ranges::any_of(Callout::textsOnStage(), [&](const Rect& text) {
-            const Rect common = text.intersected(headOnly);
-            return common.width > TEXT_TOUCH && common.height > TEXT_TOUCH;
-        });
-    };
-    if (!standsOnAText())
+    }
+    // A touch of the battle's hero's feet is no harm.
+    if (const std::optional<Rect> fighter = fighterInSight();
+        fighter && meets(onStage(hero().body(), placement(target, options)), *fighter)) {
+        // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
+        standOnTheRight(target, options, fighter->right());
+        return;
+    }
+    const Flaws onTheLeft = flaws(target, options);
+    if (onTheLeft == Flaws{})
         return;
     // Turned round, he stands on the right of a frame that stands as far right as its arrow allows.
     standOnTheRight(target, options, std::numeric_limits<double>::infinity());
-    if (standsOnAText()) {
-        mHeroOnRight = false;
-        mLeftRoom = mHeroDrop = 0;
-    }
+    if (!(flaws(target, options) < onTheLeft))
+        standOnTheLeft();
 }
 
-void CmpMortlinTutorial::standClearOfTheFighter(const Rect& target, const Rect& fighter, CalloutOptions options) {
-    // A touch of the battle's hero's feet is no harm.
-    if (heroArea(target, options).intersected(fighter).isEmpty())
-        return;
-    // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
-    standOnTheRight(target, options, fighter.right());
+CmpMortlinTutorial::Flaws CmpMortlinTutorial::flaws(const Rect& target, const CalloutOptions& options) const {
+    const CalloutPlacement placed = placement(target, options);
+    const Rect body = onStage(hero().body(), placed);
+    Flaws found{.onTarget = meets(body, target) || meets(body, Callout::arrowArea(placed, target))};
+    if (options.keepsTextsWhole) {
+        const std::vector<Rect> texts = Callout::textsOnStage(parent());
+        found.textsUnderHead = numTextsUnder(onStage(hero().head(), placed), texts);
+        found.textsUnderBody = numTextsUnder(body, texts);
+    }
+    return found;
+}
+
+CalloutPlacement CmpMortlinTutorial::placement(const Rect& target, const CalloutOptions& options) const {
+    // Its own callout may be on the stage already.
+    return Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options), parent());
+}
+
+Rect CmpMortlinTutorial::onStage(const Rect& part, const CalloutPlacement& placement) const {
+    const double padding = Callout::framePadding();
+    return {placement.frame.x + padding + part.x, placement.frame.y + padding + part.y, part.width, part.height};
 }
 
 void CmpMortlinTutorial::standOnTheRight(const Rect& target, const CalloutOptions& options, double leftRoom) {
@@ -104,22 +119,25 @@ void CmpMortlinTutorial::standOnTheRight(const Rect& target, const CalloutOption
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
     mLeftRoom = std::min({leftRoom, target.center().x - Callout::arrowInset(), widest});
     // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
-    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - heroArea(target, options).y);
+    mHeroDrop = 0;
+    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - onStage(hero().picture(), placement(target, options)).y);
+}
+
+void CmpMortlinTutorial::standOnTheLeft() {
+    mHeroOnRight = false;
+    mLeftRoom = mHeroDrop = 0;
 }
 
 CalloutOptions CmpMortlinTutorial::calloutOptions(CalloutOptions options) const {
     options.stageMargins = calloutMargins();
-    options.overhang = heroOverhang();
+    const Rect body = hero().body();
+    const double padding = Callout::framePadding();
+    options.overhang = Rect{padding + body.x, padding + body.y, body.width, body.height};
     return options;
 }
 
-Rect CmpMortlinTutorial::heroOverhang() const {
-    const Texture* picture = themePicture("mortlin_tutorial");
-    const double padding = Callout::framePadding();
-    // Turned round on the right, he reaches as far out of the content as on the left.
-    const double x = mHeroOnRight ? COMPONENT_WIDTH - HERO_X - picture->width() : HERO_X;
-    const double y = toInt((COMPONENT_HEIGHT - picture->height()) / 2) + toInt(mHeroDrop);
-    return {padding + x, padding + y, picture->width(), picture->height()};
+HintHero CmpMortlinTutorial::hero() const {
+    return HintHero({COMPONENT_WIDTH, COMPONENT_HEIGHT}, mHeroOnRight, mHeroDrop);
 }
 
 CalloutMargins CmpMortlinTutorial::calloutMargins() const {
@@ -129,16 +147,11 @@ CalloutMargins CmpMortlinTutorial::calloutMargins() const {
 }
 
 void CmpMortlinTutorial::initialize() {
-    const Ref<Image> hero = addThemePicture(*this, "mortlin_tutorial");
+    mPicture = addThemePicture(*this, HintHero::PICTURE).get();
     const std::string text = Utils::replaceClickText(Localize(fmt::format("mortlin_tutorial_{}", tutorialId())));
-    Button* okay = build(COMPONENT_WIDTH, text, TEXT_WIDTH, mHeroOnRight);
-    centerDown(*hero, *this, HERO_X);
-    if (mHeroOnRight) {
-        // Turned to face the text, he reaches out as far on the right.
-        hero->setScaleX(-1);
-        hero->setX(COMPONENT_WIDTH - HERO_X);
-        hero->moveBy(0, toInt(mHeroDrop));
-    }
+    Button* okay = build(COMPONENT_WIDTH, text, TEXT_WIDTH);
+    arrange(mHeroOnRight);
+    hero().place(*mPicture);
     if (Constants::ALLOW_KEYBOARD && Globals::GameSceneInstance)
         FocusManager::open(this, {okay});
 }

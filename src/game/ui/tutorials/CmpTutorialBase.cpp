@@ -21,17 +21,27 @@ constexpr int BUTTON_OVERHANG = 3;
 CmpTutorialBase::CmpTutorialBase(int tutorialId, Callback<> onCloseCB)
     : mTutorialId(tutorialId), mOnCloseCB(std::move(onCloseCB)) {}
 
-Button* CmpTutorialBase::build(double width, std::string_view text, double textWidth, bool mirrored) {
+Button* CmpTutorialBase::build(double width, std::string_view text, double textWidth) {
     setSize(width, COMPONENT_HEIGHT);
-    addLabel(*this, text, "DescriptionLabel", textWidth)->setX(mirrored ? SIDE_GAP : width - textWidth - SIDE_GAP);
+    mText = addLabel(*this, text, "DescriptionLabel", textWidth).get();
+    mTextWidth = textWidth;
 
     const Ref<Button> okay = add<Button>();
     okay->setLabel(Localize("button_mortlin_tutorial_okay"));
     okay->setSize(BUTTON_SIZE.width, BUTTON_SIZE.height);
-    okay->setPosition(mirrored ? SIDE_GAP + textWidth - BUTTON_SIZE.width : width - BUTTON_SIZE.width + BUTTON_OVERHANG,
-                      COMPONENT_HEIGHT - BUTTON_SIZE.height + BUTTON_OVERHANG);
     okay->addEventListener(Event::TRIGGERED, {this, &CmpTutorialBase::close});
-    return okay;
+    mOkay = okay.get();
+    arrange(false);
+    return mOkay;
+}
+
+void CmpTutorialBase::arrange(bool mirrored) {
+    const double width = ownWidth();
+    const double textWidth = mTextWidth;
+    mText->setX(mirrored ? SIDE_GAP : width - textWidth - SIDE_GAP);
+    mOkay->setPosition(mirrored ? SIDE_GAP + textWidth - BUTTON_SIZE.width
+                                : width - BUTTON_SIZE.width + BUTTON_OVERHANG,
+                       COMPONENT_HEIGHT - BUTTON_SIZE.height + BUTTON_OVERHANG);
 }
 
 void CmpTutorialBase::close() {

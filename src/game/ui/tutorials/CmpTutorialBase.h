@@ -17,9 +17,11 @@ public:
 protected:
     CmpTutorialBase(int tutorialId, Callback<> onCloseCB);
 
+    /// Builds the text and the okay button, arranged unmirrored. Returns the okay button.
+    Button* build(double width, std::string_view text, double textWidth);
     /// The text keeps `SIDE_GAP` from the right edge and the okay button stands in the bottom right corner. `mirrored`,
-    /// the text keeps it from the left edge and the button ends where the text does. Returns the okay button.
-    Button* build(double width, std::string_view text, double textWidth, bool mirrored = false);
+    /// the text keeps it from the left edge and the button ends where the text does.
+    void arrange(bool mirrored);
     void onDispose() override;
 
 private:
@@ -27,6 +29,9 @@ private:
 
     int mTutorialId;
     Callback<> mOnCloseCB;
+    Label* mText = nullptr;
+    double mTextWidth = 0;
+    Button* mOkay = nullptr;
 };
 
 } // namespace runevale
