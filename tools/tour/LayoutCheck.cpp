@@ -148,7 +148,10 @@ private:
     void addFaces(const Sight::Seen& seen) {
         const auto& image = dynamic_cast<const Image&>(*seen.object);
         const Texture* texture = image.texture();
-        const std::vector<Rect>* faces = texture ? mFaces.find(texture->name()) : nullptr;
+        // An atlas's frame carries its own marks; a picture of its own has them in the table.
+        const std::vector<Rect>* faces = !texture                          ? nullptr
+                                         : !texture->marks().faces.empty() ? &texture->marks().faces
+                                                                           : mFaces.find(texture->name());
         if (!faces)
             return;
         // An image may be stretched away from its picture's own size.

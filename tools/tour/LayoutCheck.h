@@ -16,8 +16,8 @@ namespace runevale {
 
 using engine::Rect;
 
-/// Where the faces lie in the pictures that show one, in points of the picture's whole box. The packer writes them,
-/// one picture a line.
+/// Where the faces lie in the pictures of their own that show one, in points of the picture's whole box: a frame of an
+/// atlas carries its faces in its texture's marks instead. The packer writes them, one picture a line.
 class FaceTable {
 public:
     static constexpr const char* FILE_NAME = "assets/exclude_from_package/faces.txt";
@@ -33,8 +33,9 @@ private:
 
 /// Finds on a screen at rest what a player would frown at: two texts on top of each other, a text or a button that
 /// reaches off the stage, a text and a character's face on top of each other in either order, two buttons on top of
-/// each other, and a button on a panel of another part of the screen. Each fault names the objects, their boxes in
-/// stage points and the reason. Words drawn into pictures count as texts.
+/// each other, a button on a panel of another part of the screen, and a picture that reaches out of a callout, as the
+/// hero beside a hint, over what the callout points at or its arrow. Each fault names the objects, their boxes in stage
+/// points and the reason.
 ///
 /// What lies hidden, as `engine::Sight` tells, does not count against what lies on it: the darkness behind a popup or
 /// a dialog, a screen's own backdrop and the frame of a window over the screen hide all beneath them, and a panel

@@ -108,11 +108,12 @@ TEST_F(Pictures, EachFrameMarksItsHeadsEyesAndWordsWhereTheyAreDrawn) {
         </g></defs><g id="words"><rect x="2" y="2" width="6" height="4"/><rect x="13" y="2" width="6" height="4"/></g>
         <use href="#plate-words" x="40" y="20"/><use href="#plate-words" x="40" y="2"/>
         <rect id="swords" x="2" y="20" width="4" height="4"/><use href="@imp#" x="20"/></svg>)svg");
+    write("art/loading/cover.svg",
+          R"(<svg size="20 20"><g id="head"><rect x="4" y="2" width="8" height="6"/></g></svg>)");
     build(packPictures);
 
-    // The eyes 1 apart make one face; the used imp's head moves with it, and is cut where its portrait is.
-    EXPECT_EQ(packed("exclude_from_package/faces.txt"),
-              "imp\t4 2 8 6\nowls\t2 2 9 4 22 11 4 3\nportrait\t4 2 6 6\nsign\t24 2 8 6\n");
+    // A picture of its own, with no frame list, has its faces in the table.
+    EXPECT_EQ(packed("exclude_from_package/faces.txt"), "cover\t4 2 8 6\n");
     // Words a space apart make one text, and each use of a marked part is a text of its own.
     const std::pair<const char*, std::array<const char*, 2>> expected[] = {
         {"imp", {"4 2 8 6", ""}},

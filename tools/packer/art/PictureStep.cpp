@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view RECIPE = "pictures 1";
 constexpr std::string_view MARKS_RECIPE = "marks 6";
+constexpr std::string_view FACE_TABLE_RECIPE = "face table 2";
 constexpr int MAX_ATLAS_SIDE = 8192;
 constexpr double HIGHEST_DENSITY = 4;
 
@@ -212,13 +213,14 @@ void markPictures(std::vector<Picture>& pictures, Cache& cache) {
     });
 }
 
-/// For the tour's layout check, which reads the faces from here.
+/// For the tour's layout check: the faces of the pictures that come without a frame list, which carries the marks of
+/// an atlas's frames.
 void addFaces(const std::vector<Picture>& pictures, Pack& pack) {
     // Frames that look alike may share a name.
     std::set<std::string_view> named;
     std::string table;
     for (const Picture& picture : pictures) {
-        if (!picture.marks.faces.empty() && named.insert(picture.frame->name).second)
+        if (!picture.frame->inAtlas() && !picture.marks.faces.empty() && named.insert(picture.frame->name).second)
             table += picture.frame->name + "\t" + boxNumbers(picture.marks.faces) + "\n";
     }
     pack.add("exclude_from_package/faces.txt", table);
@@ -234,7 +236,8 @@ void packPictures(const Settings& settings, Pack& pack) {
             sources += makeKey({file.lexically_relative(folder).string(), engine::readTextFile(file)});
     }
 
-    pack.addGroup(makeKey({RECIPE, MARKS_RECIPE, fmt::format("{}", fmt::join(settings.densities, " ")), sources}),
+    pack.addGroup(makeKey({RECIPE, MARKS_RECIPE, FACE_TABLE_RECIPE,
+                           fmt::format("{}", fmt::join(settings.densities, " ")), sources}),
                   [&](Pack& group) {
                       const ArtLibrary library(folder);
                       std::vector<Picture> pictures = composePictures(library);
