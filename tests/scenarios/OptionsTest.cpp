@@ -79,7 +79,7 @@ TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
     goBack(game);
 
     // A window as large as the monitor would lose its lower edge under the title bar.
-    game.host().windowFrame = {2, 30};
+    game.host().windowFrame = WindowFrame{.top = 28, .left = 1, .bottom = 2, .right = 1};
     for (const auto& [monitor, offered] : {std::pair{Size{1920, 1080}, false}, {Size{1922, 1110}, true}}) {
         game.host().monitor = monitor;
         game.clickNamed("main_button_icon_options");
