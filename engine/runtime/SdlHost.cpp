@@ -223,11 +223,6 @@ Size SdlHost::drawableSize() const {
 }
 
 void SdlHost::resizeWindow(Size size) {
-    const Size room = windowRoom();
-    if (size.width > room.width || size.height > room.height) {
-        const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(size);
-        size = {fitted.width, fitted.height};
-    }
     SDL_RestoreWindow(window());
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
