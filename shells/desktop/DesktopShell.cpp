@@ -40,8 +40,7 @@ Size fittedTo(Size room, Size wanted) {
 }
 
 bool menuScreenIsInFront() {
-    return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible() &&
-           !PopupManager::getInstance().isActivePopup() && !ModalDialogManager::getInstance().dialogIsShowing();
+    return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible();
 }
 
 } // namespace
