@@ -33,7 +33,7 @@ DefDevice deviceOfQuality(int quality) {
 
 /// `wanted` where the room has it, and otherwise the largest size of its shape that the room has, in whole points.
 Size fittedTo(Size room, Size wanted) {
-    if (wanted.width <= room.width && wanted.height <= room.height)
+    if (wanted.fitsIn(room))
         return wanted;
     const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(wanted);
     return {std::floor(fitted.width), std::floor(fitted.height)};

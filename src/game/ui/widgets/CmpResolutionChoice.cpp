@@ -40,7 +40,7 @@ void CmpResolutionChoice::disableModesTooLarge() {
     const Size room = runtime().host().windowRoom();
     const Size monitor = runtime().host().monitorSize();
     for (int mode = 0; const Size& size : WINDOW_SIZES) {
-        if (room.width < size.width || room.height < size.height) {
+        if (!size.fitsIn(room)) {
             Utils::logInfo(
                 fmt::format("Disabling window mode {}, as the monitor is {} x {} and a window on it shows at "
                             "most {} x {}",
