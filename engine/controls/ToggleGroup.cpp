@@ -10,7 +10,7 @@ namespace engine {
 void ToggleGroup::addItem(ToggleButton* item) {
     mItems.emplace_back(item);
     item->mGroup = this;
-    setSelectedIndexSilently(mSelectedIndex < 0 ? 0 : mSelectedIndex);
+    setSelectedIndexSilently(mSelectedIndex == NONE ? 0 : mSelectedIndex);
 }
 
 ToggleButton* ToggleGroup::itemAt(int index) const {
@@ -28,7 +28,7 @@ void ToggleGroup::setSelectedIndex(int index) {
 }
 
 void ToggleGroup::setSelectedIndexSilently(int index) {
-    const ToggleButton* chosen = itemAt(index);
+    const ToggleButton* chosen = index == NONE ? nullptr : itemAt(index);
     mSelectedIndex = index;
     for (int i = 0; i < numItems(); ++i) {
         itemAt(i)->setSelected(itemAt(i) == chosen);

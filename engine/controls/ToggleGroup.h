@@ -8,7 +8,8 @@ namespace engine {
 
 class ToggleButton;
 
-/// Toggle buttons of which one is selected. It sends `Event::CHANGE` when the selection moves, by a tap or a call.
+/// Toggle buttons of which one is selected, unless it is told to select none. It sends `Event::CHANGE` when the
+/// selection moves, by a tap or a call.
 /// Keep it in a `Ref`: its buttons do not keep it alive.
 class ToggleGroup : public EventDispatcher {
 public:
@@ -17,10 +18,13 @@ public:
     int numItems() const { return static_cast<int>(mItems.size()); }
     ToggleButton* itemAt(int index) const;
 
-    /// -1 while the group is empty.
+    static constexpr int NONE = -1;
+
+    /// `NONE` while the group is empty, or after it was told to select none.
     int selectedIndex() const { return mSelectedIndex; }
     /// An index without an item raises an error.
     void setSelectedIndex(int index);
+    /// Also takes `NONE`.
     void setSelectedIndexSilently(int index);
     void select(const ToggleButton* item);
 

@@ -21,6 +21,7 @@ struct Size {
     double width = 0;
     double height = 0;
 
+    bool fitsIn(Size room) const { return width <= room.width && height <= room.height; }
     bool operator==(const Size&) const = default;
 };
 

@@ -37,7 +37,7 @@ public:
     virtual Size windowRoom() const = 0;
     /// The size of the picture inside the window, in pixels.
     virtual Size drawableSize() const = 0;
-    /// Sizes the window, no larger than `windowRoom`, and centres it with its frame.
+    /// Sizes the inside of the window, which the caller keeps within `windowRoom`, and centres it with its frame.
     virtual void resizeWindow(Size size) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
     virtual bool isFullscreen() const = 0;

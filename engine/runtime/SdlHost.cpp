@@ -26,9 +26,6 @@ constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
-// What a title bar and borders take where the window manager has not told yet, as while the game starts full screen.
-constexpr int USUAL_TITLE_BAR_HEIGHT = 40;
-constexpr int USUAL_BORDER_WIDTH = 4;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -49,6 +46,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     mGpu = Gpu::open(options.title, options.size);
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    noteFrame();
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();
@@ -158,6 +156,7 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
 }
 
 void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
+    noteFrame();
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLostAt = Clock::now(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -203,20 +202,17 @@ Rect SdlHost::usableBounds() const {
     return {double(bounds.x), double(bounds.y), double(bounds.w), double(bounds.h)};
 }
 
-SdlHost::Frame SdlHost::frame() const {
-    // A window in full screen has no frame, and the one it gets back is the one that it had.
-    Frame measured;
-    if (SDL_GetWindowBordersSize(window(), &measured.top, &measured.left, &measured.bottom, &measured.right) == 0 &&
-        measured.top > 0)
-        mLastFrame = measured;
-    return mLastFrame.value_or(
-        Frame{USUAL_TITLE_BAR_HEIGHT, USUAL_BORDER_WIDTH, USUAL_BORDER_WIDTH, USUAL_BORDER_WIDTH});
+void SdlHost::noteFrame() {
+    // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none.
+    WindowFrame reported;
+    if (!isFullscreen() &&
+        SDL_GetWindowBordersSize(window(), &reported.top, &reported.left, &reported.bottom, &reported.right) == 0)
+        mFrame = reported;
 }
 
 Size SdlHost::windowRoom() const {
     const Rect usable = usableBounds();
-    const Frame around = frame();
-    return {usable.width - around.left - around.right, usable.height - around.top - around.bottom};
+    return WindowFrame::room({usable.width, usable.height}, mFrame);
 }
 
 Size SdlHost::drawableSize() const {
@@ -227,18 +223,13 @@ Size SdlHost::drawableSize() const {
 }
 
 void SdlHost::resizeWindow(Size size) {
-    const Size room = windowRoom();
-    if (size.width > room.width || size.height > room.height) {
-        const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(size);
-        size = {fitted.width, fitted.height};
-    }
     SDL_RestoreWindow(window());
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
     SDL_SetWindowSize(window(), width, height);
     // Centred with its frame in what the panels leave, so that the title bar stays in sight.
     const Rect usable = usableBounds();
-    const Frame around = frame();
+    const WindowFrame around = WindowFrame::orUsual(mFrame);
     const int outerWidth = width + around.left + around.right;
     const int outerHeight = height + around.top + around.bottom;
     SDL_SetWindowPosition(

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/DeviceFacts.h"
 #include "engine/runtime/Host.h"
+#include "engine/runtime/WindowFrame.h"
 
 #include <chrono>
 #include <optional>
@@ -50,9 +51,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    struct Frame {
-        int top = 0, left = 0, bottom = 0, right = 0;
-    };
 
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
@@ -61,8 +59,8 @@ private:
     Point toPixels(int x, int y) const;
     /// The desktop less its panels, in the units of `resizeWindow`.
     Rect usableBounds() const;
-    /// As the window manager last reported it while the window had one; a usual one until it has.
-    Frame frame() const;
+    /// Takes the window's frame from the window manager, while the window has one.
+    void noteFrame();
     SDL_Window* window() const;
 
     Clock::time_point mStart = Clock::now();
@@ -71,7 +69,9 @@ private:
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
     bool mNeedsRepaint = false;
-    mutable std::optional<Frame> mLastFrame;
+    /// As the window manager last reported it. A window in full screen has none, and the one it gets back is the one
+    /// that it had.
+    std::optional<WindowFrame> mFrame;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/popups/PopupBase.h"
 
+#include <cmath>
+
 namespace runevale {
 namespace {
 
@@ -29,9 +31,16 @@ DefDevice deviceOfQuality(int quality) {
             true};
 }
 
+/// `wanted` where the room has it, and otherwise the largest size of its shape that the room has, in whole points.
+Size fittedTo(Size room, Size wanted) {
+    if (wanted.fitsIn(room))
+        return wanted;
+    const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(wanted);
+    return {std::floor(fitted.width), std::floor(fitted.height)};
+}
+
 bool menuScreenIsInFront() {
-    return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible() &&
-           !PopupManager::getInstance().isActivePopup() && !ModalDialogManager::getInstance().dialogIsShowing();
+    return !Globals::GameSceneInstance && !Globals::Game->getRenderLayer(RenderLayer::LOADING)->visible();
 }
 
 } // namespace
@@ -59,7 +68,9 @@ std::optional<DefDevice> DesktopShell::foreseeDevice(Storage& storage, const std
 void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     if (runtime().host().isFullscreen())
         setFullscreen(false);
-    runtime().host().resizeWindow(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)));
+    // A size chosen on a larger monitor may not fit this one.
+    Host& host = runtime().host();
+    host.resizeWindow(fittedTo(host.windowRoom(), WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode))));
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {

@@ -79,7 +79,7 @@ TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
     goBack(game);
 
     // A window as large as the monitor would lose its lower edge under the title bar.
-    game.host().windowFrame = {2, 30};
+    game.host().windowFrame = WindowFrame{.top = 28, .left = 1, .bottom = 2, .right = 1};
     for (const auto& [monitor, offered] : {std::pair{Size{1920, 1080}, false}, {Size{1922, 1110}, true}}) {
         game.host().monitor = monitor;
         game.clickNamed("main_button_icon_options");
@@ -90,6 +90,35 @@ TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
     game.host().monitor = {800, 600};
     game.clickNamed("main_button_icon_options");
     EXPECT_FALSE(game.showsText(Localize("resolution_3")));
+}
+
+TEST(Options, ASizeChosenOnALargerMonitorOpensFittedToTheNextAndIsNotShownAsChosen) {
+    GameDriver game;
+    openOptions(game);
+    game.clickToken("resolution_1");
+    goBack(game);
+
+    // On a laptop whose window manager draws a title bar, 1280 x 720 leaves the frame's lower edge off the screen.
+    game.host().monitor = {1280, 800};
+    game.host().windowFrame = WindowFrame{.top = 50, .left = 1, .bottom = 1, .right = 1};
+    game.restart();
+    EXPECT_EQ(game.host().requestedWindowSize, (Size{1278, 718}));
+    openOptions(game);
+    EXPECT_FALSE(radio(game, "resolution_1").isEnabled());
+    for (const char* size : {"resolution_0", "resolution_1", "resolution_2", "resolution_3"})
+        EXPECT_FALSE(radio(game, size).isSelected()) << size;
+    game.pressKey(KeyCode::F11);
+    game.pressKey(KeyCode::F11);
+    EXPECT_EQ(game.host().requestedWindowSize, (Size{1278, 718}));
+    EXPECT_FALSE(radio(game, "resolution_1").isSelected());
+    goBack(game);
+
+    // The choice stays for the monitor it was made on.
+    game.host().monitor = {1920, 1080};
+    game.restart();
+    EXPECT_EQ(game.host().requestedWindowSize, (Size{1280, 720}));
+    openOptions(game);
+    EXPECT_TRUE(radio(game, "resolution_1").isSelected());
 }
 
 TEST(Options, PictureQualityTakesEffectAtTheNextStart) {

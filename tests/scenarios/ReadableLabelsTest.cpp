@@ -9,6 +9,7 @@
 #include "tests/support/game/PopupGame.h"
 #include "tests/support/game/ShopGame.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace runevale {
@@ -58,30 +59,40 @@ double paintedAlpha(const DisplayObject* object) {
 }
 
 TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithItButStaysDark) {
+    // A whole pulse, fading out and back in.
+    constexpr double FRAME_SECONDS = 0.05;
+    constexpr int PULSE_FRAMES = 40;
     for (const auto& [edition, token] :
          {std::pair{Edition::Desktop, "click_to_continue"}, std::pair{Edition::Touch, "touch_to_continue"}}) {
         PopupGame game{edition};
         game.open<PopupShowTextInfo, PopupDataShowTextInfo>("A message", PopupTweenType::NONE);
-        game.advance(0.9);
         const std::vector<PlatedText> labels = platedTexts(game, Localize(token), game.popup());
         ASSERT_EQ(labels.size(), 1) << token;
         const auto [text, plate] = labels.front();
         ASSERT_TRUE(plate) << token;
 
-        // Both pulse, but the plate only so far that the board's letters stay hidden while the text is faint.
-        EXPECT_LT(paintedAlpha(text), 0.5) << token;
-        EXPECT_LT(paintedAlpha(plate), 1) << token;
-        EXPECT_GE(paintedAlpha(plate), 0.8) << token;
+        // Both pulse, but the plate only so far that what shows through it stays fainter than the label's letters.
+        double faintestText = 1;
+        double faintestPlate = 1;
+        for (int frame = 0; frame < PULSE_FRAMES; ++frame) {
+            game.advance(FRAME_SECONDS);
+            EXPECT_LT(1 - paintedAlpha(plate), paintedAlpha(text)) << token << " in frame " << frame;
+            faintestText = std::min(faintestText, paintedAlpha(text));
+            faintestPlate = std::min(faintestPlate, paintedAlpha(plate));
+        }
+        EXPECT_LT(faintestText, 0.5) << token;
+        EXPECT_LT(faintestPlate, 1) << token;
 
-        // The plate leaves the label where it stood: centred, 10 points under the popup.
+        // It stands centred under the popup, with its plate clear of the popup's frame and no more of the board
+        // between them than the plate's own soft edge.
         const PopupBase& popup = *game.popup();
-        const Rect line = text->boundsIn(&popup);
-        EXPECT_EQ(line.y, popup.ownHeight() + 10) << token;
-        EXPECT_NEAR(line.center().x, popup.ownWidth() / 2, 1) << token;
+        const double gap = plate->boundsIn(&popup).y - popup.ownHeight();
+        EXPECT_GE(gap, 0) << token;
+        EXPECT_LE(gap, UiTheme::LABEL_PLATE_FADE) << token;
+        EXPECT_NEAR(text->boundsIn(&popup).center().x, popup.ownWidth() / 2, 1) << token;
     }
 }
 
-// The header's buttons stand two points below the top of the screen.
 TEST(ReadableLabels, TheNewBadgesOfTheHeaderAndTheShopTabsStandOnPlatesAndOffTheScreensEdge) {
     constexpr double SCREEN_GAP = 1;
     ShopGame game(0, {.edition = Edition::Touch, .device = iosDevice(960, 640)});

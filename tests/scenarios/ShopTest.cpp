@@ -1,5 +1,8 @@
+#include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
 #include "engine/data/Png.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/runtime/KeyCode.h"
 #include "game/ui/popups/PopupScoreBreakdown.h"
 #include "game/ui/screens/mainMenu/shop/CmpShopBase.h"
@@ -206,6 +209,14 @@ TEST(Shop, EscapeClosesItAndTheScoreBreakdownAsTheirCloseButtonsDo) {
     game.advance(5);
     game.clickToken("button_score");
     ASSERT_TRUE(game.popup<PopupScoreBreakdown>());
+    // Not while something stands over the close button, which a click would not reach.
+    const Rect close =
+        game.find<Button>([](Button& button) { return button.name() == "close"; }, game.popup())->boundsIn(nullptr);
+    const Ref<Quad> cover = stage().add<Quad>(close.width, close.height);
+    cover->setPosition(close.x, close.y);
+    game.pressKey(KeyCode::ESCAPE);
+    ASSERT_TRUE(game.popup<PopupScoreBreakdown>());
+    cover->removeFromParent();
     game.pressKey(KeyCode::ESCAPE);
     EXPECT_FALSE(game.popup());
     ASSERT_TRUE(game.showsResults());

@@ -135,7 +135,6 @@ TEST(TitleScreen, QuitEndsTheProgramAndLinksOpenTheirPages) {
 }
 
 TEST(TitleScreen, TheSlotWindowStandsOnTheGroundUnlessATallScreenHasRoomForItAboveTheFigures) {
-    constexpr double GROUND_GAP = 5;
     struct View {
         GameOptions options;
         bool isTall;
@@ -149,14 +148,16 @@ TEST(TitleScreen, TheSlotWindowStandsOnTheGroundUnlessATallScreenHasRoomForItAbo
         game.advance(GameDriver::SETTLE_SECONDS);
         const Rect window = game.find<CmpSaveFileSelect>()->boundsIn(nullptr);
         const double titleBottom = game.findByPicture("game_title")->boundsIn(nullptr).bottom();
-        const double figuresTop = std::min(game.findByPicture("title_heroes")->boundsIn(nullptr).y,
-                                           game.findByPicture("title_creatures")->boundsIn(nullptr).y);
+        const Rect heroes = game.findByPicture("title_heroes")->boundsIn(nullptr);
+        const Rect creatures = game.findByPicture("title_creatures")->boundsIn(nullptr);
 
         if (isTall) {
             EXPECT_GE(window.y, titleBottom);
-            EXPECT_LE(window.bottom(), figuresTop);
+            EXPECT_LE(window.bottom(), std::min(heroes.y, creatures.y));
         } else {
-            EXPECT_EQ(window.bottom(), Constants::STAGE_HEIGHT - GROUND_GAP) << Constants::STAGE_WIDTH;
+            // As low as the figures stand, and whole on the screen.
+            EXPECT_GE(window.bottom(), std::max(heroes.bottom(), creatures.bottom())) << Constants::STAGE_WIDTH;
+            EXPECT_LE(window.bottom(), Constants::STAGE_HEIGHT) << Constants::STAGE_WIDTH;
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Host.h"
+#include "engine/runtime/WindowFrame.h"
 
 #include <vector>
 
@@ -21,9 +22,7 @@ public:
         return calendarStart + static_cast<std::int64_t>(elapsedMilliseconds);
     }
     Size monitorSize() const override { return monitor; }
-    Size windowRoom() const override {
-        return {monitor.width - windowFrame.width, monitor.height - windowFrame.height};
-    }
+    Size windowRoom() const override { return WindowFrame::room(monitor, windowFrame); }
     Size drawableSize() const override { return drawable; }
     void resizeWindow(Size size) override { requestedWindowSize = size; }
     void setFullscreen(bool value) override { fullscreen = value; }
@@ -43,8 +42,9 @@ public:
     double elapsedMilliseconds = 0;
     std::int64_t calendarStart = 1'800'000'000'000;
     Size monitor{1920, 1080};
-    /// What the window's frame adds to its inside, across and down; none by default, as under a bare window manager.
-    Size windowFrame;
+    /// As the window manager reports it; no borders by default, as under a bare window manager, and none reported yet
+    /// where empty. The monitor has no panels.
+    std::optional<WindowFrame> windowFrame = WindowFrame{};
     /// The size of screenshots. The game's own requests leave it alone.
     Size drawable{1280, 720};
     Size requestedWindowSize;

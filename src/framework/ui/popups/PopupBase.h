@@ -25,10 +25,13 @@ public:
         return static_cast<Data&>(*mPopupData);
     }
 
-    /// Escape closes the popups that have a plain way out, as their close buttons do; the others ignore it.
-    virtual void escapePressed() {}
+    /// Escape closes the popups that have a plain way out, as a click on their close button does, and only where a
+    /// click would reach it; the others ignore it.
+    void escapePressed();
 
 protected:
+    /// The button that Escape presses; none where there is no plain way out.
+    virtual Button* closeButton() const { return nullptr; }
     void releaseResources() override;
 
 private:

@@ -120,7 +120,6 @@ void CmpGameHud::initialize() {
         createEnemyProgress();
     mPlayerHud = add<CmpPlayerHud>(mEnemyProgressBar != nullptr);
     mEnemySkillNamePanel = add<CmpEnemySkill>();
-    mEnemySkillNamePanel->setY(skillPanelY());
     mEnemySkillNamePanel->setScale(LayoutConstants::DESKTOP_SCALE);
     stage().layoutDue.add({this, &CmpGameHud::giveWayToExplanationsCB}, LayoutOrder::CALLOUTS);
     mPlayerValueModifiedNotifiersMgr = add<ValueModifiedNotifiersManager>();

@@ -70,11 +70,6 @@ void PopupScoreBreakdown::initialize() {
         mFocusManager = FocusManager::open(this, {mCloseButton.get()});
 }
 
-void PopupScoreBreakdown::escapePressed() {
-    if (mCloseButton)
-        mCloseButton->trigger();
-}
-
 double PopupScoreBreakdown::addRows(const StatsGroup& group) {
     const Ref<ScrollContainer> rows = add<ScrollContainer>();
     rows->setPosition(SIDE_GAP, ROWS_Y);

@@ -16,11 +16,10 @@ public:
     explicit PopupScoreBreakdown(std::shared_ptr<PopupDataScoreBreakdown> popupData)
         : PopupBase(std::move(popupData)) {}
 
-    void escapePressed() override;
-
 protected:
     void initialize() override;
     void onDispose() override;
+    Button* closeButton() const override { return mCloseButton.get(); }
 
 private:
     /// Returns the height that they take.

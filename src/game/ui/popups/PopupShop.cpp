@@ -6,7 +6,6 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Callout.h"
 #include "engine/controls/Label.h"
-#include "engine/controls/PressTracker.h"
 #include "engine/controls/TabBar.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/Juggler.h"
@@ -190,12 +189,6 @@ void PopupShop::tabChangedCB() {
 
 void PopupShop::tutorialClosedCB() {
     mTutorialCallout.disposeAndReset();
-}
-
-void PopupShop::escapePressed() {
-    // Only where a click would reach it: the keeper's hint and the books' swap stand over it.
-    if (mCloseButton && isReachable(*mCloseButton))
-        mCloseButton->trigger();
 }
 
 void PopupShop::closeClickedCB() {

@@ -27,12 +27,11 @@ public:
     void onPurchaseCB(int gemsSpent);
     /// Counts from the total before that change to the slot's present one.
     void updateGems(int gemsDelta = 0);
-    /// Closes the shop, as its close button does, unless something stands over that.
-    void escapePressed() override;
 
 protected:
     void initialize() override;
     void onDispose() override;
+    Button* closeButton() const override { return mCloseButton.get(); }
 
 private:
     void addTabs();

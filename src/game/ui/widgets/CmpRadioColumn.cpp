@@ -45,4 +45,8 @@ void CmpRadioColumn::showSelected(int value) {
     mGroup->setSelectedIndexSilently(value - mFirstValue);
 }
 
+void CmpRadioColumn::showNoneSelected() {
+    mGroup->setSelectedIndexSilently(ToggleGroup::NONE);
+}
+
 } // namespace runevale

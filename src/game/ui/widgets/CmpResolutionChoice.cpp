@@ -28,7 +28,7 @@ void applyMode(int mode) {
 CmpResolutionChoice::CmpResolutionChoice()
     : CmpRadioColumn("resolution_", 0, FULLSCREEN, Callback<void(int)>::unowned(&applyMode)) {
     disableModesTooLarge();
-    showSelected(static_cast<int>(Globals::PlayerData->resolutionMode()));
+    showMode(static_cast<int>(Globals::PlayerData->resolutionMode()));
     if (!Constants::IS_WEB_BUILD) {
         globalEvents().addEventListener(GameEventType::GAME_FULLSCREEN, {this, &CmpResolutionChoice::fullscreenCB});
         globalEvents().addEventListener(GameEventType::GAME_WINDOWED, {this, &CmpResolutionChoice::windowedCB});
@@ -40,7 +40,7 @@ void CmpResolutionChoice::disableModesTooLarge() {
     const Size room = runtime().host().windowRoom();
     const Size monitor = runtime().host().monitorSize();
     for (int mode = 0; const Size& size : WINDOW_SIZES) {
-        if (room.width < size.width || room.height < size.height) {
+        if (!size.fitsIn(room)) {
             Utils::logInfo(
                 fmt::format("Disabling window mode {}, as the monitor is {} x {} and a window on it shows at "
                             "most {} x {}",
@@ -54,6 +54,14 @@ void CmpResolutionChoice::disableModesTooLarge() {
         choice(mode).setVisible(choice(0).isEnabled());
 }
 
+void CmpResolutionChoice::showMode(int mode) {
+    // A window of a size chosen on a larger monitor opens fitted to this one, which is none of the sizes.
+    if (choice(mode).isEnabled())
+        showSelected(mode);
+    else
+        showNoneSelected();
+}
+
 void CmpResolutionChoice::fullscreenCB() {
     showSelected(FULLSCREEN);
 }
@@ -61,7 +69,7 @@ void CmpResolutionChoice::fullscreenCB() {
 void CmpResolutionChoice::windowedCB() {
     const int mode = static_cast<int>(Globals::PlayerData->windowedResolutionMode());
     Utils::logInfo(fmt::format("Back in window mode {}", mode));
-    showSelected(mode);
+    showMode(mode);
 }
 
 } // namespace runevale

@@ -12,6 +12,7 @@ public:
 
 private:
     void disableModesTooLarge();
+    void showMode(int mode);
     void fullscreenCB();
     void windowedCB();
 };

@@ -1,0 +1,22 @@
+#include "engine/runtime/WindowFrame.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int USUAL_TITLE_BAR_HEIGHT = 40;
+constexpr int USUAL_BORDER_WIDTH = 4;
+
+} // namespace
+
+WindowFrame WindowFrame::orUsual(const std::optional<WindowFrame>& reported) {
+    return reported.value_or(
+        WindowFrame{USUAL_TITLE_BAR_HEIGHT, USUAL_BORDER_WIDTH, USUAL_BORDER_WIDTH, USUAL_BORDER_WIDTH});
+}
+
+Size WindowFrame::room(Size usable, const std::optional<WindowFrame>& reported) {
+    const WindowFrame around = orUsual(reported);
+    return {usable.width - around.left - around.right, usable.height - around.top - around.bottom};
+}
+
+} // namespace engine
