@@ -195,32 +195,46 @@ bool isPartOf(const Item& button, const Item& panel, const Sight& sight) {
     return owner && contains(*owner, *button.object);
 }
 
+/// The callout that `object` stands in, and whether it stands beside its frame as a picture that reaches out of it, as
+/// the hero beside a hint: its painted part, or none.
+std::optional<std::pair<const Callout*, Rect>> besideACallout(const Sight::Seen& seen) {
+    const auto* image = dynamic_cast<const Image*>(seen.object);
+    if (seen.kind != Sight::Seen::Kind::Picture || !image->texture())
+        return std::nullopt;
+    const Callout* callout = nullptr;
+    for (const DisplayObject* up = seen.object->parent(); up && !callout; up = up->parent()) {
+        // A button's skin is the button, which its content holds.
+        if (dynamic_cast<const Button*>(up))
+            return std::nullopt;
+        callout = dynamic_cast<const Callout*>(up);
+    }
+    if (!callout || !callout->content() || !seen.object->isWithin(callout->content()))
+        return std::nullopt;
+    Rect painted = seen.toStage.apply(image->texture()->paintedArea());
+    if (seen.clip)
+        painted = painted.intersected(*seen.clip);
+    if (within(painted, callout->boundsIn(nullptr)))
+        return std::nullopt;
+    return std::pair{callout, painted};
+}
+
 /// A picture that reaches out of a callout's frame, as the hero beside a hint, must leave what the callout points at
 /// and its arrow in sight.
-std::vector<std::string> pointersOnTheirMarks(const Sight& sight) {
+std::vector<std::string> besideCallouts(const Survey& survey) {
     std::vector<std::string> found;
-    for (const Sight::Seen& seen : sight.seen()) {
-        const Callout* callout = nullptr;
-        for (const DisplayObject* up = seen.object->parent(); up && !callout; up = up->parent())
-            callout = dynamic_cast<const Callout*>(up);
-        const auto* image = dynamic_cast<const Image*>(seen.object);
-        bool inButton = false;
-        for (const DisplayObject* up = seen.object; up && up != callout; up = up->parent())
-            inButton = inButton || dynamic_cast<const Button*>(up);
-        if (seen.kind != Sight::Seen::Kind::Picture || inButton || !callout || !callout->content() ||
-            !image->texture() || !seen.object->isWithin(callout->content()) || !callout->origin() ||
-            !callout->origin()->isOnStage())
+    for (const Sight::Seen& seen : survey.sight.seen()) {
+        const auto beside = besideACallout(seen);
+        if (!beside)
             continue;
-        Rect painted = seen.toStage.apply(image->texture()->paintedArea());
-        if (seen.clip)
-            painted = painted.intersected(*seen.clip);
-        if (within(painted, callout->boundsIn(nullptr)))
-            continue;
-        const std::string picture = fmt::format("the picture {} {}", image->texture()->name(), boxText(painted));
-        const Rect origin = callout->origin()->boundsIn(nullptr);
-        if (overlaps(painted, origin))
-            found.push_back(
-                fmt::format("{} beside a callout lies over what it points at {}", picture, boxText(origin)));
+        const auto& [callout, painted] = *beside;
+        const std::string picture = fmt::format(
+            "the picture {} {}", dynamic_cast<const Image&>(*seen.object).texture()->name(), boxText(painted));
+        if (const DisplayObject* origin = callout->origin(); origin && origin->isOnStage()) {
+            const Rect area = origin->boundsIn(nullptr);
+            if (overlaps(painted, area))
+                found.push_back(
+                    fmt::format("{} beside a callout lies over what it points at {}", picture, boxText(area)));
+        }
         if (const std::optional<Rect> arrow = callout->arrowBounds(); arrow && overlaps(painted, *arrow))
             found.push_back(fmt::format("{} beside a callout lies over its arrow {}", picture, boxText(*arrow)));
     }
@@ -288,7 +302,7 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
         if (placed && !neighbouringPage && seen && !within(item.box, stageArea))
             found.push_back(fmt::format("{} reaches off the stage {}", item.describe(), boxText(stageArea)));
     }
-    for (const std::string& fault : pointersOnTheirMarks(survey.sight))
+    for (const std::string& fault : besideCallouts(survey))
         found.push_back(fault);
     for (std::size_t at = 0; at < items.size(); ++at) {
         for (std::size_t next = at + 1; next < items.size(); ++next) {
