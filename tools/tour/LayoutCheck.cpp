@@ -46,8 +46,8 @@ struct Item {
     /// A number that jumps out of the figure it hit, or rises from it, and is gone within a second.
     bool inFlight = false;
     /// Words drawn into a picture. Where they lie is the picture's, which may lie over another as pictures do: they
-    /// count among the texts that a frame cuts, and a hint keeps its hero off them, but lie over nothing by
-    /// themselves.
+    /// count among the texts that a frame cuts, and a hint keeps its hero off them where it can, but they are the
+    /// picture's and no fault of their own.
     bool drawn = false;
 
     std::string describe() const { return fmt::format("{} {}", label, boxText(box)); }

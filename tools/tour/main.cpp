@@ -38,8 +38,9 @@ std::vector<View> views() {
 }
 
 /// A fault that the game's fixed rules force on one picture, and why. A hint keeps 52 points from the stage's edge on
-/// its hero's side, is 300 wide, stands on the side of its target that it is given with its arrow on the target's
-/// centre, and its hero stands beside its frame; on these pictures no place along that side keeps him off the texts.
+/// its hero's side, its frame is 322 wide around its 300 points of content, it stands on the side of its target that
+/// it is given with its arrow on the target's centre, and its hero stands beside its frame; on these pictures no place
+/// along that side, with him on either side of the frame, keeps his head off the texts.
 /// The tour prints such a fault without failing, and fails where it no longer happens, so that the list holds only what
 /// is true.
 struct Allowance {
