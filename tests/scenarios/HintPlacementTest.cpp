@@ -1,4 +1,6 @@
 #include "engine/controls/Callout.h"
+#include "engine/display/Image.h"
+#include "engine/display/Texture.h"
 #include "framework/states/StateType.h"
 #include "framework/ui/PopupManager.h"
 #include "game/CurrentBattle.h"
@@ -25,6 +27,7 @@ struct View {
 const View DESKTOP{"desktop", {.edition = Edition::Desktop}};
 const View SMALL{"480 x 320", {.edition = Edition::Touch, .device = iosDevice(960, 640)}};
 const View WIDE{"812 x 375", {.edition = Edition::Touch, .device = iosDevice(2436, 1125)}};
+const View TABLET{"683 x 512", {.edition = Edition::Touch, .device = iosDevice(2732, 2048)}};
 
 Callout& hintCallout() {
     return dynamic_cast<Callout&>(*ModalDialogManager::getInstance().tutorial()->parent());
@@ -32,6 +35,18 @@ Callout& hintCallout() {
 
 bool overlaps(const Rect& a, const Rect& b) {
     return !a.intersected(b).isEmpty();
+}
+
+/// Where on the stage a picture paints.
+Rect paintedArea(const Image& picture) {
+    return picture.matrixTo(nullptr).apply(picture.texture()->paintedArea());
+}
+
+void openQuests(MapGame& game) {
+    for (const MortlinTutorialType mapHint : {QUESTS, INITIAL_STAGE_BUTTON, REMEMBER_TO_BUY_UPGRADES})
+        game.save().markTutorialAsViewed(mapHint);
+    game.openMap();
+    game.clickToken("button_quests");
 }
 
 /// For the hints that come as a battle is played.
@@ -74,6 +89,8 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
         std::function<void(MapGame&)> bringUp;
         /// The hint tells the player to use the whole board.
         bool leavesTheBoardClear = false;
+        /// His side leaves room for his whole body clear of the texts.
+        bool heroClearOfTexts = false;
     } cases[] = {
         {DESKTOP, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G"), true},
         {SMALL, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G")},
@@ -88,7 +105,18 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
              game.hero().CurHp = 69;
              game.dealAndPlay("CAT");
          }},
+        {DESKTOP, MINIBOSS_POTION,
+         [](MapGame& game) {
+             game.save().ConsumableStoreLocked = false;
+             game.save().ConsumableData.at(DefConsumable::HEALTH_POTION_ID).NumOwned = 0;
+             game.walk("b1,G");
+             game.waitForTurn();
+             game.hero().CurHp = 69;
+             game.dealAndPlay("CAT");
+         }},
         {SMALL, BOOK_XP_REWARD, showBookHints},
+        {WIDE, PURCHASE_QUEST, openQuests, false, true},
+        {TABLET, PURCHASE_QUEST, openQuests, false, true},
         {SMALL, RESULTS_STARS_CLICK,
          [](MapGame& game) {
              MapGame::finishUpTo(3);
@@ -118,8 +146,18 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
 
         const Rect stage{0, 0, static_cast<double>(Constants::STAGE_WIDTH),
                          static_cast<double>(Constants::STAGE_HEIGHT)};
-        const Rect hero = game.findByPicture("mortlin_tutorial")->boundsIn(nullptr);
+        const auto* picture = dynamic_cast<const Image*>(game.findByPicture("mortlin_tutorial"));
+        ASSERT_NE(picture, nullptr);
+        const Rect hero = picture->boundsIn(nullptr);
         EXPECT_EQ(hero.intersected(stage), hero) << "the hero steps off the stage";
+        const Rect body = paintedArea(*picture);
+        EXPECT_FALSE(overlaps(body, target)) << "the hero stands on what the hint points at";
+        if (const std::optional<Rect> arrow = callout.arrowBounds())
+            EXPECT_FALSE(overlaps(body, *arrow)) << "the hero stands on the hint's arrow";
+        if (c.heroClearOfTexts) {
+            for (const Rect& text : Callout::textsOnStage(&callout))
+                EXPECT_FALSE(overlaps(body, text.intersected(stage))) << "the hero stands on a text";
+        }
         if (CurrentBattle::exists()) {
             // A touch of his feet is no harm.
             const Rect fighter = CurrentBattle::heroSprite().boundsIn(nullptr);
