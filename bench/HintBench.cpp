@@ -32,6 +32,7 @@ public:
     void startTiming() {
         stage().layoutDue.add({this, &CalloutMeter::leaveCB}, LayoutOrder::CALLOUTS);
         runtime().frameStarted.add({this, [this] { mFrames.push_back(0); }});
+        mPlacementsBefore = hint().numPlacements();
     }
 
     void report(benchmark::State& state) {
@@ -41,9 +42,13 @@ public:
         state.counters["callout_us_mean"] = total / double(mFrames.size());
         state.counters["callout_us_median"] = mFrames[mFrames.size() / 2];
         state.counters["callout_us_worst"] = mFrames.back();
+        state.counters["placements"] = hint().numPlacements() - mPlacementsBefore;
     }
 
 private:
+    static const Callout& hint() {
+        return dynamic_cast<const Callout&>(*ModalDialogManager::getInstance().tutorial()->parent());
+    }
     void enterCB() { mEntered = Clock::now(); }
     void leaveCB() {
         if (!mFrames.empty())
@@ -53,6 +58,7 @@ private:
     Clock::time_point mEntered;
     /// Microseconds, one for each frame.
     std::vector<double> mFrames;
+    int mPlacementsBefore = 0;
 };
 
 /// Small numbers all over the stage, and one that flies across beneath whatever stands there.

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
-#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -351,6 +350,8 @@ void Callout::layoutDueCB() {
         if (mContent) {
             mContent->setVisible(true);
         }
+        // It chooses its place as it is first drawn, once all that it may stand beside has been laid out.
+        mPlacement.reset();
     }
     layOut();
 }
@@ -377,7 +378,14 @@ void Callout::layOut() {
     if (mOrigin && mOrigin->isOnStage()) {
         mOriginArea = mOrigin->boundsIn(nullptr);
     }
-    const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
+    // Whatever text or panel passes beneath it while it is read, it stays where it chose to stand.
+    const Placed standsFor{mOriginArea, {width(), height()}, roomOnStage(mOptions), parent()->matrixTo(nullptr)};
+    if (mPlacement == standsFor) {
+        return;
+    }
+    mPlacement = standsFor;
+    ++mNumPlacements;
+    const Matrix fromStage = standsFor.parentOnStage.inverted();
     const Rect origin = fromStage.apply(mOriginArea);
     std::optional<Rect> clear;
     if (mOptions.keepsClearOf) {
@@ -389,24 +397,14 @@ void Callout::layOut() {
                         mOptions.overhang->width * scaleX(), mOptions.overhang->height * scaleY()};
     }
     const Surroundings around{origin,
-                              {width(), height()},
+                              standsFor.size,
                               arrowLength() * scaleX(),
                               arrowInset() * scaleX(),
-                              fromStage.apply(roomOnStage(mOptions)),
+                              fromStage.apply(standsFor.room),
                               clear,
                               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
                               overhang};
-    // Where it keeps texts whole, it stays where it stands, for its origin, size and room, for as long as it cuts
-    // none there: a name or a number that comes beneath it while it is read moves it, but does not move it back once
-    // it has gone.
-    const std::tuple<Rect, Size, Rect> standsFor{mOriginArea, around.size, roomOnStage(mOptions)};
-    const Matrix toStage = fromStage.inverted();
-    const bool staysPut = mOptions.keepsTextsWhole && mPlacement && mPlacement->standsFor == standsFor &&
-                          numCutTexts(fromStage.apply(mPlacement->frameOnStage), around) == 0;
-    const CalloutPlacement placement =
-        staysPut ? CalloutPlacement{mPlacement->side, fromStage.apply(mPlacement->frameOnStage)}
-                 : place(around, mOptions);
-    mPlacement = Placed{standsFor, placement.side, toStage.apply(placement.frame)};
+    const CalloutPlacement placement = place(around, mOptions);
     mSide = placement.side;
     const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);
