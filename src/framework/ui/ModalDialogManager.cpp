@@ -99,6 +99,15 @@ DisplayObject* ModalDialogManager::tutorialTarget() const {
     return mMortlinTutorialCallout ? mMortlinTutorialCallout->origin() : nullptr;
 }
 
+std::vector<Rect> ModalDialogManager::tutorialAreas() const {
+    if (!mMortlinTutorialCallout || !mMortlinTutorialCallout->isOnStage())
+        return {};
+    std::vector<Rect> areas{mMortlinTutorialCallout->boundsIn(nullptr)};
+    for (const Ref<DisplayObject>& part : mMortlinTutorial->children())
+        areas.push_back(part->boundsIn(nullptr));
+    return areas;
+}
+
 bool ModalDialogManager::mayShowTutorial(MortlinTutorialType type) const {
     const GameSave& save = *Globals::PlayerData->ActiveGameSave;
     if (!Constants::SHOW_TUTORIALS || save.ExpertMode || save.tutorialHasBeenViewed(type) ||
