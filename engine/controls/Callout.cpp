@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
-#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -363,6 +362,8 @@ void Callout::layoutDueCB() {
         if (mContent) {
             mContent->setVisible(true);
         }
+        // It chooses its place as it is first drawn, once all that it may stand beside has been laid out.
+        mPlacement.reset();
     }
     layOut();
 }
@@ -389,13 +390,20 @@ void Callout::layOut() {
     if (mOrigin && mOrigin->isOnStage()) {
         mOriginArea = mOrigin->boundsIn(nullptr);
     }
+    // Whatever text or panel passes beneath it while it is read, it stays where it chose to stand.
     const auto standsFor = [this] {
-        return std::tuple<Rect, Size, Rect>{mOriginArea, {width(), height()}, roomOnStage(mOptions)};
+        return Placed{mOriginArea, {width(), height()}, roomOnStage(mOptions), parent()->matrixTo(nullptr)};
     };
-    if (auto* standing = dynamic_cast<CalloutContent*>(mContent.get());
-        standing && !(mPlacement && mPlacement->standsFor == standsFor()))
+    if (mPlacement == standsFor()) {
+        return;
+    }
+    // Content that stands beside the frame in a way of its own chooses how first, which may change the room.
+    if (auto* standing = dynamic_cast<CalloutContent*>(mContent.get())) {
         mOptions = standing->standBeside(mOriginArea, mGivenOptions);
-    const Matrix fromStage = parent()->matrixTo(nullptr).inverted();
+    }
+    mPlacement = standsFor();
+    ++mNumPlacements;
+    const Matrix fromStage = mPlacement->parentOnStage.inverted();
     const Rect origin = fromStage.apply(mOriginArea);
     std::optional<Rect> clear;
     if (mOptions.keepsClearOf) {
@@ -407,23 +415,14 @@ void Callout::layOut() {
                         mOptions.overhang->width * scaleX(), mOptions.overhang->height * scaleY()};
     }
     const Surroundings around{origin,
-                              {width(), height()},
+                              mPlacement->size,
                               arrowLength() * scaleX(),
                               arrowInset() * scaleX(),
-                              fromStage.apply(roomOnStage(mOptions)),
+                              fromStage.apply(mPlacement->room),
                               clear,
                               mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
                               overhang};
-    // Where it keeps texts whole, it stays where it stands, for its origin, size and room, for as long as it cuts
-    // none there: a name or a number that comes beneath it while it is read moves it, but does not move it back once
-    // it has gone.
-    const Matrix toStage = fromStage.inverted();
-    const bool staysPut = mOptions.keepsTextsWhole && mPlacement && mPlacement->standsFor == standsFor() &&
-                          numCutTexts(fromStage.apply(mPlacement->frameOnStage), around) == 0;
-    const CalloutPlacement placement =
-        staysPut ? CalloutPlacement{mPlacement->side, fromStage.apply(mPlacement->frameOnStage)}
-                 : place(around, mOptions);
-    mPlacement = Placed{standsFor(), placement.side, toStage.apply(placement.frame)};
+    const CalloutPlacement placement = place(around, mOptions);
     mSide = placement.side;
     const Rect& frame = placement.frame;
     setPosition(frame.x, frame.y);

@@ -3,7 +3,6 @@
 #include "engine/display/Sprite.h"
 
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -110,6 +109,8 @@ public:
     std::optional<Point> arrowTip() const;
     /// Where on the stage its arrow lies, unless the arrow is hidden.
     std::optional<Rect> arrowBounds() const;
+    /// How often it has chosen its place: as it opens, and again only when what its place depends on has changed.
+    int numPlacements() const { return mNumPlacements; }
 
     Rect transformedBounds(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point local) override;
@@ -133,13 +134,17 @@ private:
     WeakRef<DisplayObject> mOrigin;
     /// Where on the stage the origin was last seen.
     Rect mOriginArea;
-    /// Where it last stood on the stage, and for which origin area, size and room.
+    /// What it last chose its place for: the origin's area and the room on the stage, its own size, and how its parent
+    /// lies on the stage. The texts beneath it are left out, for what passes beneath it never moves it.
     struct Placed {
-        std::tuple<Rect, Size, Rect> standsFor;
-        CalloutSide side;
-        Rect frameOnStage;
+        Rect originArea;
+        Size size;
+        Rect room;
+        Matrix parentOnStage;
+        bool operator==(const Placed&) const = default;
     };
     std::optional<Placed> mPlacement;
+    int mNumPlacements = 0;
     Ref<NineSliceImage> mFrame;
     Ref<Image> mArrow;
     double mPadding;

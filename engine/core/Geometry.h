@@ -62,6 +62,7 @@ struct Matrix {
     bool isInvertible() const { return a * d - b * c != 0; }
     /// A transform that cannot be undone gives one that sends every point to the origin.
     Matrix inverted() const;
+    bool operator==(const Matrix&) const = default;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "game/ui/battle/CmpEnemySkill.h"
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/popups/PopupAwardBookXp.h"
+#include "tests/scenarios/DuelFixture.h"
 #include "tests/support/game/MapGame.h"
 
 #include <fmt/format.h>
@@ -47,6 +48,11 @@ void openQuests(MapGame& game) {
         game.save().markTutorialAsViewed(mapHint);
     game.openMap();
     game.clickToken("button_quests");
+}
+
+/// The hint's frame, and the hero beside it.
+std::vector<Rect> hintAreas(const MapGame& game) {
+    return {hintCallout().boundsIn(nullptr), game.findByPicture("mortlin_tutorial")->boundsIn(nullptr)};
 }
 
 /// For the hints that come as a battle is played.
@@ -219,6 +225,61 @@ TEST(HintPlacement, TheNameOfAnEnemysSkillGivesWayToAHintOrTheHelpWhoseTargetItW
         EXPECT_EQ(game.find<CmpEnemySkill>(), nullptr);
         game.tapToken("button_exit_help");
         EXPECT_NE(game.find<CmpEnemySkill>(), nullptr);
+    }
+}
+
+TEST(HintPlacement, AHintHoldsStillWhileTheEnemyActsBeneathItAndTheNameOfItsSkillGivesWayToIt) {
+    const struct {
+        const View& view;
+        MortlinTutorialType hint;
+        /// The enemy's one skill, where it is not its plain blow.
+        std::optional<DefEnemySkill> skill;
+    } cases[] = {
+        // The numbers of the blow fly beneath the crystal's hint, where every place cuts one of the texts.
+        {DESKTOP, TILE_CRYSTAL},
+        // The skill is named before the spikes come, and the hint then stands over its name.
+        {SMALL, TILE_SPIKE, skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::SPIKE), 2, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("hint {} on the {}", static_cast<int>(c.hint), c.view.name));
+        MapGame game(c.view.options);
+        game.save().CrystalsUnlocked = c.hint == TILE_CRYSTAL;
+        game.forget(c.hint);
+        if (c.skill)
+            Globals::GameData->mEnemyDefs.at(1).SkillDefs = {*c.skill};
+        game.walk("E1,E1,G");
+        game.waitForTurn();
+        game.hero().StatBaseCrystalSpawnChance = c.hint == TILE_CRYSTAL ? 100 : 0;
+        game.hero().StatDamageMultiplier = 0.01;
+        game.setBoard("CATSE ROUND LIMPB");
+        game.spellWord("CAT");
+        game.submitWord();
+        game.waitFor("the hint", [&] { return game.tutorial() == c.hint; });
+        // It follows its tile as long as that falls into place.
+        Rect target;
+        game.waitFor("its target to come to rest",
+                     [&] { return std::exchange(target, hintCallout().origin()->boundsIn(nullptr)) == target; });
+
+        const auto placeOf = [] {
+            const Rect frame = hintCallout().boundsIn(nullptr);
+            return fmt::format("({}, {})", frame.x, frame.y);
+        };
+        std::vector<std::string> places{placeOf()};
+        int framesUnderTheHint = 0;
+        bool enemyActed = false;
+        game.waitFor("the enemy's turn to end", [&] {
+            if (placeOf() != places.back())
+                places.push_back(placeOf());
+            const CmpEnemySkill* name = game.find<CmpEnemySkill>();
+            if (name && std::ranges::any_of(hintAreas(game),
+                                            [&](const Rect& area) { return overlaps(name->boundsIn(nullptr), area); }))
+                ++framesUnderTheHint;
+            enemyActed = enemyActed || game.state() == StateType::ENEMY_ACT;
+            return enemyActed && game.state() == StateType::SPELLING_WORD;
+        });
+        EXPECT_EQ(places.size(), 1) << "the hint moved while it was read: "
+                                    << fmt::format("{}", fmt::join(places, " to "));
+        EXPECT_EQ(framesUnderTheHint, 0) << "the name of the skill lay under the hint";
     }
 }
 

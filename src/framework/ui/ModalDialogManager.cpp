@@ -98,6 +98,13 @@ DisplayObject* ModalDialogManager::tutorialTarget() const {
     return mMortlinTutorialCallout ? mMortlinTutorialCallout->origin() : nullptr;
 }
 
+std::vector<Rect> ModalDialogManager::tutorialAreas() const {
+    if (!mMortlinTutorialCallout || !mMortlinTutorialCallout->isOnStage())
+        return {};
+    return {mMortlinTutorialCallout->boundsIn(nullptr),
+            mMortlinTutorial->matrixTo(nullptr).apply(mMortlinTutorial->hero().body())};
+}
+
 bool ModalDialogManager::mayShowTutorial(MortlinTutorialType type) const {
     const GameSave& save = *Globals::PlayerData->ActiveGameSave;
     if (!Constants::SHOW_TUTORIALS || save.ExpertMode || save.tutorialHasBeenViewed(type) ||

@@ -1,5 +1,6 @@
 #include "engine/controls/Callout.h"
 #include "engine/controls/Label.h"
+#include "engine/display/NineSliceImage.h"
 #include "tests/engine/controls/ControlsFixture.h"
 
 namespace engine {
@@ -94,25 +95,108 @@ TEST_F(CalloutTest, OnRequestLeavesEachTextBeneathItWholeWhereItsArrowStillReach
     }
 }
 
-TEST_F(CalloutTest, OneThatKeepsTextsWholeStaysWhereItStandsWhileThatCutsNoneUntilItMustStandAnew) {
-    const auto origin = addButton(&stage(), {300, 150});
-    const auto callout = Callout::show(content(), origin, {.side = CalloutSide::Up, .keepsTextsWhole = true});
-    driver.step();
-    EXPECT_EQ(callout->bounds(), (Rect{280, 90, 100, 50}));
-    // A text that comes under its edge while it is read, as a passing name or number does, moves it once: where the
-    // text has gone again, it stays.
-    const auto text = make<Label>("AAA");
-    text->setPosition(372, 100);
+Ref<Label> addText(const char* letters, Point position) {
+    const auto text = make<Label>(letters);
+    text->setPosition(position.x, position.y);
     stage().addChild(text);
+    return text;
+}
+
+/// Beneath every place along the top of an origin at (300, 150), as a line of the board or a word of the HUD can be.
+Ref<Label> addTextTooWideToLeaveWhole() {
+    return addText("AAAAAAAAAAAAAAAAAA", {250, 95});
+}
+
+TEST_F(CalloutTest, OneThatKeepsTextsWholeStaysWhereItOpensWhateverPassesBeneathIt) {
+    const auto wide = addTextTooWideToLeaveWhole();
+    const auto number = addText("AAA", {372, 100});
+    const auto callout =
+        Callout::show(content(), addButton(&stage(), {300, 150}), {.side = CalloutSide::Up, .keepsTextsWhole = true});
     driver.step();
-    EXPECT_EQ(callout->bounds(), (Rect{272, 90, 100, 50}));
-    text->removeFromParent();
+    const Rect opened{272, 90, 100, 50};
+    ASSERT_EQ(callout->bounds(), opened);
+
+    // A panel that comes over the number it leaves in sight, and a number that comes under its other edge.
+    const Ref<NineSliceImage> panel = theme.callout.frame.createImage();
+    panel->setSize(50, 30);
+    panel->setPosition(362, 95);
+    stage().addChildAt(panel, stage().getChildIndex(callout));
     driver.step();
-    EXPECT_EQ(callout->bounds(), (Rect{272, 90, 100, 50}));
-    // Where its origin moves, it stands anew.
-    origin->setPosition(300, 151);
+    EXPECT_EQ(callout->bounds(), opened);
+    panel->removeFromParent();
+    number->setPosition(262, 100);
     driver.step();
-    EXPECT_EQ(callout->bounds(), (Rect{280, 91, 100, 50}));
+    EXPECT_EQ(callout->bounds(), opened);
+    wide->removeFromParent();
+    number->removeFromParent();
+    driver.step();
+    EXPECT_EQ(callout->bounds(), opened);
+}
+
+TEST_F(CalloutTest, OneThatKeepsTextsWholeChoosesItsPlaceOnceAllBeneathItHasBeenLaidOut) {
+    // A button built in the same moment has its label centred only as the frame is laid out.
+    addButton(&stage(), {362, 98})->setLabel("AAA");
+    const auto callout =
+        Callout::show(content(), addButton(&stage(), {300, 150}), {.side = CalloutSide::Up, .keepsTextsWhole = true});
+    driver.step();
+    EXPECT_EQ(callout->bounds(), (Rect{277, 90, 100, 50}));
+}
+
+TEST_F(CalloutTest, ChoosesItsPlaceAgainOnlyWhenWhatItStandsBesideOrInChanges) {
+    struct Open {
+        Ref<Button> origin;
+        Ref<Quad> content;
+        Ref<Sprite> layer;
+    };
+    struct Case {
+        const char* change;
+        void (*make)(const Open&);
+        Rect expected;
+    };
+    // Above an origin by the stage's right edge, it stands at (532, 90) in the room that the edge leaves.
+    for (const Case& c : std::initializer_list<Case>{
+             {"its origin moves", [](const Open& open) { open.origin->moveBy(0, 10); }, {532, 100, 100, 50}},
+             {"its content grows", [](const Open& open) { open.content->setWidth(150); }, {472, 90, 160, 50}},
+             {"its room shrinks", [](const Open&) { Callout::setStageMargin(20); }, {520, 90, 100, 50}},
+             {"the stage shrinks",
+              [](const Open&) {
+                  stage().setStageSize({600, 360});
+              },
+              {492, 90, 100, 50}},
+             // On the stage it keeps pointing at its origin.
+             {"the layer that it stands in moves",
+              [](const Open& open) { open.layer->moveBy(10, 10); },
+              {532, 90, 100, 50}}}) {
+        SCOPED_TRACE(c.change);
+        Callout::setStageMargin(Callout::DEFAULT_STAGE_MARGIN);
+        stage().setStageSize({640, 360});
+        const Open open{addButton(&stage(), {560, 150}), content(), stage().add<Sprite>()};
+        const auto callout =
+            Callout::show(open.content, open.origin, {.side = CalloutSide::Up, .keepsTextsWhole = true});
+        open.layer->addChild(callout);
+        driver.step();
+        ASSERT_EQ(callout->boundsIn(nullptr), (Rect{532, 90, 100, 50}));
+
+        c.make(open);
+        driver.step();
+        EXPECT_EQ(callout->boundsIn(nullptr), c.expected);
+        callout->close();
+    }
+}
+
+TEST_F(CalloutTest, ChoosesNoPlaceOnAFrameWhereNothingThatItStandsForHasChanged) {
+    // Where every place cuts a text, as over the board, a number flies past beneath it.
+    addTextTooWideToLeaveWhole();
+    const auto number = addText("AAA", {200, 100});
+    const auto callout =
+        Callout::show(content(), addButton(&stage(), {300, 150}), {.side = CalloutSide::Up, .keepsTextsWhole = true});
+    driver.step();
+    const int placements = callout->numPlacements();
+    for (int frame = 0; frame < 20; ++frame) {
+        number->moveBy(10, 0);
+        driver.step();
+    }
+    EXPECT_EQ(callout->numPlacements(), placements);
 }
 
 TEST_F(CalloutTest, FollowsItsOriginAlsoFromInsideAScaledLayerAndRevealsItself) {

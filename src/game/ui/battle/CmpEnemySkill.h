@@ -8,7 +8,7 @@ namespace runevale {
 class DefEnemySkill;
 
 /// Names the skill that the enemy is using, until it is hidden; in real time it hides itself again. Passing, it gives
-/// way to an explanation whose target it would cover.
+/// way to an explanation that it would lie under, or whose target it would cover.
 class CmpEnemySkill : public Control {
 public:
     CmpEnemySkill();

@@ -37,6 +37,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace runevale {
 
 namespace {
@@ -346,16 +348,19 @@ void CmpGameHud::hideEnemySkillNamePanel() {
 }
 
 void CmpGameHud::giveWayToExplanationsCB() {
-    mEnemySkillNamePanel->giveWay(skillPanelCoversAnExplainedTarget());
+    mEnemySkillNamePanel->giveWay(skillPanelCoversAnExplanation());
 }
 
-bool CmpGameHud::skillPanelCoversAnExplainedTarget() const {
+bool CmpGameHud::skillPanelCoversAnExplanation() const {
     // The help overlay explains all that is on the screen.
     if (dynamic_cast<const PopupHelp*>(PopupManager::getInstance().activePopup()))
         return true;
-    const DisplayObject* target = ModalDialogManager::getInstance().tutorialTarget();
-    return target && target->isOnStage() &&
-           !mEnemySkillNamePanel->boundsIn(nullptr).intersected(target->boundsIn(nullptr)).isEmpty();
+    const ModalDialogManager& dialogs = ModalDialogManager::getInstance();
+    std::vector<Rect> explanation = dialogs.tutorialAreas();
+    if (const DisplayObject* target = dialogs.tutorialTarget(); target && target->isOnStage())
+        explanation.push_back(target->boundsIn(nullptr));
+    const Rect panel = mEnemySkillNamePanel->boundsIn(nullptr);
+    return std::ranges::any_of(explanation, [&](const Rect& area) { return !panel.intersected(area).isEmpty(); });
 }
 
 void CmpGameHud::pauseStatusEffectMgr(bool paused) {

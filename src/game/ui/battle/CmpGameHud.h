@@ -121,7 +121,7 @@ private:
     void placePreviousBestMarker();
     double skillPanelY() const;
     void giveWayToExplanationsCB();
-    bool skillPanelCoversAnExplainedTarget() const;
+    bool skillPanelCoversAnExplanation() const;
     void showHpModified(double hpDelta, HpSetter setHeal, HpSetter setDamage);
     ValueModifiedNotifier& queueNextNotifier();
 
