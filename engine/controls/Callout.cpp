@@ -169,6 +169,19 @@ Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& aro
     if (lowest > highest) {
         return frame;
     }
+    // Only the texts that some place along its side could cut count: the rest stay as they are wherever it stands.
+    Surroundings near = around;
+    const auto reach = [&](double each) {
+        Rect moved = frame;
+        (vertical ? moved.x : moved.y) = each;
+        if (!around.overhang) {
+            return moved;
+        }
+        const Rect& out = *around.overhang;
+        return moved.united({moved.x + out.x, moved.y + out.y, out.width, out.height});
+    };
+    const Rect sweep = reach(lowest).united(reach(highest)).united(reach(start));
+    std::erase_if(near.texts, [&](const Rect& text) { return text.intersected(sweep).isEmpty(); });
     // An area to leave in sight binds only a frame that leaves it so already.
     const bool keepsClear = around.clear && frame.intersected(*around.clear).isEmpty();
     const auto allowed = [&](const Rect& moved) {
@@ -176,7 +189,7 @@ Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& aro
     };
     // Each text is left in sight on either side of the frame, or taken whole from either end.
     std::vector<double> starts;
-    for (const Rect& text : around.texts) {
+    for (const Rect& text : near.texts) {
         const double from = vertical ? text.x : text.y;
         const double to = vertical ? text.right() : text.bottom();
         for (const double each : {to, from - length, from, to - length}) {
@@ -184,12 +197,12 @@ Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& aro
         }
     }
     Rect best = frame;
-    int fewest = numCutTexts(frame, around);
+    int fewest = numCutTexts(frame, near);
     double nearest = 0;
     for (const double each : starts) {
         Rect moved = frame;
         (vertical ? moved.x : moved.y) = each;
-        const int cut = numCutTexts(moved, around);
+        const int cut = numCutTexts(moved, near);
         const double shift = std::abs(each - start);
         if (allowed(moved) && (cut < fewest || (cut == fewest && shift < nearest))) {
             best = moved;
@@ -265,6 +278,12 @@ double Callout::framePadding() {
 
 CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
                                     const DisplayObject* except) {
+    return placement(contentSize, origin, options,
+                     options.keepsTextsWhole ? textsInSight(except, {}) : std::vector<Rect>{});
+}
+
+CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
+                                    const std::vector<Rect>& texts) {
     const double padding = framePadding();
     return place({origin,
                   {contentSize.width + 2 * padding, contentSize.height + 2 * padding},
@@ -272,7 +291,7 @@ CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const 
                   arrowInset(),
                   roomOnStage(options),
                   options.keepsClearOf,
-                  options.keepsTextsWhole ? textsInSight(except, {}) : std::vector<Rect>{},
+                  options.keepsTextsWhole ? texts : std::vector<Rect>{},
                   options.overhang},
                  options);
 }

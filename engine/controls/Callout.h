@@ -88,6 +88,9 @@ public:
     /// beside all that shows but `except`.
     static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
                                       const DisplayObject* except = nullptr);
+    /// The same among the texts in sight given.
+    static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
+                                      const std::vector<Rect>& texts);
     /// Where the arrow of a callout that stands at `placement` lies, as it points at `origin`, outside the frame.
     static Rect arrowArea(const CalloutPlacement& placement, const Rect& origin);
     /// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear

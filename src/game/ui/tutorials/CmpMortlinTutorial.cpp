@@ -62,6 +62,8 @@ CmpMortlinTutorial::CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCl
     : CmpTutorialBase(static_cast<int>(type), std::move(onCloseCB)) {}
 
 CalloutOptions CmpMortlinTutorial::standBeside(const Rect& target, const CalloutOptions& options) {
+    // Its own callout may be on the stage already.
+    mTexts = options.keepsTextsWhole ? Callout::textsOnStage(parent()) : std::vector<Rect>{};
     standOnTheLeft();
     chooseSide(target, options);
     if (mPicture) {
@@ -97,16 +99,14 @@ CmpMortlinTutorial::Flaws CmpMortlinTutorial::flaws(const Rect& target, const Ca
     const Rect body = onStage(hero().body(), placed);
     Flaws found{.onTarget = meets(body, target) || meets(body, Callout::arrowArea(placed, target))};
     if (options.keepsTextsWhole) {
-        const std::vector<Rect> texts = Callout::textsOnStage(parent());
-        found.textsUnderHead = numTextsUnder(onStage(hero().head(), placed), texts);
-        found.textsUnderBody = numTextsUnder(body, texts);
+        found.textsUnderHead = numTextsUnder(onStage(hero().head(), placed), mTexts);
+        found.textsUnderBody = numTextsUnder(body, mTexts);
     }
     return found;
 }
 
 CalloutPlacement CmpMortlinTutorial::placement(const Rect& target, const CalloutOptions& options) const {
-    // Its own callout may be on the stage already.
-    return Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options), parent());
+    return Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options), mTexts);
 }
 
 Rect CmpMortlinTutorial::onStage(const Rect& part, const CalloutPlacement& placement) const {

@@ -49,6 +49,8 @@ private:
     Rect onStage(const Rect& part, const CalloutPlacement& placement) const;
     CalloutMargins calloutMargins() const;
 
+    /// The texts in sight beside the hint, while it chooses where it stands.
+    std::vector<Rect> mTexts;
     /// His picture, once built.
     Image* mPicture = nullptr;
     bool mHeroOnRight = false;
