@@ -107,6 +107,44 @@ Ref<Label> addTextTooWideToLeaveWhole() {
     return addText("AAAAAAAAAAAAAAAAAA", {250, 95});
 }
 
+TEST_F(CalloutTest, OneThatKeepsTextsWholeLeavesAloneTheTextsOutOfSight) {
+    // Beside a text in sight it stands at 272; one that nothing hides is left in sight, one out of sight is not.
+    const auto place = [&](const std::function<void(Label&)>& hide) {
+        const auto number = addText("AAA", {372, 100});
+        hide(*number);
+        const auto callout = Callout::show(content(), addButton(&stage(), {300, 150}),
+                                           {.side = CalloutSide::Up, .keepsTextsWhole = true});
+        const Rect frame = callout->bounds();
+        callout->close();
+        number->removeFromParent();
+        return frame.x;
+    };
+    EXPECT_EQ(place([](Label&) {}), 272);
+    // A list scrolled past it clips it away.
+    EXPECT_EQ(place([](Label& number) {
+                  const Ref<Sprite> list = make<Sprite>();
+                  list->setClipRect(Rect{0, 0, 360, 360});
+                  stage().addChild(list);
+                  list->addChild(&number);
+              }),
+              280);
+    // A panel painted over it hides it; a button's skin does not.
+    const auto paintOver = [&](bool asButton) {
+        return [&, asButton](Label&) {
+            if (asButton) {
+                addButton(&stage(), {365, 95});
+                return;
+            }
+            const Ref<NineSliceImage> panel = theme.callout.frame.createImage();
+            panel->setSize(50, 30);
+            panel->setPosition(362, 95);
+            stage().addChild(panel);
+        };
+    };
+    EXPECT_EQ(place(paintOver(false)), 280);
+    EXPECT_EQ(place(paintOver(true)), 272);
+}
+
 TEST_F(CalloutTest, OneThatKeepsTextsWholeStaysWhereItOpensWhateverPassesBeneathIt) {
     const auto wide = addTextTooWideToLeaveWhole();
     const auto number = addText("AAA", {372, 100});

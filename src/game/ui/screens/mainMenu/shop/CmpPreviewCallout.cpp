@@ -4,11 +4,11 @@
 #include "engine/controls/Label.h"
 #include "engine/display/Image.h"
 #include "game/ui/WindowParts.h"
+#include "game/ui/tutorials/HintHero.h"
 
 namespace runevale {
 namespace {
 
-constexpr double HERO_X = -60;
 constexpr double TEXT_WIDTH = 240;
 constexpr double PICTURE_SIDE_GAP = 25;
 
@@ -17,7 +17,7 @@ constexpr double PICTURE_SIDE_GAP = 25;
 CmpPreviewCallout::CmpPreviewCallout(std::string_view textToken, Texture* picture) {
     setSize(COMPONENT_WIDTH, COMPONENT_HEIGHT);
     setTouchable(false);
-    centerDown(*addThemePicture(*this, "mortlin_tutorial"), *this, HERO_X);
+    HintHero({COMPONENT_WIDTH, COMPONENT_HEIGHT}, false).place(*addThemePicture(*this, HintHero::PICTURE));
     addLabel(*this, Localize(textToken), "DescriptionLabel", TEXT_WIDTH)->setX(COMPONENT_WIDTH - SIDE_GAP - TEXT_WIDTH);
     if (picture) {
         const Ref<Image> image = addDecoration(*this, picture);
