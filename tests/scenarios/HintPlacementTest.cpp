@@ -43,6 +43,16 @@ Rect paintedArea(const Image& picture) {
     return picture.matrixTo(nullptr).apply(picture.texture()->paintedArea());
 }
 
+/// Brings the potion hint: a miniboss hits hard while no potion is owned.
+void hurtByAMiniboss(MapGame& game) {
+    game.save().ConsumableStoreLocked = false;
+    game.save().ConsumableData.at(DefConsumable::HEALTH_POTION_ID).NumOwned = 0;
+    game.walk("b1,G");
+    game.waitForTurn();
+    game.hero().CurHp = 69;
+    game.dealAndPlay("CAT");
+}
+
 void openQuests(MapGame& game) {
     for (const MortlinTutorialType mapHint : {QUESTS, INITIAL_STAGE_BUTTON, REMEMBER_TO_BUY_UPGRADES})
         game.save().markTutorialAsViewed(mapHint);
@@ -102,24 +112,8 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
         {SMALL, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G")},
         {WIDE, HOW_TO_PLAY, inPlay(HOW_TO_PLAY, 1, "E1,E1,G")},
         {SMALL, MERCHANT, inPlay(MERCHANT, 3, "E1,M,E1,G")},
-        {SMALL, MINIBOSS_POTION,
-         [](MapGame& game) {
-             game.save().ConsumableStoreLocked = false;
-             game.save().ConsumableData.at(DefConsumable::HEALTH_POTION_ID).NumOwned = 0;
-             game.walk("b1,G");
-             game.waitForTurn();
-             game.hero().CurHp = 69;
-             game.dealAndPlay("CAT");
-         }},
-        {DESKTOP, MINIBOSS_POTION,
-         [](MapGame& game) {
-             game.save().ConsumableStoreLocked = false;
-             game.save().ConsumableData.at(DefConsumable::HEALTH_POTION_ID).NumOwned = 0;
-             game.walk("b1,G");
-             game.waitForTurn();
-             game.hero().CurHp = 69;
-             game.dealAndPlay("CAT");
-         }},
+        {SMALL, MINIBOSS_POTION, hurtByAMiniboss},
+        {DESKTOP, MINIBOSS_POTION, hurtByAMiniboss},
         {SMALL, BOOK_XP_REWARD, showBookHints},
         {WIDE, PURCHASE_QUEST, openQuests, false, true},
         {TABLET, PURCHASE_QUEST, openQuests, false, true},
