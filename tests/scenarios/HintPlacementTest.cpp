@@ -3,6 +3,7 @@
 #include "engine/display/Texture.h"
 #include "framework/states/StateType.h"
 #include "framework/ui/PopupManager.h"
+#include "framework/ui/popups/PopupBase.h"
 #include "game/CurrentBattle.h"
 #include "game/location/PlayerSprite.h"
 #include "game/tiles/LetterTile.h"
@@ -62,7 +63,8 @@ void openQuests(MapGame& game) {
 
 /// The hint's frame, and the hero beside it.
 std::vector<Rect> hintAreas(const MapGame& game) {
-    return {hintCallout().boundsIn(nullptr), game.findByPicture("mortlin_tutorial")->boundsIn(nullptr)};
+    return {hintCallout().boundsIn(nullptr),
+            paintedArea(dynamic_cast<const Image&>(*game.findByPicture("mortlin_tutorial")))};
 }
 
 /// For the hints that come as a battle is played.
@@ -233,6 +235,9 @@ TEST(HintPlacement, AHintHoldsStillWhileTheEnemyActsBeneathItAndTheNameOfItsSkil
         {DESKTOP, TILE_CRYSTAL},
         // The skill is named before the spikes come, and the hint then stands over its name.
         {SMALL, TILE_SPIKE, skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::SPIKE), 2, 2)},
+        // There the hint's hero, beside its frame, would stand over the name.
+        {TABLET, TILE_WHIRLWIND,
+         skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::WHIRLWIND), 2, 2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("hint {} on the {}", static_cast<int>(c.hint), c.view.name));
@@ -274,6 +279,37 @@ TEST(HintPlacement, AHintHoldsStillWhileTheEnemyActsBeneathItAndTheNameOfItsSkil
         EXPECT_EQ(places.size(), 1) << "the hint moved while it was read: "
                                     << fmt::format("{}", fmt::join(places, " to "));
         EXPECT_EQ(framesUnderTheHint, 0) << "the name of the skill lay under the hint";
+    }
+}
+
+TEST(HintPlacement, TheHeroStandsClearOfTheBattlesHeroUnlessAPopupsWindowHidesHim) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "behind a popup" : "in sight");
+        MapGame game(SMALL.options);
+        game.walk("E1,E1,G");
+        game.waitForTurn();
+        if (hidden) {
+            const Ref<PopupBase> window = make<PopupBase>();
+            window->setSize(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT);
+            PopupManager::getInstance().showPopup(window, true);
+            game.advance(GameDriver::SETTLE_SECONDS);
+        }
+        // Beside a hint pointing up at this, the hero on the frame's left stands on the battle's hero.
+        const Rect fighter = CurrentBattle::heroSprite().boundsIn(nullptr);
+        const Ref<Button> target = make<Button>();
+        target->setSize(30, 30);
+        target->setPosition(fighter.center().x + 135, fighter.y + fighter.height / 2 + 25);
+        stage().addChild(target);
+        game.forget(GEM_SACK);
+        ASSERT_TRUE(ModalDialogManager::getInstance().showMortlinTutorial(GEM_SACK, target.get(), CalloutSide::Up));
+        game.advance(GameDriver::SETTLE_SECONDS);
+
+        const DisplayObject* picture = game.findByPicture("mortlin_tutorial");
+        const bool onTheLeft = picture->scaleX() > 0;
+        EXPECT_EQ(onTheLeft, hidden);
+        EXPECT_EQ(overlaps(paintedArea(dynamic_cast<const Image&>(*picture)),
+                           Rect{fighter.x, fighter.y, fighter.width, fighter.height / 2}),
+                  hidden);
     }
 }
 

@@ -78,26 +78,24 @@ void CmpMortlinTutorial::chooseSide(const Rect& target, const CalloutOptions& op
         standOnTheRight(target, options, std::numeric_limits<double>::infinity());
         return;
     }
-    // A touch of the battle's hero's feet is no harm.
-    if (const std::optional<Rect> fighter = fighterInSight();
-        fighter && meets(onStage(hero().body(), placement(target, options)), *fighter)) {
-        // Standing on the right, he leaves the battle's hero in sight, as far as the arrow can still reach the target.
-        standOnTheRight(target, options, fighter->right());
-        return;
-    }
-    const Flaws onTheLeft = flaws(target, options);
+    const std::optional<Rect> fighter = fighterInSight();
+    const Flaws onTheLeft = flaws(target, options, fighter);
     if (onTheLeft == Flaws{})
         return;
-    // Turned round, he stands on the right of a frame that stands as far right as its arrow allows.
-    standOnTheRight(target, options, std::numeric_limits<double>::infinity());
-    if (!(flaws(target, options) < onTheLeft))
+    // Turned round, he stands on the right of a frame that stands as far right as its arrow allows, or, where he would
+    // stand on the battle's hero, as leaves that one in sight.
+    standOnTheRight(target, options, onTheLeft.onFighter ? fighter->right() : std::numeric_limits<double>::infinity());
+    if (!(flaws(target, options, fighter) < onTheLeft))
         standOnTheLeft();
 }
 
-CmpMortlinTutorial::Flaws CmpMortlinTutorial::flaws(const Rect& target, const CalloutOptions& options) const {
+CmpMortlinTutorial::Flaws CmpMortlinTutorial::flaws(const Rect& target, const CalloutOptions& options,
+                                                    const std::optional<Rect>& fighter) const {
     const CalloutPlacement placed = placement(target, options);
     const Rect body = onStage(hero().body(), placed);
-    Flaws found{.onTarget = meets(body, target) || meets(body, Callout::arrowArea(placed, target))};
+    Flaws found{.onTarget = meets(body, target) || meets(body, Callout::arrowArea(placed, target)),
+                // A touch of the battle's hero's feet is no harm.
+                .onFighter = fighter && meets(body, *fighter)};
     if (options.keepsTextsWhole) {
         found.textsUnderHead = numTextsUnder(onStage(hero().head(), placed), mTexts);
         found.textsUnderBody = numTextsUnder(body, mTexts);

@@ -5,6 +5,9 @@
 #include "game/ui/tutorials/HintHero.h"
 #include "game/ui/tutorials/MortlinTutorialType.h"
 
+#include <optional>
+#include <vector>
+
 namespace runevale {
 
 /// A hint from the hero, who stands beside it. `ModalDialogManager` shows it.
@@ -30,6 +33,8 @@ private:
     /// What is wrong with where he stands beside the hint, the worst first.
     struct Flaws {
         bool onTarget = false;
+        /// On the battle's own hero in sight.
+        bool onFighter = false;
         int textsUnderHead = 0;
         int textsUnderBody = 0;
 
@@ -38,7 +43,7 @@ private:
 
     void chooseSide(const Rect& target, const CalloutOptions& options);
     CalloutOptions calloutOptions(CalloutOptions options) const;
-    Flaws flaws(const Rect& target, const CalloutOptions& options) const;
+    Flaws flaws(const Rect& target, const CalloutOptions& options, const std::optional<Rect>& fighter) const;
     /// Turns him round to the frame's right, where the frame keeps `leftRoom` on the stage's left as far as its arrow
     /// still reaches the target, and steps him down off the gem count.
     void standOnTheRight(const Rect& target, const CalloutOptions& options, double leftRoom);
