@@ -114,17 +114,15 @@ double arrowAlong(double width, double height, CalloutSide side, Point target) {
     return std::clamp(isVertical(side) ? target.x : target.y, inset, length - inset);
 }
 
-bool isWithin(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
+std::vector<Rect> inSpace(std::vector<Rect> areas, const Matrix& fromStage) {
+    for (Rect& area : areas) {
+        area = fromStage.apply(area);
+    }
+    return areas;
 }
 
 std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromStage) {
-    std::vector<Rect> found = Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts();
-    for (Rect& text : found) {
-        text = fromStage.apply(text);
-    }
-    return found;
+    return inSpace(Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts(), fromStage);
 }
 
 /// What a callout's place depends on, in the coordinates of its parent.
@@ -148,10 +146,10 @@ int numCutTexts(const Rect& frame, const Surroundings& around) {
     }
     return static_cast<int>(std::ranges::count_if(around.texts, [&](const Rect& text) {
         // What the frame covers whole, nothing more can hide.
-        if (isWithin(text, frame)) {
+        if (Sight::within(text, frame)) {
             return false;
         }
-        return !text.intersected(frame).isEmpty() || (overhang && !text.intersected(*overhang).isEmpty());
+        return Sight::meets(text, frame) || (overhang && Sight::meets(text, *overhang));
     }));
 }
 
@@ -274,12 +272,6 @@ double Callout::arrowInset() {
 
 double Callout::framePadding() {
     return ControlTheme::current().callout.padding;
-}
-
-CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
-                                    const DisplayObject* except) {
-    return placement(contentSize, origin, options,
-                     options.keepsTextsWhole ? textsInSight(except, {}) : std::vector<Rect>{});
 }
 
 CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
@@ -416,9 +408,11 @@ void Callout::layOut() {
     if (mPlacement == standsFor()) {
         return;
     }
+    // Read once for the content and the frame alike.
+    const std::vector<Rect> texts = mGivenOptions.keepsTextsWhole ? textsInSight(this, {}) : std::vector<Rect>{};
     // Content that stands beside the frame in a way of its own chooses how first, which may change the room.
     if (auto* standing = dynamic_cast<CalloutContent*>(mContent.get())) {
-        mOptions = standing->standBeside(mOriginArea, mGivenOptions);
+        mOptions = standing->standBeside(mOriginArea, mGivenOptions, texts);
     }
     mPlacement = standsFor();
     ++mNumPlacements;
@@ -439,7 +433,7 @@ void Callout::layOut() {
                               arrowInset() * scaleX(),
                               fromStage.apply(mPlacement->room),
                               clear,
-                              mOptions.keepsTextsWhole ? textsInSight(this, fromStage) : std::vector<Rect>{},
+                              inSpace(texts, fromStage),
                               overhang};
     const CalloutPlacement placement = place(around, mOptions);
     mSide = placement.side;

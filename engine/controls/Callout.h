@@ -59,7 +59,9 @@ struct CalloutPlacement {
 /// `originOnStage`, and then places itself by the options that the content gives back for the ones it was shown with.
 class CalloutContent {
 public:
-    virtual CalloutOptions standBeside(const Rect& originOnStage, const CalloutOptions& options) = 0;
+    /// `textsOnStage` are the texts in sight that the callout stands among, where it keeps them whole.
+    virtual CalloutOptions standBeside(const Rect& originOnStage, const CalloutOptions& options,
+                                       const std::vector<Rect>& textsOnStage) = 0;
 
 protected:
     ~CalloutContent() = default;
@@ -84,11 +86,8 @@ public:
     static double arrowInset();
     /// The frame's room around its content on each side.
     static double framePadding();
-    /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`,
-    /// beside all that shows but `except`.
-    static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
-                                      const DisplayObject* except = nullptr);
-    /// The same among the texts in sight given.
+    /// Where on the stage a callout around content of `contentSize` stands, unscaled, when it points at `origin`
+    /// among the texts in sight on the stage, `texts`.
     static CalloutPlacement placement(Size contentSize, const Rect& origin, const CalloutOptions& options,
                                       const std::vector<Rect>& texts);
     /// Where the arrow of a callout that stands at `placement` lies, as it points at `origin`, outside the frame.

@@ -6,6 +6,8 @@ namespace engine::LayoutOrder {
 inline constexpr int CONTROLS = 0;
 inline constexpr int SCROLL_CONTENT = -1;
 inline constexpr int CALLOUTS = -2;
-inline constexpr int FOCUS = -3;
+/// What gives way to a callout where it stands.
+inline constexpr int AROUND_CALLOUTS = -3;
+inline constexpr int FOCUS = -4;
 
 } // namespace engine::LayoutOrder

@@ -46,6 +46,11 @@ bool Sight::within(const Rect& inner, const Rect& outer) {
            inner.right() <= outer.right() + TOLERANCE && inner.bottom() <= outer.bottom() + TOLERANCE;
 }
 
+bool Sight::meets(const Rect& a, const Rect& b) {
+    const Rect common = a.intersected(b);
+    return common.width > TOLERANCE && common.height > TOLERANCE;
+}
+
 bool Sight::hides(const Rect& area, int after, int until, const DisplayObject* from) const {
     return std::ranges::any_of(mCovers, [&](const Cover& cover) {
         return after < cover.order && cover.order <= until && within(area, cover.area) &&

@@ -74,6 +74,8 @@ public:
     std::vector<Rect> texts() const;
 
     static bool within(const Rect& inner, const Rect& outer);
+    /// True where two boxes have more in common than the tolerance, across and down.
+    static bool meets(const Rect& a, const Rect& b);
 
 private:
     struct Walk;

@@ -54,8 +54,7 @@ struct Item {
 };
 
 bool overlaps(const Rect& a, const Rect& b) {
-    const Rect common = a.intersected(b);
-    return common.width > LayoutCheck::TOLERANCE && common.height > LayoutCheck::TOLERANCE;
+    return Sight::meets(a, b);
 }
 
 bool within(const Rect& inner, const Rect& outer) {

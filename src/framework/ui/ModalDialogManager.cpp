@@ -101,8 +101,11 @@ DisplayObject* ModalDialogManager::tutorialTarget() const {
 std::vector<Rect> ModalDialogManager::tutorialAreas() const {
     if (!mMortlinTutorialCallout || !mMortlinTutorialCallout->isOnStage())
         return {};
-    return {mMortlinTutorialCallout->boundsIn(nullptr),
-            mMortlinTutorial->matrixTo(nullptr).apply(mMortlinTutorial->hero().body())};
+    std::vector<Rect> areas{mMortlinTutorialCallout->boundsIn(nullptr),
+                            mMortlinTutorial->matrixTo(nullptr).apply(mMortlinTutorial->hero().body())};
+    if (const std::optional<Rect> arrow = mMortlinTutorialCallout->arrowBounds())
+        areas.push_back(*arrow);
+    return areas;
 }
 
 bool ModalDialogManager::mayShowTutorial(MortlinTutorialType type) const {

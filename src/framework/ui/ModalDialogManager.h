@@ -30,7 +30,7 @@ public:
     CmpMortlinTutorial* tutorial() const { return mMortlinTutorial; }
     /// What the hint shown points at, while both exist.
     DisplayObject* tutorialTarget() const;
-    /// Where on the stage the hint shown lies: its frame, and the body of the hero who stands out of it.
+    /// Where on the stage the hint shown lies: its frame, the body of the hero who stands out of it, and its arrow.
     std::vector<Rect> tutorialAreas() const;
 
     /// Points a tutorial at `origin`. Refuses in expert mode, when the slot has seen it, and while a dialog or another

@@ -123,7 +123,7 @@ void CmpGameHud::initialize() {
     mPlayerHud = add<CmpPlayerHud>(mEnemyProgressBar != nullptr);
     mEnemySkillNamePanel = add<CmpEnemySkill>();
     mEnemySkillNamePanel->setScale(LayoutConstants::DESKTOP_SCALE);
-    stage().layoutDue.add({this, &CmpGameHud::giveWayToExplanationsCB}, LayoutOrder::CALLOUTS);
+    stage().layoutDue.add({this, &CmpGameHud::giveWayToExplanationsCB}, LayoutOrder::AROUND_CALLOUTS);
     mPlayerValueModifiedNotifiersMgr = add<ValueModifiedNotifiersManager>();
 
     if (Constants::isDesktopOrWeb())

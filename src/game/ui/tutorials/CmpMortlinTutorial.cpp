@@ -48,8 +48,7 @@ std::optional<Rect> fighterInSight() {
 
 /// As the layout check sees two boxes meet: by more than a glyph's soft margin.
 bool meets(const Rect& a, const Rect& b) {
-    const Rect common = a.intersected(b);
-    return common.width > Sight::TOLERANCE && common.height > Sight::TOLERANCE;
+    return Sight::meets(a, b);
 }
 
 int numTextsUnder(const Rect& part, const std::vector<Rect>& texts) {
@@ -61,9 +60,9 @@ int numTextsUnder(const Rect& part, const std::vector<Rect>& texts) {
 CmpMortlinTutorial::CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCloseCB)
     : CmpTutorialBase(static_cast<int>(type), std::move(onCloseCB)) {}
 
-CalloutOptions CmpMortlinTutorial::standBeside(const Rect& target, const CalloutOptions& options) {
-    // Its own callout may be on the stage already.
-    mTexts = options.keepsTextsWhole ? Callout::textsOnStage(parent()) : std::vector<Rect>{};
+CalloutOptions CmpMortlinTutorial::standBeside(const Rect& target, const CalloutOptions& options,
+                                               const std::vector<Rect>& textsOnStage) {
+    mTexts = textsOnStage;
     standOnTheLeft();
     chooseSide(target, options);
     if (mPicture) {

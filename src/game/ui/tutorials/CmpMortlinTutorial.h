@@ -22,7 +22,8 @@ public:
     /// he would stand on the battle's own hero in sight; or unless there he would stand on the target or the hint's
     /// arrow, or on a text, and turned round on the right less so. Returns the room on the stage that the callout
     /// then keeps for him, and where he stands.
-    CalloutOptions standBeside(const Rect& target, const CalloutOptions& options) override;
+    CalloutOptions standBeside(const Rect& target, const CalloutOptions& options,
+                               const std::vector<Rect>& textsOnStage) override;
     /// The hero as he stands beside the content.
     HintHero hero() const;
 
