@@ -46,7 +46,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     mGpu = Gpu::open(options.title, options.size);
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    noteFrame();
+    // The window manager has reported no frame yet: it does so before the window's first events.
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();
