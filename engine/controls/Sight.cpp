@@ -41,16 +41,6 @@ Sight::Sight(const DisplayObject& root, const Rect& stageArea, const DisplayObje
     walk(root, root.matrixTo(nullptr), 1, {});
 }
 
-bool Sight::within(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
-           inner.right() <= outer.right() + TOLERANCE && inner.bottom() <= outer.bottom() + TOLERANCE;
-}
-
-bool Sight::meets(const Rect& a, const Rect& b) {
-    const Rect common = a.intersected(b);
-    return common.width > TOLERANCE && common.height > TOLERANCE;
-}
-
 bool Sight::hides(const Rect& area, int after, int until, const DisplayObject* from) const {
     return std::ranges::any_of(mCovers, [&](const Cover& cover) {
         return after < cover.order && cover.order <= until && within(area, cover.area) &&

@@ -73,9 +73,15 @@ public:
     /// Where the texts and the words in pictures lie that nothing hides whole.
     std::vector<Rect> texts() const;
 
-    static bool within(const Rect& inner, const Rect& outer);
+    static bool within(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
+               inner.right() <= outer.right() + TOLERANCE && inner.bottom() <= outer.bottom() + TOLERANCE;
+    }
     /// True where two boxes have more in common than the tolerance, across and down.
-    static bool meets(const Rect& a, const Rect& b);
+    static bool meets(const Rect& a, const Rect& b) {
+        const Rect common = a.intersected(b);
+        return common.width > TOLERANCE && common.height > TOLERANCE;
+    }
 
 private:
     struct Walk;
