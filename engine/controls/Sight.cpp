@@ -41,10 +41,11 @@ Sight::Sight(const DisplayObject& root, const Rect& stageArea, const DisplayObje
     walk(root, root.matrixTo(nullptr), 1, {});
 }
 
-bool Sight::hides(const Rect& area, int after, int until, const DisplayObject* from) const {
+bool Sight::hides(const Rect& area, int after, int until, const DisplayObject* from, bool byPanels) const {
     return std::ranges::any_of(mCovers, [&](const Cover& cover) {
+        const bool isPanel = cover.kind == Cover::Kind::Panel;
         return after < cover.order && cover.order <= until && within(area, cover.area) &&
-               !(cover.kind == Cover::Kind::Panel && cover.object == from);
+               !(isPanel && (!byPanels || cover.object == from));
     });
 }
 
@@ -72,9 +73,12 @@ void Sight::walk(const DisplayObject& object, const Matrix& toStage, double alph
     } else if (dynamic_cast<const NineSliceImage*>(&object) && !around.inButton &&
                object.sightRole() != SightRole::TextPlate) {
         const Rect area = object.transformedBounds(toStage);
+        const bool frame = isFrame(object);
         see(Kind::Panel, object, area, toStage, around, order);
+        if (!mSeen.empty() && mSeen.back().object == &object)
+            mSeen.back().frame = frame;
         if (alpha >= COVER_ALPHA)
-            mCovers.push_back({isFrame(object) ? Cover::Kind::Frame : Cover::Kind::Panel, &object, area, order});
+            mCovers.push_back({frame ? Cover::Kind::Frame : Cover::Kind::Panel, &object, area, order});
     }
     if (const auto* image = dynamic_cast<const Image*>(&object)) {
         see(Kind::Picture, object, object.transformedBounds(toStage), toStage, around, order);

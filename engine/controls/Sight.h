@@ -50,6 +50,8 @@ public:
         std::optional<Rect> page;
         /// Its place in the order of painting.
         int order;
+        /// A panel that is the frame of a window over the screen.
+        bool frame = false;
     };
 
     struct Cover {
@@ -68,8 +70,10 @@ public:
     const std::vector<Seen>& seen() const { return mSeen; }
     const std::vector<Cover>& covers() const { return mCovers; }
     /// True when something painted after `after`, and no later than `until`, hides all of `area`. A panel does not hide
-    /// what lies under it from itself: painted over a button or a face, it is what hides them.
-    bool hides(const Rect& area, int after, int until = INT_MAX, const DisplayObject* from = nullptr) const;
+    /// what lies under it from itself: painted over a button or a face, it is what hides them. Without `byPanels`,
+    /// only the full-stage covers and the windows' frames count.
+    bool hides(const Rect& area, int after, int until = INT_MAX, const DisplayObject* from = nullptr,
+               bool byPanels = true) const;
     /// Where the texts and the words in pictures lie that nothing hides whole.
     std::vector<Rect> texts() const;
 

@@ -49,6 +49,8 @@ struct Item {
     /// count among the texts that a frame cuts, and a hint keeps its hero off them where it can, but they are the
     /// picture's and no fault of their own.
     bool drawn = false;
+    /// A panel that is the frame of a window over the screen.
+    bool frame = false;
 
     std::string describe() const { return fmt::format("{} {}", label, boxText(box)); }
 };
@@ -64,12 +66,6 @@ bool within(const Rect& inner, const Rect& outer) {
 /// A window that lies over the screen: a popup, a dialog, a banner, a callout, the results.
 bool isWindowOverTheScreen(const DisplayObject& object) {
     return object.sightRole() == SightRole::Window;
-}
-
-bool isFrame(const DisplayObject& object, const Sight& sight) {
-    return std::ranges::any_of(sight.covers(), [&](const Sight::Cover& cover) {
-        return cover.object == &object && cover.kind == Sight::Cover::Kind::Frame;
-    });
 }
 
 std::string buttonLabel(const Button& button) {
@@ -126,12 +122,7 @@ public:
 
 private:
     bool hidden(const Item& below, const Rect& area, int after, int until, const DisplayObject* from) const {
-        if (below.kind == Item::Kind::Text)
-            return sight.hides(area, after, until, from);
-        return std::ranges::any_of(sight.covers(), [&](const Sight::Cover& cover) {
-            return cover.kind != Sight::Cover::Kind::Panel && after < cover.order && cover.order <= until &&
-                   within(area, cover.area);
-        });
+        return sight.hides(area, after, until, from, below.kind == Item::Kind::Text);
     }
 
     static std::string textureName(const DisplayObject& object) {
@@ -142,6 +133,7 @@ private:
     void add(const Sight::Seen& seen, Item::Kind kind, std::string label) {
         items.push_back(
             {kind, seen.object, std::move(label), seen.box, seen.box, seen.order, seen.page, isInFlight(*seen.object)});
+        items.back().frame = seen.frame;
     }
 
     void addFaces(const Sight::Seen& seen) {
@@ -185,9 +177,9 @@ bool contains(const DisplayObject& ancestor, const DisplayObject& object) {
 }
 
 /// A panel belongs to the sprite that it lies in, with all that sprite holds; a frame to its whole window.
-bool isPartOf(const Item& button, const Item& panel, const Sight& sight) {
+bool isPartOf(const Item& button, const Item& panel) {
     const DisplayObject* owner = panel.object->parent();
-    if (isFrame(*panel.object, sight)) {
+    if (panel.frame) {
         while (!isWindowOverTheScreen(*owner))
             owner = owner->parent();
     }
@@ -241,7 +233,7 @@ std::vector<std::string> besideCallouts(const Survey& survey) {
 }
 
 /// What is wrong with two items of which `above` is painted later, where they overlap in sight.
-std::optional<std::string> pairFault(const Item& below, const Item& above, const Sight& sight) {
+std::optional<std::string> pairFault(const Item& below, const Item& above) {
     using enum Item::Kind;
     if (below.drawn || above.drawn)
         return std::nullopt;
@@ -252,7 +244,7 @@ std::optional<std::string> pairFault(const Item& below, const Item& above, const
     if (below.kind == Button && above.kind == Button && !within(below.box, above.box))
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
     const auto buttonOffPanel = [&](const Item& button, const Item& panel) {
-        return button.kind == Button && panel.kind == Panel && !isPartOf(button, panel, sight);
+        return button.kind == Button && panel.kind == Panel && !isPartOf(button, panel);
     };
     if (buttonOffPanel(below, above) || buttonOffPanel(above, below))
         return fmt::format("{} overlaps {}", above.describe(), below.describe());
@@ -312,7 +304,7 @@ std::vector<std::string> LayoutCheck::faults(DisplayObject& root, const Rect& st
                 above.kind == Item::Kind::Face && below.kind == Item::Kind::Text ? above.whole : above.box;
             if (!overlaps(below.box, aboveBox) || survey.hidden(below, above, aboveBox))
                 continue;
-            if (const std::optional<std::string> fault = pairFault(below, above, survey.sight))
+            if (const std::optional<std::string> fault = pairFault(below, above))
                 found.push_back(*fault);
         }
     }

@@ -46,13 +46,8 @@ std::optional<Rect> fighterInSight() {
     return hidden ? std::nullopt : std::optional{upperHalf};
 }
 
-/// As the layout check sees two boxes meet: by more than a glyph's soft margin.
-bool meets(const Rect& a, const Rect& b) {
-    return Sight::meets(a, b);
-}
-
 int numTextsUnder(const Rect& part, const std::vector<Rect>& texts) {
-    return static_cast<int>(std::ranges::count_if(texts, [&](const Rect& text) { return meets(text, part); }));
+    return static_cast<int>(std::ranges::count_if(texts, [&](const Rect& text) { return Sight::meets(text, part); }));
 }
 
 } // namespace
@@ -62,9 +57,8 @@ CmpMortlinTutorial::CmpMortlinTutorial(MortlinTutorialType type, Callback<> onCl
 
 CalloutOptions CmpMortlinTutorial::standBeside(const Rect& target, const CalloutOptions& options,
                                                const std::vector<Rect>& textsOnStage) {
-    mTexts = textsOnStage;
     standOnTheLeft();
-    chooseSide(target, options);
+    chooseSide(target, options, textsOnStage);
     if (mPicture) {
         arrange(mHeroOnRight);
         hero().place(*mPicture);
@@ -72,38 +66,41 @@ CalloutOptions CmpMortlinTutorial::standBeside(const Rect& target, const Callout
     return calloutOptions(options);
 }
 
-void CmpMortlinTutorial::chooseSide(const Rect& target, const CalloutOptions& options) {
+void CmpMortlinTutorial::chooseSide(const Rect& target, const CalloutOptions& options, const std::vector<Rect>& texts) {
     if (target.center().x < HERO_STAGE_MARGIN + Callout::arrowInset()) {
-        standOnTheRight(target, options, std::numeric_limits<double>::infinity());
+        standOnTheRight(target, options, texts, std::numeric_limits<double>::infinity());
         return;
     }
     const std::optional<Rect> fighter = fighterInSight();
-    const Flaws onTheLeft = flaws(target, options, fighter);
+    const Flaws onTheLeft = flaws(target, options, texts, fighter);
     if (onTheLeft == Flaws{})
         return;
     // Turned round, he stands on the right of a frame that stands as far right as its arrow allows, or, where he would
     // stand on the battle's hero, as leaves that one in sight.
-    standOnTheRight(target, options, onTheLeft.onFighter ? fighter->right() : std::numeric_limits<double>::infinity());
-    if (!(flaws(target, options, fighter) < onTheLeft))
+    standOnTheRight(target, options, texts,
+                    onTheLeft.onFighter ? fighter->right() : std::numeric_limits<double>::infinity());
+    if (!(flaws(target, options, texts, fighter) < onTheLeft))
         standOnTheLeft();
 }
 
 CmpMortlinTutorial::Flaws CmpMortlinTutorial::flaws(const Rect& target, const CalloutOptions& options,
+                                                    const std::vector<Rect>& texts,
                                                     const std::optional<Rect>& fighter) const {
-    const CalloutPlacement placed = placement(target, options);
+    const CalloutPlacement placed = placement(target, options, texts);
     const Rect body = onStage(hero().body(), placed);
-    Flaws found{.onTarget = meets(body, target) || meets(body, Callout::arrowArea(placed, target)),
+    Flaws found{.onTarget = Sight::meets(body, target) || Sight::meets(body, Callout::arrowArea(placed, target)),
                 // A touch of the battle's hero's feet is no harm.
-                .onFighter = fighter && meets(body, *fighter)};
+                .onFighter = fighter && Sight::meets(body, *fighter)};
     if (options.keepsTextsWhole) {
-        found.textsUnderHead = numTextsUnder(onStage(hero().head(), placed), mTexts);
-        found.textsUnderBody = numTextsUnder(body, mTexts);
+        found.textsUnderHead = numTextsUnder(onStage(hero().head(), placed), texts);
+        found.textsUnderBody = numTextsUnder(body, texts);
     }
     return found;
 }
 
-CalloutPlacement CmpMortlinTutorial::placement(const Rect& target, const CalloutOptions& options) const {
-    return Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options), mTexts);
+CalloutPlacement CmpMortlinTutorial::placement(const Rect& target, const CalloutOptions& options,
+                                               const std::vector<Rect>& texts) const {
+    return Callout::placement({COMPONENT_WIDTH, COMPONENT_HEIGHT}, target, calloutOptions(options), texts);
 }
 
 Rect CmpMortlinTutorial::onStage(const Rect& part, const CalloutPlacement& placement) const {
@@ -111,13 +108,15 @@ Rect CmpMortlinTutorial::onStage(const Rect& part, const CalloutPlacement& place
     return {placement.frame.x + padding + part.x, placement.frame.y + padding + part.y, part.width, part.height};
 }
 
-void CmpMortlinTutorial::standOnTheRight(const Rect& target, const CalloutOptions& options, double leftRoom) {
+void CmpMortlinTutorial::standOnTheRight(const Rect& target, const CalloutOptions& options,
+                                         const std::vector<Rect>& texts, double leftRoom) {
     mHeroOnRight = true;
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
     mLeftRoom = std::min({leftRoom, target.center().x - Callout::arrowInset(), widest});
     // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
     mHeroDrop = 0;
-    mHeroDrop = std::max(0.0, ScreenBase::HEADER_HEIGHT - onStage(hero().picture(), placement(target, options)).y);
+    mHeroDrop =
+        std::max(0.0, ScreenBase::HEADER_HEIGHT - onStage(hero().picture(), placement(target, options, texts)).y);
 }
 
 void CmpMortlinTutorial::standOnTheLeft() {

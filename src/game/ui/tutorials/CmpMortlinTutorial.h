@@ -42,21 +42,22 @@ private:
         auto operator<=>(const Flaws&) const = default;
     };
 
-    void chooseSide(const Rect& target, const CalloutOptions& options);
+    /// `texts` are the texts in sight on the stage, in this and the steps below.
+    void chooseSide(const Rect& target, const CalloutOptions& options, const std::vector<Rect>& texts);
     CalloutOptions calloutOptions(CalloutOptions options) const;
-    Flaws flaws(const Rect& target, const CalloutOptions& options, const std::optional<Rect>& fighter) const;
+    Flaws flaws(const Rect& target, const CalloutOptions& options, const std::vector<Rect>& texts,
+                const std::optional<Rect>& fighter) const;
     /// Turns him round to the frame's right, where the frame keeps `leftRoom` on the stage's left as far as its arrow
     /// still reaches the target, and steps him down off the gem count.
-    void standOnTheRight(const Rect& target, const CalloutOptions& options, double leftRoom);
+    void standOnTheRight(const Rect& target, const CalloutOptions& options, const std::vector<Rect>& texts,
+                         double leftRoom);
     void standOnTheLeft();
     /// Where the hint stands on the stage when it points at `target`.
-    CalloutPlacement placement(const Rect& target, const CalloutOptions& options) const;
+    CalloutPlacement placement(const Rect& target, const CalloutOptions& options, const std::vector<Rect>& texts) const;
     /// His head or his body, on the stage beside the hint at `placement`.
     Rect onStage(const Rect& part, const CalloutPlacement& placement) const;
     CalloutMargins calloutMargins() const;
 
-    /// The texts in sight beside the hint, while it chooses where it stands.
-    std::vector<Rect> mTexts;
     /// His picture, once built.
     Image* mPicture = nullptr;
     bool mHeroOnRight = false;
