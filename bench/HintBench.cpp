@@ -74,17 +74,6 @@ void fillWithTexts(MapGame& game) {
     game.step();
 }
 
-/// Up to the turn whose word brings the crystals. Takes the time that the battle's own callouts need to be set up.
-void meetEnemy(MapGame& game) {
-    game.save().CrystalsUnlocked = true;
-    game.walk("E1,E1,G");
-    game.waitForTurn();
-    game.hero().StatBaseCrystalSpawnChance = 100;
-    game.hero().StatDamageMultiplier = 0.01;
-    game.setBoard("CATSE ROUND LIMPB");
-    game.spellWord("CAT");
-}
-
 void bringUp(MapGame& game, MortlinTutorialType hint) {
     switch (hint) {
     case TILE_CRYSTAL: game.submitWord(); break;
@@ -103,7 +92,8 @@ void hint_callout(benchmark::State& state, MortlinTutorialType hint, bool manyTe
         MapGame game({.edition = Edition::Desktop});
         game.forget(hint);
         if (hint == TILE_CRYSTAL)
-            meetEnemy(game);
+            // Up to the turn whose word brings the crystals, which gives the battle's own callouts time to be set up.
+            game.spellTheWordThatBringsCrystals();
         if (manyTexts)
             fillWithTexts(game);
         CalloutMeter meter;

@@ -192,14 +192,8 @@ TEST(HintPlacement, TheNameOfAnEnemysSkillGivesWayToAHintOrTheHelpWhoseTargetItW
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view.name);
         MapGame game(c.view.options);
-        game.save().CrystalsUnlocked = true;
         game.forget(TILE_CRYSTAL);
-        game.walk("E1,E1,G");
-        game.waitForTurn();
-        game.hero().StatBaseCrystalSpawnChance = 100;
-        game.hero().StatDamageMultiplier = 0.01;
-        game.setBoard("CATSE ROUND LIMPB");
-        game.spellWord("CAT");
+        game.spellTheWordThatBringsCrystals();
         game.submitWord();
         // The crystals come as the top row refills, and the enemy acts while the hint is read.
         game.waitFor("the hint", [&] { return game.tutorial() == TILE_CRYSTAL; });

@@ -42,6 +42,18 @@ public:
         showScreen(SceneMainMenu::PLAY_STORY_MAP);
     }
 
+    /// Meets the first enemy of a short stage and spells a word whose tiles, once used, come back as crystals: the
+    /// crystal's hint comes with the submit.
+    void spellTheWordThatBringsCrystals() {
+        save().CrystalsUnlocked = true;
+        walk("E1,E1,G");
+        waitForTurn();
+        hero().StatBaseCrystalSpawnChance = 100;
+        hero().StatDamageMultiplier = 0.01;
+        setBoard("CATSE ROUND LIMPB");
+        spellWord("CAT");
+    }
+
     /// Wins the battle that has loaded, and stops as its results come up.
     void win() {
         hero().StatDamageMultiplier = 1000;
