@@ -6,9 +6,11 @@
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SdlKeys.h"
+#include "engine/runtime/WindowManager.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <sys/utsname.h>
 #include <thread>
 
@@ -26,6 +28,8 @@ constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
+// A window manager gives a window its frame back within a few frames of leaving full screen.
+constexpr auto FRAME_REPORT_TIME = 2s;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -78,6 +82,7 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
+        settlePlacement();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
         if (!runtime.isActive()) {
@@ -198,16 +203,31 @@ Size SdlHost::monitorSize() const {
 Rect SdlHost::usableBounds() const {
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window())), &bounds) != 0)
+        return monitorBounds();
+    return {double(bounds.x), double(bounds.y), double(bounds.w), double(bounds.h)};
+}
+
+Rect SdlHost::monitorBounds() const {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window())), &bounds) != 0)
         return {0, 0, monitorSize().width, monitorSize().height};
     return {double(bounds.x), double(bounds.y), double(bounds.w), double(bounds.h)};
 }
 
-void SdlHost::noteFrame() {
-    // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none.
+std::optional<WindowFrame> SdlHost::reportedFrame() const {
     WindowFrame reported;
-    if (!isFullscreen() &&
-        SDL_GetWindowBordersSize(window(), &reported.top, &reported.left, &reported.bottom, &reported.right) == 0)
-        mFrame = reported;
+    if (SDL_GetWindowBordersSize(window(), &reported.top, &reported.left, &reported.bottom, &reported.right) != 0)
+        return std::nullopt;
+    return reported;
+}
+
+void SdlHost::noteFrame() {
+    // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none
+    // until it gives the frame back.
+    const std::optional<WindowFrame> reported = reportedFrame();
+    if (isFullscreen() || !reported || (mPlacement && *reported == WindowFrame{}))
+        return;
+    mFrame = reported;
 }
 
 Size SdlHost::windowRoom() const {
@@ -224,25 +244,81 @@ Size SdlHost::drawableSize() const {
 
 void SdlHost::resizeWindow(Size size) {
     SDL_RestoreWindow(window());
+    // SDL places the window by the frame that it last heard of, which is none just after full screen. Then the
+    // window manager would put the frame's corner where the inside was meant to go, so the window is placed again
+    // when it reports the frame.
+    const WindowFrame frame = WindowFrame::orUsual(mFrame);
+    place(size, frame);
+    mPlacement = Placement{size, reportedFrame().value_or(WindowFrame{}), Clock::now() + FRAME_REPORT_TIME};
+}
+
+void SdlHost::place(Size size, const WindowFrame& frame) {
+    // Centred with its frame in what the panels leave, so that the title bar stays in sight.
+    const Rect usable = usableBounds();
+    const Size room = WindowFrame::room({usable.width, usable.height}, frame);
+    if (!size.fitsIn(room)) {
+        const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(size);
+        size = {std::floor(fitted.width), std::floor(fitted.height)};
+    }
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
     SDL_SetWindowSize(window(), width, height);
-    // Centred with its frame in what the panels leave, so that the title bar stays in sight.
-    const Rect usable = usableBounds();
-    const WindowFrame around = WindowFrame::orUsual(mFrame);
-    const int outerWidth = width + around.left + around.right;
-    const int outerHeight = height + around.top + around.bottom;
-    SDL_SetWindowPosition(
-        window(), static_cast<int>(usable.x) + (static_cast<int>(usable.width) - outerWidth) / 2 + around.left,
-        static_cast<int>(usable.y) + (static_cast<int>(usable.height) - outerHeight) / 2 + around.top);
+    const int outerWidth = width + frame.left + frame.right;
+    const int outerHeight = height + frame.top + frame.bottom;
+    SDL_SetWindowPosition(window(),
+                          static_cast<int>(usable.x) + (static_cast<int>(usable.width) - outerWidth) / 2 + frame.left,
+                          static_cast<int>(usable.y) + (static_cast<int>(usable.height) - outerHeight) / 2 + frame.top);
+}
+
+void SdlHost::settlePlacement() {
+    if (!mPlacement)
+        return;
+    if (isFullscreen() || Clock::now() > mPlacement->until) {
+        mPlacement.reset();
+        return;
+    }
+    const std::optional<WindowFrame> reported = reportedFrame();
+    if (!reported || *reported == mPlacement->frame || *reported == WindowFrame{})
+        return;
+    const Size size = mPlacement->size;
+    mPlacement.reset();
+    mFrame = reported;
+    place(size, *reported);
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {
+    if (mFilledFrom) {
+        if (!fullscreen)
+            unfillMonitor();
+        return;
+    }
+    // Full screen is the window manager's to grant, and where none runs nobody would: the window stayed as it was while
+    // the game drew a picture of the monitor's size into it.
+    if (fullscreen && !isFullscreen() && !WindowManager::offersFullscreen(window()))
+        return fillMonitor();
     SDL_SetWindowFullscreen(window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void SdlHost::fillMonitor() {
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window(), &x, &y);
+    SDL_GetWindowSize(window(), &width, &height);
+    mFilledFrom = Rect{double(x), double(y), double(width), double(height)};
+    mPlacement.reset();
+    const Rect monitor = monitorBounds();
+    SDL_SetWindowSize(window(), static_cast<int>(monitor.width), static_cast<int>(monitor.height));
+    SDL_SetWindowPosition(window(), static_cast<int>(monitor.x), static_cast<int>(monitor.y));
+    SDL_RaiseWindow(window());
+}
+
+void SdlHost::unfillMonitor() {
+    const Rect before = *std::exchange(mFilledFrom, std::nullopt);
+    SDL_SetWindowSize(window(), static_cast<int>(before.width), static_cast<int>(before.height));
+    SDL_SetWindowPosition(window(), static_cast<int>(before.x), static_cast<int>(before.y));
+}
+
 bool SdlHost::isFullscreen() const {
-    return (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return mFilledFrom || (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlHost::setWindowIcon(const Bitmap& icon) {

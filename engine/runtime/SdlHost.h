@@ -59,8 +59,19 @@ private:
     Point toPixels(int x, int y) const;
     /// The desktop less its panels, in the units of `resizeWindow`.
     Rect usableBounds() const;
+    /// The whole monitor, in the units of `resizeWindow`.
+    Rect monitorBounds() const;
+    /// The frame as the window manager last reported it to SDL, which places the window by it.
+    std::optional<WindowFrame> reportedFrame() const;
     /// Takes the window's frame from the window manager, while the window has one.
     void noteFrame();
+    /// Centres the inside of `size` with `frame` around it in what the panels leave, sized down to fit.
+    void place(Size size, const WindowFrame& frame);
+    /// Places the window again once the window manager reports the frame that it gives back after full screen.
+    void settlePlacement();
+    /// Full screen without a window manager: a window of the monitor's size at its corner.
+    void fillMonitor();
+    void unfillMonitor();
     SDL_Window* window() const;
 
     Clock::time_point mStart = Clock::now();
@@ -72,6 +83,15 @@ private:
     /// As the window manager last reported it. A window in full screen has none, and the one it gets back is the one
     /// that it had.
     std::optional<WindowFrame> mFrame;
+    /// A window placed before the window manager has reported its frame.
+    struct Placement {
+        Size size;
+        WindowFrame frame;
+        Clock::time_point until;
+    };
+    std::optional<Placement> mPlacement;
+    /// Where the window lay before it filled the monitor, while it does.
+    std::optional<Rect> mFilledFrom;
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 struct WindowFrame {
     int top = 0, left = 0, bottom = 0, right = 0;
 
+    bool operator==(const WindowFrame&) const = default;
+
     /// The frame as reported. Where none has been yet, as while the game starts full screen, a usual title bar and
     /// borders. A border reported as 0 is none: the window has no frame, or draws its own title bar.
     static WindowFrame orUsual(const std::optional<WindowFrame>& reported);
