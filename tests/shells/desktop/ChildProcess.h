@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runevale {
+
+/// A program that a test starts, and kills if it is still running when the test ends.
+class ChildProcess {
+public:
+    struct Options {
+        /// The program, found on the path, and its arguments.
+        std::vector<std::string> command;
+        /// Set on top of this process's environment; an empty value takes the variable away.
+        std::map<std::string, std::string> environment;
+        /// Where its output and errors go.
+        std::filesystem::path output;
+        /// A descriptor of ours that it keeps, under the same number.
+        std::optional<int> sharedDescriptor;
+    };
+
+    explicit ChildProcess(const Options& options);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    bool isRunning();
+    /// Asks it to end, as the system does at log-out, and waits that long for it. False where it had to be killed.
+    bool stop(std::chrono::milliseconds patience);
+
+private:
+    void reap(int options);
+
+    int mPid = -1;
+};
+
+} // namespace runevale

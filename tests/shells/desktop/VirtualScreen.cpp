@@ -1,0 +1,200 @@
+#include "tests/shells/desktop/VirtualScreen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace runevale {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto SERVER_START_TIME = 20s;
+constexpr auto MANAGER_START_TIME = 10s;
+
+/// Windows come and go between two questions about them; a question about one that has gone is no failure here.
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+/// Waits for the server to say which display it took, as it does once it takes connections.
+std::string readDisplayNumber(int descriptor) {
+    std::string number;
+    for (const auto until = Clock::now() + SERVER_START_TIME; Clock::now() < until;) {
+        pollfd waiting{descriptor, POLLIN, 0};
+        if (poll(&waiting, 1, 100) <= 0)
+            continue;
+        char c = 0;
+        if (read(descriptor, &c, 1) != 1)
+            break;
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+    throw std::runtime_error("the X server did not start");
+}
+
+bool hasWindowManager(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                       &left, &data);
+    if (data)
+        XFree(data);
+    return count == 1;
+}
+
+bool hasClass(Display* display, Window window, const std::string& className) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const bool matches = hint.res_class && className == hint.res_class;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    XWindowAttributes attributes{};
+    return matches && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+std::optional<Window> findBelow(Display* display, Window parent, const std::string& className) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = hasClass(display, children[i], className) ? children[i] : findBelow(display, children[i], className);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+} // namespace
+
+std::string describe(const ScreenBox& box) {
+    return fmt::format("{} x {} at ({}, {})", box.width, box.height, box.x, box.y);
+}
+
+VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::filesystem::path& logs)
+    : mWidth(width), mHeight(height) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+    mServer = std::make_unique<ChildProcess>(
+        ChildProcess::Options{.command = {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                          fmt::format("{}x{}x24", width, height), "-nolisten", "tcp", "-noreset"},
+                              .output = logs / "server.log",
+                              .sharedDescriptor = ends[1]});
+    close(ends[1]);
+    try {
+        mName = ":" + readDisplayNumber(ends[0]);
+    } catch (...) {
+        close(ends[0]);
+        throw;
+    }
+    close(ends[0]);
+    mDisplay = XOpenDisplay(mName.c_str());
+    if (!mDisplay)
+        throw std::runtime_error("cannot reach the X server at " + mName);
+    XSetErrorHandler(ignoreError);
+    if (manager == Manager::Openbox) {
+        mManager = std::make_unique<ChildProcess>(ChildProcess::Options{
+            .command = {"openbox"}, .environment = {{"DISPLAY", mName}}, .output = logs / "manager.log"});
+        const auto until = Clock::now() + MANAGER_START_TIME;
+        while (!hasWindowManager(mDisplay)) {
+            if (Clock::now() > until)
+                throw std::runtime_error("the window manager did not start");
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+}
+
+VirtualScreen::~VirtualScreen() {
+    if (mDisplay)
+        XCloseDisplay(mDisplay);
+    mManager.reset();
+    mServer.reset();
+}
+
+std::optional<VirtualScreen::WindowId> VirtualScreen::findWindow(const std::string& className) const {
+    return findBelow(mDisplay, DefaultRootWindow(mDisplay), className);
+}
+
+ScreenBox VirtualScreen::inside(WindowId window) const {
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(mDisplay, window, &attributes) ||
+        !XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), 0, 0, &x, &y, &child))
+        return {};
+    return {x, y, attributes.width, attributes.height};
+}
+
+ScreenBox VirtualScreen::outside(WindowId window) const {
+    // A window manager puts each window into a frame of its own, a child of the root.
+    Window top = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(mDisplay, top, &root, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        top = parent;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(mDisplay, top, &attributes))
+        return {};
+    const int border = attributes.border_width;
+    return {attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border};
+}
+
+std::uint32_t VirtualScreen::colourAt(int x, int y) const {
+    XImage* image = XGetImage(mDisplay, DefaultRootWindow(mDisplay), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const auto colour = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return colour;
+}
+
+void VirtualScreen::click(int x, int y) {
+    XTestFakeMotionEvent(mDisplay, -1, x, y, CurrentTime);
+    XSync(mDisplay, False);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeButtonEvent(mDisplay, Button1, True, CurrentTime);
+    XSync(mDisplay, False);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeButtonEvent(mDisplay, Button1, False, CurrentTime);
+    XSync(mDisplay, False);
+}
+
+void VirtualScreen::press(WindowId window, const std::string& key) {
+    const ScreenBox box = inside(window);
+    XTestFakeMotionEvent(mDisplay, -1, box.x + box.width / 2, box.y + box.height / 2, CurrentTime);
+    XSetInputFocus(mDisplay, window, RevertToPointerRoot, CurrentTime);
+    XSync(mDisplay, False);
+    std::this_thread::sleep_for(50ms);
+    const KeyCode code = XKeysymToKeycode(mDisplay, XStringToKeysym(key.c_str()));
+    XTestFakeKeyEvent(mDisplay, code, True, CurrentTime);
+    XSync(mDisplay, False);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeKeyEvent(mDisplay, code, False, CurrentTime);
+    XSync(mDisplay, False);
+}
+
+} // namespace runevale

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tests/shells/desktop/ChildProcess.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct _XDisplay;
+
+namespace runevale {
+
+/// A box on the screen, in pixels.
+struct ScreenBox {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool operator==(const ScreenBox&) const = default;
+};
+
+std::string describe(const ScreenBox& box);
+
+/// An X server of one monitor that draws into memory, with or without a window manager, and a connection to it that
+/// reads windows as the server has them and sends input as a player's mouse and keyboard would.
+class VirtualScreen {
+public:
+    enum class Manager { None, Openbox };
+    /// An X window's id.
+    using WindowId = unsigned long;
+
+    VirtualScreen(int width, int height, Manager manager, const std::filesystem::path& logs);
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen();
+
+    /// What DISPLAY names it by.
+    const std::string& name() const { return mName; }
+    ScreenBox bounds() const { return {0, 0, mWidth, mHeight}; }
+
+    /// The window of that class that shows, if one does.
+    std::optional<WindowId> findWindow(const std::string& className) const;
+    /// The inside of a window, where its program draws.
+    ScreenBox inside(WindowId window) const;
+    /// The window with the frame that a window manager has put around it.
+    ScreenBox outside(WindowId window) const;
+    /// The colour shown at a point, as 0xRRGGBB.
+    std::uint32_t colourAt(int x, int y) const;
+
+    void click(int x, int y);
+    /// Presses and releases a key, named as X names it ("F11"), with the pointer over the window and the keyboard's
+    /// focus in it.
+    void press(WindowId window, const std::string& key);
+
+private:
+    int mWidth;
+    int mHeight;
+    std::string mName;
+    std::unique_ptr<ChildProcess> mServer;
+    std::unique_ptr<ChildProcess> mManager;
+    _XDisplay* mDisplay = nullptr;
+};
+
+} // namespace runevale
