@@ -19,7 +19,6 @@ namespace {
 
 constexpr double SECONDS_PER_MINUTE = 60;
 constexpr double SECONDS_PER_HOUR = 3600;
-constexpr double CONTINUE_LABEL_PULSE_SECONDS = 1;
 constexpr double CONTINUE_LABEL_DIM_ALPHA = 0.3;
 
 void writeToLog(std::string_view prefix, std::string_view text) {

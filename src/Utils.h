@@ -91,6 +91,9 @@ public:
     /// Fills "[click]" and "[click_capital]" with the wording for a mouse or for a finger.
     static std::string replaceClickText(std::string text);
 
+    /// How long a "continue" label's pulse takes to fade out, and again to come back.
+    static constexpr double CONTINUE_LABEL_PULSE_SECONDS = 1;
+
     /// Makes a "continue" label pulse on the global clock, until the label is disposed or the tween removed.
     static Tween& createContinueLabelTween(DisplayObject& target);
     /// The same pulse, down to `dimAlpha` rather than the label's own.

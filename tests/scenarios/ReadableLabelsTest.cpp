@@ -1,5 +1,7 @@
 #include "Localize.h"
+#include "Utils.h"
 #include "engine/display/Image.h"
+#include "engine/display/Juggler.h"
 #include "engine/display/TextSprite.h"
 #include "engine/display/Texture.h"
 #include "framework/ui/UiTheme.h"
@@ -10,7 +12,9 @@
 #include "tests/support/game/ShopGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace runevale {
 namespace {
@@ -59,27 +63,39 @@ double paintedAlpha(const DisplayObject* object) {
 }
 
 TEST(ReadableLabels, TheContinueLabelStandsOnAPlateThatPulsesWithItButStaysDark) {
-    // A whole pulse, fading out and back in.
-    constexpr double FRAME_SECONDS = 0.05;
-    constexpr int PULSE_FRAMES = 40;
+    // The juggler's time and a frame's end agree to this, over a run of many frames.
+    constexpr double TIME_TOLERANCE = 1e-9;
+    constexpr double PULSE_SECONDS = Utils::CONTINUE_LABEL_PULSE_SECONDS;
     for (const auto& [edition, token] :
          {std::pair{Edition::Desktop, "click_to_continue"}, std::pair{Edition::Touch, "touch_to_continue"}}) {
         PopupGame game{edition};
+        // The pulse starts as the popup opens, and is at its trough, where the board shows through the plate the
+        // most, once it has faded out.
+        const double trough = juggler().elapsedTime() + PULSE_SECONDS;
         game.open<PopupShowTextInfo, PopupDataShowTextInfo>("A message", PopupTweenType::NONE);
         const std::vector<PlatedText> labels = platedTexts(game, Localize(token), game.popup());
         ASSERT_EQ(labels.size(), 1) << token;
         const auto [text, plate] = labels.front();
         ASSERT_TRUE(plate) << token;
 
-        // Both pulse, but the plate only so far that what shows through it stays fainter than the label's letters.
+        // Both pulse, but the plate only so far that what shows through it stays fainter than the label's letters,
+        // in every frame of a whole pulse, fading out and back in, and at its trough.
         double faintestText = 1;
         double faintestPlate = 1;
-        for (int frame = 0; frame < PULSE_FRAMES; ++frame) {
-            game.advance(FRAME_SECONDS);
-            EXPECT_LT(1 - paintedAlpha(plate), paintedAlpha(text)) << token << " in frame " << frame;
+        std::optional<double> textAtTrough;
+        while (juggler().elapsedTime() < trough + PULSE_SECONDS - TIME_TOLERANCE) {
+            game.step();
+            const double fromTrough = juggler().elapsedTime() - trough;
+            const bool isTrough = std::abs(fromTrough) < TIME_TOLERANCE;
+            EXPECT_LT(1 - paintedAlpha(plate), paintedAlpha(text))
+                << token << " " << (isTrough ? 0 : fromTrough) << " s from the trough";
+            if (isTrough)
+                textAtTrough = paintedAlpha(text);
             faintestText = std::min(faintestText, paintedAlpha(text));
             faintestPlate = std::min(faintestPlate, paintedAlpha(plate));
         }
+        ASSERT_TRUE(textAtTrough) << token << ": no frame ended at the trough";
+        EXPECT_EQ(*textAtTrough, faintestText) << token << ": the letters are faintest at the trough";
         EXPECT_LT(faintestText, 0.5) << token;
         EXPECT_LT(faintestPlate, 1) << token;
 

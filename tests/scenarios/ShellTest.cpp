@@ -18,6 +18,8 @@
 #include "game/scenes/SceneMainMenu.h"
 #include "game/scenes/game/BattleAssets.h"
 #include "game/scenes/game/SceneGame.h"
+#include "game/ui/popups/PopupDataShowTextInfo.h"
+#include "game/ui/popups/PopupShowTextInfo.h"
 #include "tests/support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -89,17 +91,41 @@ TEST(Shell, ASmallMonitorStaysInFullScreen) {
 }
 
 TEST(Shell, EscapeIsTheBackKeyOfAnUncoveredMenuScreenAndNeverQuits) {
-    GameDriver game;
-    game.pressKey(KeyCode::ESCAPE);
-    EXPECT_FALSE(runtime().hasQuit());
+    {
+        GameDriver game;
+        game.pressKey(KeyCode::ESCAPE);
+        EXPECT_FALSE(runtime().hasQuit());
+    }
 
-    int numBacks = 0;
-    game.showScreen(SceneMainMenu::MAIN_OPTIONS);
-    game.screen()->setBackKeyHandler({&game, [&] { ++numBacks; }});
-    game.pressKey(KeyCode::ESCAPE);
-    ModalDialogManager::getInstance().showDialog(make<Quad>(10, 10));
-    game.pressKey(KeyCode::ESCAPE);
-    EXPECT_EQ(numBacks, 1);
+    // Escape goes back from the options screen, unless what stands over it ignores Escape: then both stay.
+    const std::vector<std::pair<std::string, std::function<Ref<DisplayObject>()>>> covers{
+        {"nothing", [] { return Ref<DisplayObject>{}; }},
+        {"a dialog",
+         [] {
+             const Ref<Quad> dialog = make<Quad>(10, 10);
+             ModalDialogManager::getInstance().showDialog(dialog);
+             return dialog;
+         }},
+        {"a popup with no close button",
+         [] {
+             const Ref<PopupShowTextInfo> popup =
+                 make<PopupShowTextInfo>(std::make_shared<PopupDataShowTextInfo>("A message", PopupTweenType::NONE));
+             PopupManager::getInstance().showPopup(popup, true);
+             return popup;
+         }},
+    };
+    for (const auto& [what, cover] : covers) {
+        GameDriver game;
+        game.showScreen(SceneMainMenu::MAIN_OPTIONS);
+        const Ref<DisplayObject> shown = cover();
+        game.step();
+
+        game.pressKey(KeyCode::ESCAPE);
+
+        EXPECT_EQ(game.screenName(), shown ? SceneMainMenu::MAIN_OPTIONS : SceneMainMenu::MAIN_MENU) << what;
+        if (shown)
+            EXPECT_TRUE(shown->isOnStage()) << what;
+    }
 }
 
 TEST(Shell, TheBackgroundSavesAndDoesNotCountAsPlayTime) {
