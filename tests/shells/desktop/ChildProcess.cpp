@@ -48,10 +48,16 @@ ChildProcess::ChildProcess(const Options& options) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    // A group of its own, so that whatever it starts in turn ends with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     if (options.sharedDescriptor)
         fcntl(*options.sharedDescriptor, F_SETFD, 0);
-    const int status = posix_spawnp(&mPid, command.front().c_str(), &actions, nullptr, pointersTo(command).data(),
+    const int status = posix_spawnp(&mPid, command.front().c_str(), &actions, &attributes, pointersTo(command).data(),
                                     pointersTo(environment).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (options.sharedDescriptor)
         fcntl(*options.sharedDescriptor, F_SETFD, FD_CLOEXEC);
@@ -59,13 +65,13 @@ ChildProcess::ChildProcess(const Options& options) {
         mPid = -1;
         throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(status));
     }
+    mGroup = mPid;
 }
 
 ChildProcess::~ChildProcess() {
-    if (isRunning()) {
-        kill(mPid, SIGKILL);
-        reap(0);
-    }
+    if (mGroup > 0)
+        kill(-mGroup, SIGKILL);
+    reap(0);
 }
 
 bool ChildProcess::isRunning() {
@@ -82,7 +88,7 @@ bool ChildProcess::stop(std::chrono::milliseconds patience) {
             return true;
         std::this_thread::sleep_for(20ms);
     }
-    kill(mPid, SIGKILL);
+    kill(-mGroup, SIGKILL);
     reap(0);
     return false;
 }

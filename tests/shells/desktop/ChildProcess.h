@@ -35,7 +35,10 @@ public:
 private:
     void reap(int options);
 
+    /// Until it has ended and been reaped.
     int mPid = -1;
+    /// It and whatever it started.
+    int mGroup = -1;
 };
 
 } // namespace runevale

@@ -62,7 +62,10 @@ public:
                                     {"XDG_DATA_HOME", data.string()},
                                     {"SDL_VIDEODRIVER", "x11"},
                                     {"SDL_AUDIODRIVER", "dummy"},
-                                    {"WAYLAND_DISPLAY", ""}},
+                                    {"WAYLAND_DISPLAY", ""},
+                                    // These X servers come without a session bus, and looking for one would start
+                                    // one from within the game.
+                                    {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}},
                     .output = mLog}) {
         if (!eventually([&] { return (mWindow = screen.findWindow("runevale")).has_value(); }, LAUNCH_TIME))
             throw std::runtime_error("the game showed no window:\n" + log());
