@@ -133,7 +133,10 @@ TEST_F(SightTest, AWindowsFrameHidesWhatLiesUnderItAndWordsInAPictureAreReadAsTe
     addText(*window).setPosition(300, 200);
     ASSERT_EQ(texts().size(), 1U);
     EXPECT_EQ(texts().front().y, 200);
-    EXPECT_EQ(Sight(*mBoard, {0, 0, 640, 360}).covers().front().kind, Sight::Cover::Kind::Frame);
+    // Unlike a plain panel, it hides faces and buttons too, within its edges only.
+    const Sight sight(*mBoard, {0, 0, 640, 360});
+    EXPECT_TRUE(sight.hides({320, 210, 40, 20}, 0, INT_MAX, nullptr, false));
+    EXPECT_FALSE(sight.hides({360, 210, 40, 20}, 0, INT_MAX, nullptr, false));
 }
 
 } // namespace
