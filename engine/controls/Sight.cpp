@@ -77,8 +77,7 @@ void Sight::walk(const DisplayObject& object, const Matrix& toStage, double alph
         see(Kind::Panel, object, area, toStage, around, order);
         if (!mSeen.empty() && mSeen.back().object == &object)
             mSeen.back().frame = frame;
-        if (alpha >= COVER_ALPHA)
-            mCovers.push_back({frame ? Cover::Kind::Frame : Cover::Kind::Panel, &object, area, order});
+        cover(frame ? Cover::Kind::Frame : Cover::Kind::Panel, object, area, alpha, around, order);
     }
     if (const auto* image = dynamic_cast<const Image*>(&object)) {
         see(Kind::Picture, object, object.transformedBounds(toStage), toStage, around, order);
@@ -94,8 +93,8 @@ void Sight::walk(const DisplayObject& object, const Matrix& toStage, double alph
         }
     }
     if (const auto* quad = dynamic_cast<const Quad*>(&object);
-        quad && alpha >= COVER_ALPHA && within(mStageArea, quad->transformedBounds(toStage)))
-        mCovers.push_back({Cover::Kind::Stage, &object, mStageArea, order});
+        quad && within(mStageArea, quad->transformedBounds(toStage)))
+        cover(Cover::Kind::Stage, object, mStageArea, alpha, around, order);
 
     const auto* sprite = dynamic_cast<const Sprite*>(&object);
     if (!sprite)
@@ -110,6 +109,14 @@ void Sight::walk(const DisplayObject& object, const Matrix& toStage, double alph
     below.inButton = below.inButton || dynamic_cast<const Button*>(&object);
     for (const Ref<DisplayObject>& child : std::vector(sprite->children()))
         walk(*child, toStage * child->localMatrix(), alpha, below);
+}
+
+void Sight::cover(Cover::Kind kind, const DisplayObject& object, const Rect& area, double alpha, const Walk& around,
+                  int order) {
+    // A list scrolled past a panel, or a darkness clipped to a corner, hides only what shows of it.
+    const Rect shown = around.clip ? area.intersected(*around.clip) : area;
+    if (alpha >= COVER_ALPHA && !shown.isEmpty())
+        mCovers.push_back({kind, &object, shown, order});
 }
 
 void Sight::see(Seen::Kind kind, const DisplayObject& object, const Rect& box, const Matrix& toStage,

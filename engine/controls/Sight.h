@@ -16,8 +16,8 @@ class DisplayObject;
 /// Four things hide: the clips of the sprites above an object, which cut it to what they show; a full-stage cover
 /// (the darkness behind a popup or a dialog, a screen's own backdrop), which hides all painted before it; the frame
 /// of a window over the screen (the panel beneath all else in a `SightRole::Window`); and any other panel painted
-/// later, a button's skin and a text's soft plate left out. Callouts keep clear of the texts in sight by it, and the
-/// tour's layout check judges a screen by it.
+/// later, a button's skin and a text's soft plate left out. The last three hide only what their own clips leave of
+/// them. Callouts keep clear of the texts in sight by it, and the tour's layout check judges a screen by it.
 class Sight {
 public:
     /// Nothing fainter is seen.
@@ -58,7 +58,7 @@ public:
         enum class Kind { Stage, Frame, Panel };
         Kind kind;
         const DisplayObject* object;
-        /// What it hides, on the stage.
+        /// What it hides, on the stage: what its clips leave of it.
         Rect area;
         int order;
     };
@@ -93,6 +93,8 @@ private:
     void walk(const DisplayObject& object, const Matrix& toStage, double alpha, const Walk& around);
     void see(Seen::Kind kind, const DisplayObject& object, const Rect& box, const Matrix& toStage, const Walk& around,
              int order);
+    void cover(Cover::Kind kind, const DisplayObject& object, const Rect& area, double alpha, const Walk& around,
+               int order);
 
     Rect mStageArea;
     const DisplayObject* mExcept;

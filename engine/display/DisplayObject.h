@@ -25,8 +25,9 @@ public:
 /// What an object is to a player reading the screen, where its class does not tell: see `Sight`.
 enum class SightRole : std::uint8_t {
     Plain,
-    /// A window over the screen, as a popup, a dialog, a banner or a callout: its frame, the panel beneath all else in
-    /// it, hides what lies under it.
+    /// A window over the screen, as a popup, a banner or a callout: its frame, the panel beneath all else in it, hides
+    /// what lies under it. One that always shows over a full-stage darkness, as a dialog, needs none: the darkness
+    /// hides all beneath it already.
     Window,
     /// The soft shadow beneath a text, part of the text and hiding nothing.
     TextPlate,

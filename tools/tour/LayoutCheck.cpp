@@ -63,7 +63,8 @@ bool within(const Rect& inner, const Rect& outer) {
     return Sight::within(inner, outer);
 }
 
-/// A window that lies over the screen: a popup, a dialog, a banner, a callout, the results.
+/// A window that lies over the screen: a popup, a banner, a callout, the results. A dialog is none, for the darkness
+/// that it always shows over hides all beneath it.
 bool isWindowOverTheScreen(const DisplayObject& object) {
     return object.sightRole() == SightRole::Window;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/controls/Sight.h"
 #include "engine/core/Geometry.h"
 
 #include <filesystem>
@@ -44,9 +43,6 @@ private:
 /// number may cross a face: it jumps out of the figure that took the hit and is gone within a second.
 class LayoutCheck {
 public:
-    /// Boxes may meet by this much, in points; glyph pictures keep a soft margin.
-    static constexpr double TOLERANCE = engine::Sight::TOLERANCE;
-
     explicit LayoutCheck(const FaceTable& faces) : mFaces(faces) {}
 
     std::vector<std::string> faults(engine::DisplayObject& root, const Rect& stageArea) const;

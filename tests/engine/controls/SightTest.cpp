@@ -81,6 +81,43 @@ TEST_F(SightTest, ATextIsInSightUnlessItsClipsCutItAwayOrSomethingPaintedLaterHi
     EXPECT_THAT(texts(), IsEmpty());
 }
 
+TEST_F(SightTest, ACoverHidesOnlyWhatItsClipsLeaveOfIt) {
+    addText(*mBoard);
+    const Rect text = texts().front();
+    const auto clippedTo = [&](const Rect& clip) {
+        const Ref<Sprite> list = make<Sprite>();
+        list->setClipRect(clip);
+        mBoard->addChild(list);
+        return list;
+    };
+    struct Case {
+        const char* what;
+        Rect clip;
+        /// A darkness over the whole stage, else a panel over all of the text, before the clip cuts either.
+        bool darkness;
+        bool hidesIt;
+    };
+    for (const Case& c : {
+             Case{"a panel scrolled wholly out of a list's clip", {0, 0, 640, 80}, false, false},
+             Case{"a panel that a list's clip cuts to its top", {0, 0, 640, 105}, false, false},
+             Case{"a panel that a list's clip leaves whole around the text", {80, 80, 100, 50}, false, true},
+             Case{"a darkness clipped to a corner", {0, 0, 50, 50}, true, false},
+             Case{"a darkness clipped to the text's part of the stage", {90, 90, 60, 30}, true, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        const Ref<Sprite> list = clippedTo(c.clip);
+        if (c.darkness) {
+            list->addChild(make<Quad>(640, 360));
+        } else {
+            addPanel(*list, {90, 90, 60, 30});
+        }
+        EXPECT_EQ(texts().empty(), c.hidesIt);
+        // A darkness hides faces and buttons too, as a frame does; a plain panel only texts.
+        EXPECT_EQ(Sight(*mBoard, {0, 0, 640, 360}).hides(text, 0, INT_MAX, nullptr, false), c.darkness && c.hidesIt);
+        list->removeFromParent();
+    }
+}
+
 TEST_F(SightTest, AWindowsFrameHidesWhatLiesUnderItAndWordsInAPictureAreReadAsText) {
     mPicture->setMarks({.words = {{10, 5, 20, 10}}});
     const Ref<Image> button = make<Image>(mPicture.get());
@@ -96,7 +133,10 @@ TEST_F(SightTest, AWindowsFrameHidesWhatLiesUnderItAndWordsInAPictureAreReadAsTe
     addText(*window).setPosition(300, 200);
     ASSERT_EQ(texts().size(), 1U);
     EXPECT_EQ(texts().front().y, 200);
-    EXPECT_EQ(Sight(*mBoard, {0, 0, 640, 360}).covers().front().kind, Sight::Cover::Kind::Frame);
+    // Unlike a plain panel, it hides faces and buttons too, within its edges only.
+    const Sight sight(*mBoard, {0, 0, 640, 360});
+    EXPECT_TRUE(sight.hides({320, 210, 40, 20}, 0, INT_MAX, nullptr, false));
+    EXPECT_FALSE(sight.hides({360, 210, 40, 20}, 0, INT_MAX, nullptr, false));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/tour/LayoutCheck.h"
+#include "Globals.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Callout.h"
 #include "engine/controls/Control.h"
@@ -10,9 +11,11 @@
 #include "engine/display/NineSliceImage.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "framework/DefDataManager.h"
 #include "framework/ui/popups/PopupBase.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/battle/ValueModifiedNotifier.h"
+#include "game/ui/notifications/NotificationAchievementComplete.h"
 #include "game/ui/widgets/CmpPlatedLabel.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 #include "tests/support/game/GameDriver.h"
@@ -182,6 +185,19 @@ TEST_F(LayoutCheckTest, AWindowsFrameHidesWhatLiesUnderItAndAPanelTheTextsWholly
     Button& button = addButton("", {-210, 45, 80, 25}, popup);
     popup.setChildIndex(&button, popup.numChildren() - 2);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Window size\" (99,100 94x17) overlaps the text \"Score\"")));
+}
+
+TEST_F(LayoutCheckTest, ABannersFrameHidesTheButtonsUnderItAndCutsTheTextsThatReachOutOfIt) {
+    // The top of a battle's HUD, where a banner comes down over a button and over the hero's hit points in part.
+    addButton("", {120, 10, 40, 40}, *mBoard);
+    addText("100/100", {60, 10});
+    const Ref<NotificationAchievementComplete> banner =
+        make<NotificationAchievementComplete>(Globals::GameData->getAchievementDef(9));
+    banner->setX(85);
+    mBoard->addChild(banner);
+
+    EXPECT_THAT(faults(), IsEmpty());
+    EXPECT_THAT(cutTexts(), ElementsAre(AllOf(HasSubstr("the text \"100/100\""), HasSubstr("(85,0 310x68)"))));
 }
 
 TEST_F(LayoutCheckTest, FindsAPictureBesideACalloutOverWhatItPointsAtOrItsArrow) {

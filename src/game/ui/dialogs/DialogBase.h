@@ -11,8 +11,6 @@ public:
     static constexpr int SIDE_GAP = 25;
     using PressCallback = Callback<void(Event&)>;
 
-    DialogBase() { setSightRole(SightRole::Window); }
-
 protected:
     /// Comes first: the rest is placed by the size that it gives.
     void addFrame(double width, double height);

@@ -69,9 +69,7 @@ StatsGroup statsOf(const Player& hero) {
 DialogCharacterDetails::DialogCharacterDetails(const DefPremiumItem& premiumItemDef, bool allowSwitchCharacters,
                                                Callback<> onClosedCB)
     : mPremiumItemDef(&premiumItemDef), mAllowSwitchCharacters(allowSwitchCharacters),
-      mOnClosedCB(std::move(onClosedCB)) {
-    setSightRole(SightRole::Window);
-}
+      mOnClosedCB(std::move(onClosedCB)) {}
 
 void DialogCharacterDetails::initialize() {
     const double width = LayoutConstants::QUEST_WIDTH - (mAllowSwitchCharacters ? 0 : 2 * SWITCH_BUTTON.width);
