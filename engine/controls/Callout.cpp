@@ -121,8 +121,9 @@ std::vector<Rect> inSpace(std::vector<Rect> areas, const Matrix& fromStage) {
     return areas;
 }
 
-std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromStage) {
-    return inSpace(Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts(), fromStage);
+/// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear of.
+std::vector<Rect> textsInSight(const DisplayObject* except) {
+    return Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts();
 }
 
 /// What a callout's place depends on, in the coordinates of its parent.
@@ -311,10 +312,6 @@ std::optional<Rect> Callout::arrowBounds() const {
     return mArrow->boundsIn(nullptr);
 }
 
-std::vector<Rect> Callout::textsOnStage(const DisplayObject* except) {
-    return textsInSight(except, {});
-}
-
 double Callout::stageMargin() {
     return runState<StageMargin>().points;
 }
@@ -409,7 +406,7 @@ void Callout::layOut() {
         return;
     }
     // Read once for the content and the frame alike.
-    const std::vector<Rect> texts = mGivenOptions.keepsTextsWhole ? textsInSight(this, {}) : std::vector<Rect>{};
+    const std::vector<Rect> texts = mGivenOptions.keepsTextsWhole ? textsInSight(this) : std::vector<Rect>{};
     // Content that stands beside the frame in a way of its own chooses how first, which may change the room.
     if (auto* standing = dynamic_cast<CalloutContent*>(mContent.get())) {
         mOptions = standing->standBeside(mOriginArea, mGivenOptions, texts);

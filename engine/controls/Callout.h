@@ -92,9 +92,6 @@ public:
                                       const std::vector<Rect>& texts);
     /// Where the arrow of a callout that stands at `placement` lies, as it points at `origin`, outside the frame.
     static Rect arrowArea(const CalloutPlacement& placement, const Rect& origin);
-    /// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear
-    /// of.
-    static std::vector<Rect> textsOnStage(const DisplayObject* except = nullptr);
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);

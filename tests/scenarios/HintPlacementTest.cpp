@@ -1,4 +1,5 @@
 #include "engine/controls/Callout.h"
+#include "engine/controls/Sight.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
 #include "framework/states/StateType.h"
@@ -37,6 +38,11 @@ Callout& hintCallout() {
 
 bool overlaps(const Rect& a, const Rect& b) {
     return !a.intersected(b).isEmpty();
+}
+
+/// Where on the stage the texts in sight lie, the hint and all in it left out.
+std::vector<Rect> textsBeside(const Callout& hint) {
+    return Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, &hint).texts();
 }
 
 /// Where on the stage a picture paints.
@@ -157,7 +163,7 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
         if (const std::optional<Rect> arrow = callout.arrowBounds())
             EXPECT_FALSE(overlaps(body, *arrow)) << "the hero stands on the hint's arrow";
         if (c.heroClearOfTexts) {
-            for (const Rect& text : Callout::textsOnStage(&callout))
+            for (const Rect& text : textsBeside(callout))
                 EXPECT_FALSE(overlaps(body, text.intersected(stage))) << "the hero stands on a text";
         }
         if (CurrentBattle::exists()) {
