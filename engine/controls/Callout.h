@@ -46,6 +46,9 @@ struct CalloutOptions {
     /// A part of its content that reaches out of the frame, from the frame's top left corner. Where it keeps texts
     /// whole, it also keeps this part off every text.
     std::optional<Rect> overhang;
+    /// The highest that the overhang stands on the stage: beside a frame that stands higher, the content steps it down
+    /// to there.
+    std::optional<double> overhangTop;
 };
 
 /// Where a callout stands: its side of the origin and its frame, the arrow left out.

@@ -12,6 +12,7 @@
 #include "game/ui/battle/CmpEnemySkill.h"
 #include "game/ui/battle/CmpGameHud.h"
 #include "game/ui/popups/PopupAwardBookXp.h"
+#include "game/ui/screens/ScreenBase.h"
 #include "tests/scenarios/DuelFixture.h"
 #include "tests/support/game/MapGame.h"
 
@@ -83,6 +84,21 @@ std::function<void(MapGame&)> inPlay(MortlinTutorialType hint, int stageId, cons
     };
 }
 
+/// Wins the stages whose results bring up the hints before the shop's, and reads them.
+void seeTheResultsHints(MapGame& game) {
+    game.save().UpgradesStoreLocked = false;
+    const auto winAndRead = [&](int stageId, StageStarType star, MortlinTutorialType hint) {
+        game.forget(hint);
+        game.win(stageId, star);
+        game.waitFor("the hint", [&] { return game.tutorial() == hint; });
+        game.closeTutorial();
+    };
+    winAndRead(1, StageStarType::FINISH_STAGE, MAP_BUTTON);
+    MapGame::finishUpTo(3);
+    winAndRead(3, StageStarType::TIME_LIMIT, RESULTS_STARS_CLICK);
+    game.win(2, StageStarType::TIME_LIMIT);
+}
+
 void chooseFirstSlot(MapGame& game) {
     game.clickToken("button_start");
     game.clickNamed("saveSlot0");
@@ -132,6 +148,10 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
          }},
         {SMALL, SWITCH_SAVE_FILES, chooseFirstSlot},
         {DESKTOP, SWITCH_SAVE_FILES, chooseFirstSlot},
+        // After the results' earlier hints it points at the shop's button in the top strip. Beside its frame on the
+        // right of the button, its hero, stepped down off the strip, would stand on the results' title, so it stands
+        // below the button.
+        {WIDE, STORE_BUTTON, seeTheResultsHints},
     };
     for (const auto& c : cases) {
         const MortlinTutorialType hint = c.hint;
@@ -158,6 +178,12 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
         ASSERT_NE(picture, nullptr);
         const Rect hero = picture->boundsIn(nullptr);
         EXPECT_EQ(hero.intersected(stage), hero) << "the hero steps off the stage";
+        // He stands centred beside the hint, and on its right steps down only as far as the gem count's strip asks.
+        const double centred = frame.center().y - hero.height / 2;
+        const bool onTheRight = picture->scaleX() < 0;
+        EXPECT_NEAR(hero.y, onTheRight ? std::max(centred, double(ScreenBase::HEADER_HEIGHT)) : centred, 1)
+            << "the hero stands " << (onTheRight ? "right" : "left") << " of the frame at (" << frame.x << ", "
+            << frame.y << ")";
         const Rect body = paintedArea(*picture);
         EXPECT_FALSE(overlaps(body, target)) << "the hero stands on what the hint points at";
         if (const std::optional<Rect> arrow = callout.arrowBounds())
