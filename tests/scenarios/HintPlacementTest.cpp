@@ -68,10 +68,17 @@ void openQuests(MapGame& game) {
     game.clickToken("button_quests");
 }
 
-/// The hint's frame, and the hero beside it.
+/// Where the hint's hero paints.
+Rect hintHero(const MapGame& game) {
+    return paintedArea(dynamic_cast<const Image&>(*game.findByPicture("mortlin_tutorial")));
+}
+
+/// The hint's frame, the hero beside it and its arrow.
 std::vector<Rect> hintAreas(const MapGame& game) {
-    return {hintCallout().boundsIn(nullptr),
-            paintedArea(dynamic_cast<const Image&>(*game.findByPicture("mortlin_tutorial")))};
+    std::vector<Rect> areas{hintCallout().boundsIn(nullptr), hintHero(game)};
+    if (const std::optional<Rect> arrow = hintCallout().arrowBounds())
+        areas.push_back(*arrow);
+    return areas;
 }
 
 /// For the hints that come as a battle is played.
@@ -256,14 +263,17 @@ TEST(HintPlacement, AHintHoldsStillWhileTheEnemyActsBeneathItAndTheNameOfItsSkil
         MortlinTutorialType hint;
         /// The enemy's one skill, where it is not its plain blow.
         std::optional<DefEnemySkill> skill;
+        /// No part of the hint lies over the name, which stays in sight.
+        bool nameShows;
     } cases[] = {
         // The numbers of the blow fly beneath the crystal's hint, where every place cuts one of the texts.
-        {DESKTOP, TILE_CRYSTAL},
+        {DESKTOP, TILE_CRYSTAL, {}, true},
         // The skill is named before the spikes come, and the hint then stands over its name.
-        {SMALL, TILE_SPIKE, skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::SPIKE), 2, 2)},
-        // There the hint's hero, beside its frame, would stand over the name.
+        {SMALL, TILE_SPIKE, skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::SPIKE), 2, 2),
+         false},
+        // Down by the board's lowest row, the hint and its hero leave the name over the enemy's head alone.
         {TABLET, TILE_WHIRLWIND,
-         skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::WHIRLWIND), 2, 2)},
+         skill(EnemySkillType::CREATE_ROW_TILES_BG_TYPE, static_cast<int>(TileBgType::WHIRLWIND), 2, 2), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("hint {} on the {}", static_cast<int>(c.hint), c.view.name));
@@ -291,11 +301,13 @@ TEST(HintPlacement, AHintHoldsStillWhileTheEnemyActsBeneathItAndTheNameOfItsSkil
         };
         std::vector<std::string> places{placeOf()};
         int framesUnderTheHint = 0;
+        int framesNamed = 0;
         bool enemyActed = false;
         game.waitFor("the enemy's turn to end", [&] {
             if (placeOf() != places.back())
                 places.push_back(placeOf());
             const CmpEnemySkill* name = game.find<CmpEnemySkill>();
+            framesNamed += name ? 1 : 0;
             if (name && std::ranges::any_of(hintAreas(game),
                                             [&](const Rect& area) { return overlaps(name->boundsIn(nullptr), area); }))
                 ++framesUnderTheHint;
@@ -305,6 +317,52 @@ TEST(HintPlacement, AHintHoldsStillWhileTheEnemyActsBeneathItAndTheNameOfItsSkil
         EXPECT_EQ(places.size(), 1) << "the hint moved while it was read: "
                                     << fmt::format("{}", fmt::join(places, " to "));
         EXPECT_EQ(framesUnderTheHint, 0) << "the name of the skill lay under the hint";
+        EXPECT_EQ(framesNamed > 0, c.nameShows) << "the skill was named in " << framesNamed << " frames";
+    }
+}
+
+TEST(HintPlacement, TheNameOfAnEnemysSkillGivesWayToAHintsHeroOrArrowInTheFrameThatItComesOverIt) {
+    // The name stands at (112, 130, 190 x 40), and a hint points up at a button that moves, as a falling tile does,
+    // from below the name to where only one part of the hint lies over it.
+    const struct {
+        const char* part;
+        Rect from;
+        Rect to;
+        std::function<std::optional<Rect>(const MapGame&)> area;
+    } cases[] = {
+        // By the stage's edge the hero stands on the frame's right, stepped down off the top strip below the frame.
+        {"hero", {15, 280, 30, 30}, {15, 140, 30, 30}, [](const MapGame& game) { return hintHero(game); }},
+        // Beside so narrow a target the arrow reaches over the name.
+        {"arrow", {99, 280, 10, 10}, {99, 140, 10, 10}, [](const MapGame&) { return hintCallout().arrowBounds(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        MapGame game(SMALL.options);
+        Globals::GameData->mEnemyDefs.at(1).SkillDefs = {skill(EnemySkillType::DO_NOTHING)};
+        game.walk("E1,E1,G");
+        game.waitForTurn();
+        game.hero().StatDamageMultiplier = 0.01;
+        game.setBoard("CATSE ROUND LIMPB");
+        game.spellWord("CAT");
+        game.submitWord();
+        game.waitFor("the enemy to name its skill", [&] { return game.find<CmpEnemySkill>() != nullptr; });
+        const Rect name = game.find<CmpEnemySkill>()->boundsIn(nullptr);
+        const Ref<Button> target = make<Button>();
+        target->setSize(c.from.width, c.from.height);
+        target->setPosition(c.from.x, c.from.y);
+        stage().addChild(target);
+        game.forget(GEM_SACK);
+        ASSERT_TRUE(ModalDialogManager::getInstance().showMortlinTutorial(GEM_SACK, target.get(), CalloutSide::Up));
+        game.step();
+        ASSERT_NE(game.find<CmpEnemySkill>(), nullptr) << "the hint opened over the name";
+
+        target->setPosition(c.to.x, c.to.y);
+        game.step();
+        const std::vector<Rect> over = hintAreas(game);
+        ASSERT_EQ(std::ranges::count_if(over, [&](const Rect& area) { return overlaps(area, name); }), 1);
+        ASSERT_TRUE(c.area(game) && overlaps(*c.area(game), name)) << "the " << c.part << " lies elsewhere";
+        ASSERT_FALSE(overlaps(target->boundsIn(nullptr), name));
+        EXPECT_TRUE(game.find<CmpEnemySkill>() == nullptr) << "the name lay under the hint's " << c.part;
     }
 }
 
