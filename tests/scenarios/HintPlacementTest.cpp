@@ -1,4 +1,5 @@
 #include "engine/controls/Callout.h"
+#include "engine/controls/Label.h"
 #include "engine/controls/Sight.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
@@ -17,6 +18,8 @@
 #include "tests/support/game/MapGame.h"
 
 #include <fmt/format.h>
+
+#include <numeric>
 
 namespace runevale {
 namespace {
@@ -49,6 +52,32 @@ std::vector<Rect> textsBeside(const Callout& hint) {
 /// Where on the stage a picture paints.
 Rect paintedArea(const Image& picture) {
     return picture.matrixTo(nullptr).apply(picture.texture()->paintedArea());
+}
+
+testing::AssertionResult sameArea(const Rect& a, const Rect& b) {
+    constexpr double LEEWAY = 0.01;
+    const bool same = std::abs(a.x - b.x) < LEEWAY && std::abs(a.y - b.y) < LEEWAY &&
+                      std::abs(a.width - b.width) < LEEWAY && std::abs(a.height - b.height) < LEEWAY;
+    return same ? testing::AssertionSuccess()
+                : testing::AssertionFailure() << fmt::format("({}, {}, {} x {}) is not ({}, {}, {} x {})", a.x, a.y,
+                                                             a.width, a.height, b.x, b.y, b.width, b.height);
+}
+
+/// Where on the stage the face marked in a picture shows.
+Rect faceOf(const Image& picture) {
+    const std::vector<Rect>& faces = picture.texture()->marks().faces;
+    const Rect face = std::accumulate(faces.begin(), faces.end(), faces.front(),
+                                      [](const Rect& all, const Rect& each) { return all.united(each); });
+    return picture.matrixTo(nullptr).apply(face);
+}
+
+/// Puts a letter on the stage with its top left corner at `corner`, and says where it lies.
+Rect addText(Point corner) {
+    const Ref<Label> text = make<Label>("W");
+    stage().addChild(text);
+    const Rect letters = Sight(*text, {0, 0, stage().stageWidth(), stage().stageHeight()}).texts().front();
+    text->moveBy(corner.x - letters.x, corner.y - letters.y);
+    return {corner.x, corner.y, letters.width, letters.height};
 }
 
 /// Brings the potion hint: a miniboss hits hard while no potion is owned.
@@ -192,6 +221,12 @@ TEST(HintPlacement, EachHintPointsAtTheCentreOfWhatItExplainsAndLeavesItInSight)
             << "the hero stands " << (onTheRight ? "right" : "left") << " of the frame at (" << frame.x << ", "
             << frame.y << ")";
         const Rect body = paintedArea(*picture);
+        // What the hint weighs of him is what shows of him on either side: the face marked in his picture, and his
+        // paint.
+        const CmpMortlinTutorial& content = *ModalDialogManager::getInstance().tutorial();
+        const Matrix toStage = content.matrixTo(nullptr);
+        EXPECT_TRUE(sameArea(toStage.apply(content.hero().head()), faceOf(*picture))) << "his head";
+        EXPECT_TRUE(sameArea(toStage.apply(content.hero().body()), body)) << "his body";
         EXPECT_FALSE(overlaps(body, target)) << "the hero stands on what the hint points at";
         if (const std::optional<Rect> arrow = callout.arrowBounds())
             EXPECT_FALSE(overlaps(body, *arrow)) << "the hero stands on the hint's arrow";
@@ -366,34 +401,70 @@ TEST(HintPlacement, TheNameOfAnEnemysSkillGivesWayToAHintsHeroOrArrowInTheFrameT
     }
 }
 
-TEST(HintPlacement, TheHeroStandsClearOfTheBattlesHeroUnlessAPopupsWindowHidesHim) {
-    for (const bool hidden : {false, true}) {
-        SCOPED_TRACE(hidden ? "behind a popup" : "in sight");
+TEST(HintPlacement, TheHeroTakesTheSideWhereHeStandsOnTheLeast) {
+    // Worst is the hint's target or arrow, then the battle's hero where no popup's window hides him, then a text
+    // under the face marked in his picture, then one under the rest of him. Each hint points up at a button; the
+    // battle's hero stands at (30, 44, 93 x 104).
+    struct Standing {
+        bool onFighter = false;
+        bool onTarget = false;
+        bool faceOnText = false;
+    };
+    const struct {
+        const char* name;
+        Rect target;
+        /// A popup's window hides the battle, with its hero and its texts.
+        bool hidden;
+        /// Where texts lie, by their letters' top left corner.
+        std::vector<Point> texts;
+        bool onTheLeft;
+        /// What he then stands on.
+        Standing standing;
+    } cases[] = {
+        {"on the left he would stand on the battle's hero", {212, 121, 30, 30}, false, {}, false, {}},
+        {"the battle's hero is behind a popup", {212, 121, 30, 30}, true, {}, true, {.onFighter = true}},
+        // Stepped down off the top strip on the right, he would stand on the target beside the arrow.
+        {"on the right he would stand on the target", {335, 120, 40, 40}, false, {}, true, {.onFighter = true}},
+        {"on the right his face is on a text", {212, 121, 30, 30}, false, {{400, 70}}, false, {.faceOnText = true}},
+        // On the left the text lies under the top corner of his picture, beside his face; on the right just under his
+        // chin, below the middle of the picture.
+        {"on the left a text lies beside his face", {315, 222, 30, 30}, true, {{105, 114}, {400, 167}}, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MapGame game(SMALL.options);
         game.walk("E1,E1,G");
         game.waitForTurn();
-        if (hidden) {
+        if (c.hidden) {
             const Ref<PopupBase> window = make<PopupBase>();
             window->setSize(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT);
             PopupManager::getInstance().showPopup(window, true);
             game.advance(GameDriver::SETTLE_SECONDS);
         }
-        // Beside a hint pointing up at this, the hero on the frame's left stands on the battle's hero.
-        const Rect fighter = CurrentBattle::heroSprite().boundsIn(nullptr);
+        std::vector<Rect> texts;
+        for (const Point& corner : c.texts)
+            texts.push_back(addText(corner));
         const Ref<Button> target = make<Button>();
-        target->setSize(30, 30);
-        target->setPosition(fighter.center().x + 135, fighter.y + fighter.height / 2 + 25);
+        target->setSize(c.target.width, c.target.height);
+        target->setPosition(c.target.x, c.target.y);
         stage().addChild(target);
         game.forget(GEM_SACK);
         ASSERT_TRUE(ModalDialogManager::getInstance().showMortlinTutorial(GEM_SACK, target.get(), CalloutSide::Up));
         game.advance(GameDriver::SETTLE_SECONDS);
 
-        const DisplayObject* picture = game.findByPicture("mortlin_tutorial");
-        const bool onTheLeft = picture->scaleX() > 0;
-        EXPECT_EQ(onTheLeft, hidden);
-        EXPECT_EQ(overlaps(paintedArea(dynamic_cast<const Image&>(*picture)),
-                           Rect{fighter.x, fighter.y, fighter.width, fighter.height / 2}),
-                  hidden);
+        const auto& picture = dynamic_cast<const Image&>(*game.findByPicture("mortlin_tutorial"));
+        const Rect body = paintedArea(picture);
+        const Rect fighter = CurrentBattle::heroSprite().boundsIn(nullptr);
+        const std::optional<Rect> arrow = hintCallout().arrowBounds();
+        const Rect face = faceOf(picture);
+        EXPECT_EQ(picture.scaleX() > 0, c.onTheLeft) << "on the frame's left";
+        EXPECT_EQ(overlaps(body, {fighter.x, fighter.y, fighter.width, fighter.height / 2}), c.standing.onFighter)
+            << "on the battle's hero";
+        EXPECT_EQ(overlaps(body, target->boundsIn(nullptr)) || (arrow && overlaps(body, *arrow)), c.standing.onTarget)
+            << "on the hint's target or arrow";
+        EXPECT_EQ(std::ranges::any_of(texts, [&](const Rect& text) { return overlaps(face, text); }),
+                  c.standing.faceOnText)
+            << "his face on a text";
     }
 }
 
