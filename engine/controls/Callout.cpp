@@ -121,8 +121,9 @@ std::vector<Rect> inSpace(std::vector<Rect> areas, const Matrix& fromStage) {
     return areas;
 }
 
-std::vector<Rect> textsInSight(const DisplayObject* except, const Matrix& fromStage) {
-    return inSpace(Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts(), fromStage);
+/// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear of.
+std::vector<Rect> textsInSight(const DisplayObject* except) {
+    return Sight(stage(), {0, 0, stage().stageWidth(), stage().stageHeight()}, except).texts();
 }
 
 /// What a callout's place depends on, in the coordinates of its parent.
@@ -136,14 +137,24 @@ struct Surroundings {
     /// Only where it keeps texts whole.
     std::vector<Rect> texts;
     std::optional<Rect> overhang;
+    std::optional<double> overhangTop;
 };
 
-int numCutTexts(const Rect& frame, const Surroundings& around) {
-    std::optional<Rect> overhang;
-    if (around.overhang) {
-        overhang = Rect{frame.x + around.overhang->x, frame.y + around.overhang->y, around.overhang->width,
-                        around.overhang->height};
+/// Where the overhang stands beside `frame`.
+std::optional<Rect> overhangBeside(const Rect& frame, const Surroundings& around) {
+    if (!around.overhang) {
+        return std::nullopt;
     }
+    const Rect& out = *around.overhang;
+    Rect beside{frame.x + out.x, frame.y + out.y, out.width, out.height};
+    if (around.overhangTop) {
+        beside.y = std::max(beside.y, *around.overhangTop);
+    }
+    return beside;
+}
+
+int numCutTexts(const Rect& frame, const Surroundings& around) {
+    const std::optional<Rect> overhang = overhangBeside(frame, around);
     return static_cast<int>(std::ranges::count_if(around.texts, [&](const Rect& text) {
         // What the frame covers whole, nothing more can hide.
         if (Sight::within(text, frame)) {
@@ -172,11 +183,8 @@ Rect cutFewestTexts(const Rect& frame, CalloutSide side, const Surroundings& aro
     const auto reach = [&](double each) {
         Rect moved = frame;
         (vertical ? moved.x : moved.y) = each;
-        if (!around.overhang) {
-            return moved;
-        }
-        const Rect& out = *around.overhang;
-        return moved.united({moved.x + out.x, moved.y + out.y, out.width, out.height});
+        const std::optional<Rect> out = overhangBeside(moved, around);
+        return out ? moved.united(*out) : moved;
     };
     const Rect sweep = reach(lowest).united(reach(highest)).united(reach(start));
     std::erase_if(near.texts, [&](const Rect& text) { return text.intersected(sweep).isEmpty(); });
@@ -284,7 +292,8 @@ CalloutPlacement Callout::placement(Size contentSize, const Rect& origin, const 
                   roomOnStage(options),
                   options.keepsClearOf,
                   options.keepsTextsWhole ? texts : std::vector<Rect>{},
-                  options.overhang},
+                  options.overhang,
+                  options.overhangTop},
                  options);
 }
 
@@ -309,10 +318,6 @@ std::optional<Rect> Callout::arrowBounds() const {
         return std::nullopt;
     }
     return mArrow->boundsIn(nullptr);
-}
-
-std::vector<Rect> Callout::textsOnStage(const DisplayObject* except) {
-    return textsInSight(except, {});
 }
 
 double Callout::stageMargin() {
@@ -409,7 +414,7 @@ void Callout::layOut() {
         return;
     }
     // Read once for the content and the frame alike.
-    const std::vector<Rect> texts = mGivenOptions.keepsTextsWhole ? textsInSight(this, {}) : std::vector<Rect>{};
+    const std::vector<Rect> texts = mGivenOptions.keepsTextsWhole ? textsInSight(this) : std::vector<Rect>{};
     // Content that stands beside the frame in a way of its own chooses how first, which may change the room.
     if (auto* standing = dynamic_cast<CalloutContent*>(mContent.get())) {
         mOptions = standing->standBeside(mOriginArea, mGivenOptions, texts);
@@ -427,6 +432,10 @@ void Callout::layOut() {
         overhang = Rect{mOptions.overhang->x * scaleX(), mOptions.overhang->y * scaleY(),
                         mOptions.overhang->width * scaleX(), mOptions.overhang->height * scaleY()};
     }
+    std::optional<double> overhangTop;
+    if (mOptions.overhangTop) {
+        overhangTop = fromStage.apply(Point{0, *mOptions.overhangTop}).y;
+    }
     const Surroundings around{origin,
                               mPlacement->size,
                               arrowLength() * scaleX(),
@@ -434,7 +443,8 @@ void Callout::layOut() {
                               fromStage.apply(mPlacement->room),
                               clear,
                               inSpace(texts, fromStage),
-                              overhang};
+                              overhang,
+                              overhangTop};
     const CalloutPlacement placement = place(around, mOptions);
     mSide = placement.side;
     const Rect& frame = placement.frame;

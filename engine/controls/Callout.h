@@ -46,6 +46,9 @@ struct CalloutOptions {
     /// A part of its content that reaches out of the frame, from the frame's top left corner. Where it keeps texts
     /// whole, it also keeps this part off every text.
     std::optional<Rect> overhang;
+    /// The highest that the overhang stands on the stage: beside a frame that stands higher, the content steps it down
+    /// to there.
+    std::optional<double> overhangTop;
 };
 
 /// Where a callout stands: its side of the origin and its frame, the arrow left out.
@@ -92,9 +95,6 @@ public:
                                       const std::vector<Rect>& texts);
     /// Where the arrow of a callout that stands at `placement` lies, as it points at `origin`, outside the frame.
     static Rect arrowArea(const CalloutPlacement& placement, const Rect& origin);
-    /// Where on the stage the texts in sight lie, as `Sight` tells: what a callout that keeps texts whole stands clear
-    /// of.
-    static std::vector<Rect> textsOnStage(const DisplayObject* except = nullptr);
 
     /// Use `show`.
     Callout(DisplayObject* content, DisplayObject* origin, CalloutOptions options);

@@ -69,6 +69,7 @@ TEST_F(CalloutTest, OnRequestLeavesEachTextBeneathItWholeWhereItsArrowStillReach
         bool keepsTextsWhole;
         Rect expected;
         std::optional<Rect> overhang = {};
+        std::optional<double> overhangTop = {};
     };
     // Over the origin's centre at 330, the frame of 100 may begin anywhere from 244 to 316.
     for (const Case& c : std::initializer_list<Case>{
@@ -77,6 +78,9 @@ TEST_F(CalloutTest, OnRequestLeavesEachTextBeneathItWholeWhereItsArrowStillReach
              {CalloutSide::Up, {372, 100}, "AAA", false, {280, 90, 100, 50}},
              // Nor may what reaches out of it lie on the text, unless the frame covers that.
              {CalloutSide::Up, {372, 100}, "AAA", true, {302, 90, 100, 50}, Rect{100, 0, 10, 50}},
+             // What reaches out above it passes over the text, unless it keeps below a line and so steps down onto it.
+             {CalloutSide::Up, {372, 100}, "AAA", true, {272, 90, 100, 50}, Rect{100, -40, 10, 20}},
+             {CalloutSide::Up, {372, 100}, "AAA", true, {302, 90, 100, 50}, Rect{100, -40, 10, 20}, 95},
              // Covered whole, where leaving it in sight would take the arrow off the origin.
              {CalloutSide::Up, {340, 100}, "AAAAAA", true, {300, 90, 100, 50}},
              // Too wide for either, it is left cut by one that must stand above; one that may stand on any side leaves
@@ -86,9 +90,11 @@ TEST_F(CalloutTest, OnRequestLeavesEachTextBeneathItWholeWhereItsArrowStillReach
         const auto text = make<Label>(c.letters);
         text->setPosition(c.text.x, c.text.y);
         stage().addChild(text);
-        const auto callout =
-            Callout::show(content(), addButton(&stage(), {300, 150}),
-                          {.side = c.side, .keepsTextsWhole = c.keepsTextsWhole, .overhang = c.overhang});
+        const auto callout = Callout::show(content(), addButton(&stage(), {300, 150}),
+                                           {.side = c.side,
+                                            .keepsTextsWhole = c.keepsTextsWhole,
+                                            .overhang = c.overhang,
+                                            .overhangTop = c.overhangTop});
         EXPECT_EQ(callout->bounds(), c.expected);
         text->removeFromParent();
         callout->close();

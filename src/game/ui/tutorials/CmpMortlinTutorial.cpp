@@ -114,6 +114,7 @@ void CmpMortlinTutorial::standOnTheRight(const Rect& target, const CalloutOption
     const double widest = Constants::STAGE_WIDTH - HERO_STAGE_MARGIN - COMPONENT_WIDTH - 2 * Callout::framePadding();
     mLeftRoom = std::min({leftRoom, target.center().x - Callout::arrowInset(), widest});
     // There the gem count stands at the top, over the battle and its results alike: he steps down to leave it clear.
+    // The frame has chosen its place with him stepped down, so the step read from that place holds.
     mHeroDrop = 0;
     mHeroDrop =
         std::max(0.0, ScreenBase::HEADER_HEIGHT - onStage(hero().picture(), placement(target, options, texts)).y);
@@ -126,9 +127,14 @@ void CmpMortlinTutorial::standOnTheLeft() {
 
 CalloutOptions CmpMortlinTutorial::calloutOptions(CalloutOptions options) const {
     options.stageMargins = calloutMargins();
-    const Rect body = hero().body();
+    // How far he steps down depends on where the frame stands, so the frame weighs him as he stands before the step,
+    // and moves him down to the strip's edge beside a place that would leave him higher.
+    const HintHero standing({COMPONENT_WIDTH, COMPONENT_HEIGHT}, mHeroOnRight);
+    const Rect body = standing.body();
     const double padding = Callout::framePadding();
     options.overhang = Rect{padding + body.x, padding + body.y, body.width, body.height};
+    if (mHeroOnRight)
+        options.overhangTop = ScreenBase::HEADER_HEIGHT + body.y - standing.picture().y;
     return options;
 }
 
