@@ -222,12 +222,10 @@ std::optional<WindowFrame> SdlHost::reportedFrame() const {
 }
 
 void SdlHost::noteFrame() {
-    // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none
-    // until it gives the frame back.
+    // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none.
     const std::optional<WindowFrame> reported = reportedFrame();
-    if (isFullscreen() || !reported || (mPlacement && *reported == WindowFrame{}))
-        return;
-    mFrame = reported;
+    if (!isFullscreen() && reported)
+        mFrame = reported;
 }
 
 Size SdlHost::windowRoom() const {
@@ -273,17 +271,15 @@ void SdlHost::place(Size size, const WindowFrame& frame) {
 void SdlHost::settlePlacement() {
     if (!mPlacement)
         return;
-    if (isFullscreen() || Clock::now() > mPlacement->until) {
-        mPlacement.reset();
-        return;
-    }
     const std::optional<WindowFrame> reported = reportedFrame();
-    if (!reported || *reported == mPlacement->frame || *reported == WindowFrame{})
-        return;
-    const Size size = mPlacement->size;
-    mPlacement.reset();
-    mFrame = reported;
-    place(size, *reported);
+    if (!isFullscreen() && reported && *reported != mPlacement->frame && *reported != WindowFrame{}) {
+        const Size size = mPlacement->size;
+        mPlacement.reset();
+        mFrame = reported;
+        place(size, *reported);
+    } else if (isFullscreen() || Clock::now() > mPlacement->until) {
+        mPlacement.reset();
+    }
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {

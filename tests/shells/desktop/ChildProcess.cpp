@@ -79,23 +79,26 @@ bool ChildProcess::isRunning() {
     return mPid > 0;
 }
 
-bool ChildProcess::stop(std::chrono::milliseconds patience) {
-    if (!isRunning())
-        return true;
-    kill(mPid, SIGTERM);
+std::optional<int> ChildProcess::stop(std::chrono::milliseconds patience) {
+    if (isRunning())
+        kill(mPid, SIGTERM);
     for (const auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
         if (!isRunning())
-            return true;
+            return mExitStatus;
         std::this_thread::sleep_for(20ms);
     }
     kill(-mGroup, SIGKILL);
     reap(0);
-    return false;
+    return std::nullopt;
 }
 
 void ChildProcess::reap(int options) {
-    if (mPid > 0 && waitpid(mPid, nullptr, options) == mPid)
+    int status = 0;
+    if (mPid > 0 && waitpid(mPid, &status, options) == mPid) {
         mPid = -1;
+        if (WIFEXITED(status))
+            mExitStatus = WEXITSTATUS(status);
+    }
 }
 
 } // namespace runevale

@@ -29,8 +29,9 @@ public:
     ~ChildProcess();
 
     bool isRunning();
-    /// Asks it to end, as the system does at log-out, and waits that long for it. False where it had to be killed.
-    bool stop(std::chrono::milliseconds patience);
+    /// Asks it to end, as the system does at log-out, and waits that long for it. Gives its exit status, or none where
+    /// it had to be killed or died of a signal.
+    std::optional<int> stop(std::chrono::milliseconds patience);
 
 private:
     void reap(int options);
@@ -39,6 +40,7 @@ private:
     int mPid = -1;
     /// It and whatever it started.
     int mGroup = -1;
+    std::optional<int> mExitStatus;
 };
 
 } // namespace runevale

@@ -109,8 +109,11 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
         throw std::runtime_error("cannot reach the X server at " + mName);
     XSetErrorHandler(ignoreError);
     if (manager == Manager::Openbox) {
-        mManager = std::make_unique<ChildProcess>(ChildProcess::Options{
-            .command = {"openbox"}, .environment = {{"DISPLAY", mName}}, .output = logs / "manager.log"});
+        mManager = std::make_unique<ChildProcess>(
+            ChildProcess::Options{.command = {"openbox"},
+                                  // Its own settings, whatever the user's are, so that its frame is always the same.
+                                  .environment = {{"DISPLAY", mName}, {"XDG_CONFIG_HOME", (logs / "manager").string()}},
+                                  .output = logs / "manager.log"});
         const auto until = Clock::now() + MANAGER_START_TIME;
         while (!hasWindowManager(mDisplay)) {
             if (Clock::now() > until)
