@@ -405,7 +405,7 @@ TEST(HintPlacement, TheNameOfAnEnemysSkillGivesWayToAHintsHeroOrArrowInTheFrameT
 TEST(HintPlacement, TheHeroTakesTheSideWhereHeStandsOnTheLeast) {
     // Worst is the hint's target or arrow, then the battle's hero where no popup's window hides him, then a text
     // under the face marked in his picture, then one under the rest of him. Each hint points up at a button; the
-    // battle's hero stands at (30, 44, 93 x 104).
+    // battle's hero stands by the stage's left edge, about (30, 40, 100 x 110) as he sways.
     struct Standing {
         bool onFighter = false;
         bool onTarget = false;
@@ -430,6 +430,8 @@ TEST(HintPlacement, TheHeroTakesTheSideWhereHeStandsOnTheLeast) {
         // On the left the text lies under the top corner of his picture, beside his face; on the right just under his
         // chin, below the middle of the picture.
         {"on the left a text lies beside his face", {315, 222, 30, 30}, true, {{105, 114}, {400, 167}}, true, {}},
+        // One text under his face on the left outweighs two under the rest of him on the right.
+        {"on the left his face is on a text", {212, 121, 30, 30}, true, {{60, 40}, {380, 120}, {440, 130}}, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
