@@ -10,7 +10,6 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <cmath>
 #include <sys/utsname.h>
 #include <thread>
 
@@ -253,11 +252,7 @@ void SdlHost::resizeWindow(Size size) {
 void SdlHost::place(Size size, const WindowFrame& frame) {
     // Centred with its frame in what the panels leave, so that the title bar stays in sight.
     const Rect usable = usableBounds();
-    const Size room = WindowFrame::room({usable.width, usable.height}, frame);
-    if (!size.fitsIn(room)) {
-        const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(size);
-        size = {std::floor(fitted.width), std::floor(fitted.height)};
-    }
+    size = WindowFrame::fitted(size, WindowFrame::room({usable.width, usable.height}, frame));
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
     SDL_SetWindowSize(window(), width, height);

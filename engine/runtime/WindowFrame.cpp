@@ -1,5 +1,7 @@
 #include "engine/runtime/WindowFrame.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,13 @@ WindowFrame WindowFrame::orUsual(const std::optional<WindowFrame>& reported) {
 Size WindowFrame::room(Size usable, const std::optional<WindowFrame>& reported) {
     const WindowFrame around = orUsual(reported);
     return {usable.width - around.left - around.right, usable.height - around.top - around.bottom};
+}
+
+Size WindowFrame::fitted(Size wanted, Size room) {
+    if (wanted.fitsIn(room))
+        return wanted;
+    const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(wanted);
+    return {std::floor(fitted.width), std::floor(fitted.height)};
 }
 
 } // namespace engine

@@ -18,6 +18,8 @@ struct WindowFrame {
     static WindowFrame orUsual(const std::optional<WindowFrame>& reported);
     /// The largest inside of a window that `usable`, the monitor less its panels, shows whole in that frame.
     static Size room(Size usable, const std::optional<WindowFrame>& reported);
+    /// `wanted` where `room` has it, and otherwise the largest inside of its shape that the room has, in whole units.
+    static Size fitted(Size wanted, Size room);
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/WindowFrame.h"
 #include "framework/DesktopSettings.h"
 #include "framework/GameRoot.h"
 #include "framework/PlayerDataManager.h"
@@ -11,8 +12,6 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/popups/PopupBase.h"
-
-#include <cmath>
 
 namespace runevale {
 namespace {
@@ -29,14 +28,6 @@ DefDevice deviceOfQuality(int quality) {
             STAGE_HEIGHT,
             false,
             true};
-}
-
-/// `wanted` where the room has it, and otherwise the largest size of its shape that the room has, in whole points.
-Size fittedTo(Size room, Size wanted) {
-    if (wanted.fitsIn(room))
-        return wanted;
-    const Rect fitted = Rect{0, 0, room.width, room.height}.fitted(wanted);
-    return {std::floor(fitted.width), std::floor(fitted.height)};
 }
 
 bool menuScreenIsInFront() {
@@ -70,7 +61,7 @@ void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
         setFullscreen(false);
     // A size chosen on a larger monitor may not fit this one.
     Host& host = runtime().host();
-    host.resizeWindow(fittedTo(host.windowRoom(), WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode))));
+    host.resizeWindow(WindowFrame::fitted(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)), host.windowRoom()));
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {
