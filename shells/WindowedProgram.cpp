@@ -24,7 +24,10 @@ int WindowedProgram::run() const try {
     const std::filesystem::path storage = Storage::userDirectory(name);
     Ref<Shell> shell = createShell();
     shell->readAheadLaunchFiles(resources, storage, device);
-    SdlHost host({.title = TITLE});
+    Storage settings(storage);
+    const std::optional<Size> windowSize = shell->foreseeWindowSize(settings);
+    SdlHost host(
+        {.title = TITLE, .size = windowSize.value_or(SdlHost::Options{}.size), .placed = windowSize.has_value()});
     Runtime runtime(host, {.device = device.value_or(host.describeComputer()),
                            .storageDirectory = storage,
                            .resourceDirectory = resources});

@@ -70,13 +70,17 @@ bool writeStored(const std::string& file, ByteView contents) {
 
 } // namespace
 
+std::string MySharedObject::backupOf(const std::string& fileName) {
+    return fileName + "_bak";
+}
+
 std::unique_ptr<MySharedObject> MySharedObject::getLocal(const std::string& fileName, const Check& check) {
     Utils::logInfo(fmt::format("MySharedObject.getLocal opening [{}]", fileName));
     return std::make_unique<MySharedObject>(fileName, check);
 }
 
 MySharedObject::MySharedObject(const std::string& fileName, const Check& check)
-    : mNormalFile(fileName), mBackupFile(fileName + "_bak") {
+    : mNormalFile(fileName), mBackupFile(backupOf(fileName)) {
     const Reading normal = readStored(mNormalFile, check);
     Data = normal.Data;
     if (normal.Verdict == Health::Sound)

@@ -19,6 +19,9 @@ public:
     /// Empty when neither file could be read.
     AmfObject Data;
 
+    /// The name of the backup copy of the file of that name.
+    static std::string backupOf(const std::string& fileName);
+
     static std::unique_ptr<MySharedObject> getLocal(const std::string& fileName, const Check& check);
     MySharedObject(const std::string& fileName, const Check& check);
 

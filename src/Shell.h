@@ -38,6 +38,9 @@ public:
                               const std::optional<DeviceFacts>& facts) const;
     /// What the start will choose as the device, as far as the settings and the device's facts alone tell.
     virtual std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const = 0;
+    /// The inside of the window that the stored settings will ask for, so that the window opens at its size and place;
+    /// none for a window that stays as the system opens it.
+    virtual std::optional<Size> foreseeWindowSize(Storage& /*storage*/) const { return std::nullopt; }
 
     /// Moves the start-up picture from over the stage onto the loading layer.
     void removeStartupImage();

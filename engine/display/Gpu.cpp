@@ -2,6 +2,7 @@
 
 #include "engine/data/Error.h"
 #include "engine/display/Painter.h"
+#include "engine/runtime/VideoDrivers.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -51,11 +52,14 @@ void Gpu::TextureDeleter::operator()(SDL_Texture* texture) const {
 
 Gpu::Gpu(const std::string& title, Size size, bool shown)
     : mWindow(nullptr, &SDL_DestroyWindow), mRenderer(nullptr, &SDL_DestroyRenderer) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (shown) {
+        VideoDrivers::startForWindows();
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("reach the display");
     }
+    // A window shows once its host has placed it.
     const Uint32 flags =
-        SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height), flags));
     if (!mWindow) {

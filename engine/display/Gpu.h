@@ -28,7 +28,7 @@ public:
     Gpu(const std::string& title, Size size, bool shown);
     ~Gpu();
 
-    /// Opens the window that everything is drawn with from now on.
+    /// Opens the window that everything is drawn with from now on, hidden until it is placed.
     static std::shared_ptr<Gpu> open(const std::string& title, Size size);
     /// The open window's, or else one that needs no display and lasts as long as the process.
     static std::shared_ptr<Gpu> current();

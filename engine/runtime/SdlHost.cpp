@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <sys/utsname.h>
 #include <thread>
 
@@ -27,8 +28,8 @@ constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
-// A window manager gives a window its frame back within a few frames of leaving full screen.
-constexpr auto FRAME_REPORT_TIME = 2s;
+// A window manager hands a window back from full screen within a few frames, unless it is busy.
+constexpr auto HAND_BACK_TIME = 2s;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -49,7 +50,13 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     mGpu = Gpu::open(options.title, options.size);
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    // The window manager has reported no frame yet: it does so before the window's first events.
+    if (options.placed) {
+        // Shown where the window manager's frame leaves it whole and centred, it need not move once it shows.
+        mFrame = WindowManager::foreseeFrame(window());
+        moveTo(placeOf(WindowFrame::fitted(options.size, windowRoom()), WindowFrame::orUsual(mFrame)),
+               WindowFrame::orUsual(mFrame));
+    }
+    SDL_ShowWindow(window());
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();
@@ -81,7 +88,7 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
-        settlePlacement();
+        finishReturn();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
         if (!runtime.isActive()) {
@@ -240,40 +247,57 @@ Size SdlHost::drawableSize() const {
 }
 
 void SdlHost::resizeWindow(Size size) {
-    SDL_RestoreWindow(window());
-    // SDL places the window by the frame that it last heard of, which is none just after full screen. Then the
-    // window manager would put the frame's corner where the inside was meant to go, so the window is placed again
-    // when it reports the frame.
     const WindowFrame frame = WindowFrame::orUsual(mFrame);
-    place(size, frame);
-    mPlacement = Placement{size, reportedFrame().value_or(WindowFrame{}), Clock::now() + FRAME_REPORT_TIME};
+    const Rect place = placeOf(size, frame);
+    if (mReturn) {
+        mReturn->place = place;
+        return;
+    }
+    // Where the window first showed already, as after a launch in the mode that it was left in.
+    if (inside() == place)
+        return;
+    SDL_RestoreWindow(window());
+    moveTo(place, frame);
 }
 
-void SdlHost::place(Size size, const WindowFrame& frame) {
+Rect SdlHost::placeOf(Size size, const WindowFrame& frame) const {
     // Centred with its frame in what the panels leave, so that the title bar stays in sight.
     const Rect usable = usableBounds();
-    size = WindowFrame::fitted(size, WindowFrame::room({usable.width, usable.height}, frame));
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
-    SDL_SetWindowSize(window(), width, height);
-    const int outerWidth = width + frame.left + frame.right;
-    const int outerHeight = height + frame.top + frame.bottom;
-    SDL_SetWindowPosition(window(),
-                          static_cast<int>(usable.x) + (static_cast<int>(usable.width) - outerWidth) / 2 + frame.left,
-                          static_cast<int>(usable.y) + (static_cast<int>(usable.height) - outerHeight) / 2 + frame.top);
+    const int outerWidth = static_cast<int>(size.width) + frame.left + frame.right;
+    const int outerHeight = static_cast<int>(size.height) + frame.top + frame.bottom;
+    return {double(static_cast<int>(usable.x) + (static_cast<int>(usable.width) - outerWidth) / 2 + frame.left),
+            double(static_cast<int>(usable.y) + (static_cast<int>(usable.height) - outerHeight) / 2 + frame.top),
+            std::floor(size.width), std::floor(size.height)};
 }
 
-void SdlHost::settlePlacement() {
-    if (!mPlacement)
+Rect SdlHost::inside() const {
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window(), &x, &y);
+    SDL_GetWindowSize(window(), &width, &height);
+    return {double(x), double(y), double(width), double(height)};
+}
+
+void SdlHost::moveTo(const Rect& place, const WindowFrame& frame) {
+    SDL_SetWindowSize(window(), static_cast<int>(place.width), static_cast<int>(place.height));
+    // SDL asks for the frame's corner where the inside goes less the frame that it has heard of, which is none before
+    // the window first shows and just after full screen: the window manager would then put the frame's corner where
+    // the inside was meant to go. So it is asked to put the corner where the coming frame leaves the inside in place.
+    const WindowFrame heard = reportedFrame().value_or(WindowFrame{});
+    SDL_SetWindowPosition(window(), static_cast<int>(place.x) - frame.left + heard.left,
+                          static_cast<int>(place.y) - frame.top + heard.top);
+}
+
+void SdlHost::finishReturn() {
+    if (!mReturn)
         return;
-    const std::optional<WindowFrame> reported = reportedFrame();
-    if (!isFullscreen() && reported && *reported != mPlacement->frame && *reported != WindowFrame{}) {
-        const Size size = mPlacement->size;
-        mPlacement.reset();
-        mFrame = reported;
-        place(size, *reported);
-    } else if (isFullscreen() || Clock::now() > mPlacement->until) {
-        mPlacement.reset();
+    const Rect now = inside();
+    const Rect monitor = monitorBounds();
+    if (now.width == monitor.width && now.height == monitor.height && Clock::now() < mReturn->until)
+        return;
+    const std::optional<Rect> place = std::exchange(mReturn, std::nullopt)->place;
+    if (place && now != *place) {
+        SDL_RestoreWindow(window());
+        moveTo(*place, WindowFrame::orUsual(mFrame));
     }
 }
 
@@ -287,7 +311,9 @@ void SdlHost::setFullscreen(bool fullscreen) {
     // the game drew a picture of the monitor's size into it.
     if (fullscreen && !isFullscreen() && !WindowManager::offersFullscreen(window()))
         return fillMonitor();
+    const bool leaving = !fullscreen && isFullscreen();
     SDL_SetWindowFullscreen(window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    mReturn = leaving ? std::optional(Return{.until = Clock::now() + HAND_BACK_TIME}) : std::nullopt;
 }
 
 void SdlHost::fillMonitor() {
@@ -295,7 +321,6 @@ void SdlHost::fillMonitor() {
     SDL_GetWindowPosition(window(), &x, &y);
     SDL_GetWindowSize(window(), &width, &height);
     mFilledFrom = Rect{double(x), double(y), double(width), double(height)};
-    mPlacement.reset();
     const Rect monitor = monitorBounds();
     SDL_SetWindowSize(window(), static_cast<int>(monitor.width), static_cast<int>(monitor.height));
     SDL_SetWindowPosition(window(), static_cast<int>(monitor.x), static_cast<int>(monitor.y));

@@ -21,7 +21,11 @@ class SdlHost : public Host {
 public:
     struct Options {
         std::string title;
+        /// The window's inside.
         Size size{1280, 720};
+        /// Sized down to what the monitor shows whole and centred with its frame before it first shows, as
+        /// `resizeWindow` would place it, rather than where the system puts a new window.
+        bool placed = false;
     };
 
     explicit SdlHost(const Options& options);
@@ -65,10 +69,15 @@ private:
     std::optional<WindowFrame> reportedFrame() const;
     /// Takes the window's frame from the window manager, while the window has one.
     void noteFrame();
-    /// Centres the inside of `size` with `frame` around it in what the panels leave, sized down to fit.
-    void place(Size size, const WindowFrame& frame);
-    /// Places the window again once the window manager reports the frame that it gives back after full screen.
-    void settlePlacement();
+    /// Where the inside of a window of that size lies, centred with `frame` around it in what the panels leave.
+    Rect placeOf(Size size, const WindowFrame& frame) const;
+    /// The inside of the window, as SDL last heard of it.
+    Rect inside() const;
+    /// Sizes and moves the window to `place`, for a window manager that puts `frame` around it.
+    void moveTo(const Rect& place, const WindowFrame& frame);
+    /// Once the window manager has handed the window back from full screen, moves it where it was asked to go meanwhile
+    /// if it is not there already.
+    void finishReturn();
     /// Full screen without a window manager: a window of the monitor's size at its corner.
     void fillMonitor();
     void unfillMonitor();
@@ -80,16 +89,17 @@ private:
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
     bool mNeedsRepaint = false;
-    /// As the window manager last reported it. A window in full screen has none, and the one it gets back is the one
-    /// that it had.
+    /// As the window manager foretold or last reported it. A window in full screen has none, and the one it gets back
+    /// is the one that it had.
     std::optional<WindowFrame> mFrame;
-    /// A window placed before the window manager has reported its frame.
-    struct Placement {
-        Size size;
-        WindowFrame frame;
+    /// A window that is leaving the window manager's full screen. A window manager may take a request to move it
+    /// meanwhile as one to move it within the full screen, so the window waits until it has been handed back, where
+    /// it was before unless it has been asked to go elsewhere.
+    struct Return {
+        std::optional<Rect> place;
         Clock::time_point until;
     };
-    std::optional<Placement> mPlacement;
+    std::optional<Return> mReturn;
     /// Where the window lay before it filled the monitor, while it does.
     std::optional<Rect> mFilledFrom;
 };

@@ -5,11 +5,20 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <chrono>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
+
+using namespace std::chrono_literals;
+
+// A window manager answers at once; one that is busy or stopped would hold up the window's showing as long.
+constexpr auto FRAME_ANSWER_TIME = 500ms;
+constexpr auto FRAME_ASK_INTERVAL = 5ms;
+constexpr std::size_t FRAME_EXTENTS = 4;
 
 bool sawError = false;
 
@@ -51,25 +60,82 @@ private:
     std::vector<unsigned long> mItems;
 };
 
-} // namespace
+struct X11Window {
+    Display* display = nullptr;
+    Window window = None;
+};
 
-bool WindowManager::offersFullscreen(SDL_Window* window) {
+std::optional<X11Window> x11WindowOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return true;
-    Display* display = info.info.x11.display;
+        return std::nullopt;
+    return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+/// What the running window manager says that it supports, or nothing where none runs.
+std::optional<std::vector<unsigned long>> managerSupport(Display* display) {
     const Window root = DefaultRootWindow(display);
     // A window manager names a window of its own on the root, which names itself in turn while that manager runs.
     const Property check(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     if (check.items().size() != 1)
-        return false;
+        return std::nullopt;
     const Property echo(display, check.items()[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     if (echo.items().size() != 1 || echo.items()[0] != check.items()[0])
-        return false;
-    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+        return std::nullopt;
     const Property supported(display, root, "_NET_SUPPORTED", XA_ATOM);
-    return fullscreen != None && std::ranges::find(supported.items(), fullscreen) != supported.items().end();
+    return std::vector<unsigned long>(supported.items().begin(), supported.items().end());
+}
+
+bool supports(const std::vector<unsigned long>& support, Display* display, const char* name) {
+    const Atom atom = XInternAtom(display, name, True);
+    return atom != None && std::ranges::find(support, atom) != support.end();
+}
+
+void askForFrame(const X11Window& x11) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x11.window;
+    request.xclient.message_type = XInternAtom(x11.display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(x11.display);
+}
+
+std::optional<WindowFrame> frameExtents(const X11Window& x11) {
+    const Property extents(x11.display, x11.window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.items().size() != FRAME_EXTENTS)
+        return std::nullopt;
+    const auto at = [&](std::size_t index) { return static_cast<int>(extents.items()[index]); };
+    return WindowFrame{.top = at(2), .left = at(0), .bottom = at(3), .right = at(1)};
+}
+
+} // namespace
+
+bool WindowManager::offersFullscreen(SDL_Window* window) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return true;
+    const auto support = managerSupport(x11->display);
+    return support && supports(*support, x11->display, "_NET_WM_STATE_FULLSCREEN");
+}
+
+std::optional<WindowFrame> WindowManager::foreseeFrame(SDL_Window* window) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return std::nullopt;
+    const auto support = managerSupport(x11->display);
+    if (!support)
+        return WindowFrame{};
+    if (!supports(*support, x11->display, "_NET_REQUEST_FRAME_EXTENTS"))
+        return std::nullopt;
+    askForFrame(*x11);
+    for (const auto until = std::chrono::steady_clock::now() + FRAME_ANSWER_TIME;
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(FRAME_ASK_INTERVAL))
+        if (const auto frame = frameExtents(*x11))
+            return frame;
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/runtime/WindowFrame.h"
+
+#include <optional>
+
 struct SDL_Window;
 
 namespace engine {
@@ -11,6 +15,9 @@ public:
     /// True where a window manager runs that puts a window in full screen when it asks, as every desktop other than a
     /// bare X server has.
     static bool offersFullscreen(SDL_Window* window);
+    /// The frame that the window will get, asked of the window manager before the window first shows so that it can
+    /// be placed by it: none where no manager runs, and nothing known where the manager does not say.
+    static std::optional<WindowFrame> foreseeFrame(SDL_Window* window);
 };
 
 } // namespace engine

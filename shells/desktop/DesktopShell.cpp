@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Globals.h"
+#include "Utils.h"
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/WindowFrame.h"
@@ -56,6 +57,14 @@ std::optional<DefDevice> DesktopShell::foreseeDevice(Storage& storage, const std
     return deviceOfQuality(DesktopSettings::textureQuality(storage));
 }
 
+std::optional<Size> DesktopShell::foreseeWindowSize(Storage& storage) const {
+    const DataAccount account = PlayerDataManager::foreseeAccount(storage);
+    const int mode = account.ResolutionMode == static_cast<int>(ResolutionType::FULLSCREEN)
+                         ? account.WindowedResolutionMode
+                         : account.ResolutionMode;
+    return WINDOW_SIZES.at(static_cast<std::size_t>(mode));
+}
+
 void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     if (runtime().host().isFullscreen())
         setFullscreen(false);
@@ -65,6 +74,7 @@ void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {
+    Utils::logInfo("DesktopShell - the stored window mode applies");
     Globals::PlayerData->setResolutionMode(Globals::PlayerData->resolutionMode(), true);
 }
 

@@ -19,6 +19,9 @@ public:
     void handleWindowedAndFullscreen() override;
     void escapeKeyPressed() override;
     std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
+    /// The window size that the account returns to, whether it is left in a window or in full screen: the mode applies
+    /// only once the menu has loaded, and the window that shows until then keeps its place.
+    std::optional<Size> foreseeWindowSize(Storage& storage) const override;
 
 protected:
     DefDevice chooseDevice() override;

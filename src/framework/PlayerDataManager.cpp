@@ -9,10 +9,12 @@
 #include "Shell.h"
 #include "Utils.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/data/AmfReader.h"
 #include "engine/data/Error.h"
 #include "engine/data/Numbers.h"
 #include "engine/data/Uuid.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Storage.h"
 #include "framework/DefDataManager.h"
 #include "framework/ResolutionType.h"
 #include "framework/ui/ModalDialogManager.h"
@@ -72,6 +74,25 @@ void keepDeviceSettings(DataAccount& imported, const DataAccount& current) {
 
 PlayerDataManager::PlayerDataManager() = default;
 PlayerDataManager::~PlayerDataManager() = default;
+
+DataAccount PlayerDataManager::foreseeAccount(Storage& storage) {
+    for (const std::string& file :
+         {std::string(Constants::GAME_SAVES_DATA_NAME), MySharedObject::backupOf(Constants::GAME_SAVES_DATA_NAME)}) {
+        try {
+            if (!storage.exists(file))
+                continue;
+            const AmfValue stored = readAmf(storage.read(file), file);
+            const AmfValue* member = stored.object() ? stored.object()->find(PAYLOAD_MEMBER) : nullptr;
+            if (member && member->bytes())
+                return SavePayload::decode(*member->bytes()).Account;
+        } catch (const std::exception&) {
+            // The load proper says what is wrong with it.
+        }
+    }
+    DataAccount fresh;
+    fresh.init(Constants::GAME_SAVE_VERSION, true, true);
+    return fresh;
+}
 
 void PlayerDataManager::initialize() {
     Utils::logInfo("PlayerDataManager initialized");

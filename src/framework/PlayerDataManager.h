@@ -7,6 +7,10 @@
 #include "game/data/DataAccount.h"
 #include "game/data/GameSave.h"
 
+namespace engine {
+class Storage;
+}
+
 namespace runevale {
 
 class DefStoryDifficulty;
@@ -31,6 +35,9 @@ public:
     ~PlayerDataManager() override;
 
     // Loading and saving.
+    /// The account record as the next `initialize` will most likely find it, read from `storage` before the runtime
+    /// exists, or a new account's where nothing readable is stored. Writes nothing.
+    static DataAccount foreseeAccount(engine::Storage& storage);
     /// Needs the game data, and `Globals::PlayerData` to be this manager.
     void initialize();
     void saveGame();

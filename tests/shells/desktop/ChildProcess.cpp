@@ -1,10 +1,11 @@
 #include "tests/shells/desktop/ChildProcess.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,34 +38,56 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
+/// In the new process, where only calls that are safe between fork and exec may run. Reports a failure on `report`.
+[[noreturn]] void becomeChild(pid_t parent, const char* output, std::optional<int> shared, char* const* command,
+                              char* const* environment, int report) {
+    // A group of its own, so that whatever it starts in turn ends with it; and it dies with the test, however the
+    // test ends.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    const int input = open("/dev/null", O_RDONLY);
+    const int log = open(output, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (input < 0 || log < 0 || dup2(input, STDIN_FILENO) < 0 || dup2(log, STDOUT_FILENO) < 0 ||
+        dup2(log, STDERR_FILENO) < 0 || (shared && fcntl(*shared, F_SETFD, 0) != 0)) {
+        const int error = errno;
+        (void)!write(report, &error, sizeof error);
+        _exit(127);
+    }
+    execvpe(command[0], command, environment);
+    const int error = errno;
+    (void)!write(report, &error, sizeof error);
+    _exit(127);
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const Options& options) {
     std::vector<std::string> command = options.command;
     std::vector<std::string> environment = environmentWith(options.environment);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    // A group of its own, so that whatever it starts in turn ends with it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    if (options.sharedDescriptor)
-        fcntl(*options.sharedDescriptor, F_SETFD, 0);
-    const int status = posix_spawnp(&mPid, command.front().c_str(), &actions, &attributes, pointersTo(command).data(),
-                                    pointersTo(environment).data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (options.sharedDescriptor)
-        fcntl(*options.sharedDescriptor, F_SETFD, FD_CLOEXEC);
-    if (status != 0) {
+    const std::vector<char*> commandPointers = pointersTo(command);
+    const std::vector<char*> environmentPointers = pointersTo(environment);
+    const std::string output = options.output.string();
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t parent = getpid();
+    mPid = fork();
+    if (mPid == 0)
+        becomeChild(parent, output.c_str(), options.sharedDescriptor, commandPointers.data(),
+                    environmentPointers.data(), report[1]);
+    close(report[1]);
+    int error = mPid < 0 ? errno : 0;
+    const bool failed = mPid < 0 || read(report[0], &error, sizeof error) == sizeof error;
+    close(report[0]);
+    if (failed) {
+        reap(0);
         mPid = -1;
-        throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(status));
+        throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(error));
     }
+    // Also here, so that no signal to the group can come before the child has made it.
+    setpgid(mPid, mPid);
     mGroup = mPid;
 }
 
@@ -79,17 +102,29 @@ bool ChildProcess::isRunning() {
     return mPid > 0;
 }
 
-std::optional<int> ChildProcess::stop(std::chrono::milliseconds patience) {
-    if (isRunning())
-        kill(mPid, SIGTERM);
+std::optional<int> ChildProcess::wait(std::chrono::milliseconds patience) {
     for (const auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
         if (!isRunning())
             return mExitStatus;
         std::this_thread::sleep_for(20ms);
     }
-    kill(-mGroup, SIGKILL);
-    reap(0);
-    return std::nullopt;
+    return isRunning() ? std::nullopt : mExitStatus;
+}
+
+std::optional<int> ChildProcess::stop(std::chrono::milliseconds patience) {
+    if (isRunning())
+        kill(mPid, SIGTERM);
+    if (!wait(patience) && isRunning()) {
+        kill(-mGroup, SIGKILL);
+        reap(0);
+        return std::nullopt;
+    }
+    return mExitStatus;
+}
+
+void ChildProcess::signal(int number) {
+    if (isRunning())
+        kill(mPid, number);
 }
 
 void ChildProcess::reap(int options) {

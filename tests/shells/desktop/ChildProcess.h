@@ -9,7 +9,7 @@
 
 namespace runevale {
 
-/// A program that a test starts, and kills if it is still running when the test ends.
+/// A program that a test starts, and kills if it is still running when the test ends, or when the test's process dies.
 class ChildProcess {
 public:
     struct Options {
@@ -29,9 +29,13 @@ public:
     ~ChildProcess();
 
     bool isRunning();
+    /// Waits that long for it to end by itself. Gives its exit status, or none where it still runs or died of a signal.
+    std::optional<int> wait(std::chrono::milliseconds patience);
     /// Asks it to end, as the system does at log-out, and waits that long for it. Gives its exit status, or none where
     /// it had to be killed or died of a signal.
     std::optional<int> stop(std::chrono::milliseconds patience);
+    /// Sends it a signal, as to stop it for a while and let it go on.
+    void signal(int number);
 
 private:
     void reap(int options);

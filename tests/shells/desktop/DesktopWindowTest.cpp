@@ -1,4 +1,5 @@
-// The desktop edition in a real window, on an X server that draws into memory, with a window manager and without one.
+// The desktop edition in a real window, on X servers that draw into memory, under two window managers and none; and
+// both editions where there is no display at all.
 
 #include "tests/shells/desktop/ChildProcess.h"
 #include "tests/shells/desktop/VirtualScreen.h"
@@ -6,7 +7,11 @@
 
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Manager = VirtualScreen::Manager;
+using testing::IsEmpty;
 
 // Long enough for a build with the sanitizers, which starts several times slower.
 constexpr auto LAUNCH_TIME = 60s;
@@ -23,6 +29,13 @@ constexpr auto CHANGE_TIME = 10s;
 // A window that has reached its place must stay there, and not merely pass through it.
 constexpr auto SETTLE_TIME = 600ms;
 constexpr auto QUIT_TIME = 20s;
+// As often as a player's eye would catch a window that jumps.
+constexpr auto LOOK_INTERVAL = 20ms;
+// Longer than the moves that window managers were seen to make after a window first showed.
+constexpr auto FOLLOW_TIME = 3s;
+// A window manager stopped for this long while the window leaves full screen, as one that is busy would be.
+constexpr auto MANAGER_PAUSE = 500ms;
+constexpr auto NO_DISPLAY_TIME = 5s;
 
 constexpr ScreenBox MEDIUM_WINDOW{0, 0, 1280, 720};
 constexpr double STAGE_WIDTH = 640;
@@ -32,13 +45,15 @@ constexpr double STAGE_HEIGHT = 360;
 constexpr double START_X = 320;
 constexpr double START_Y = 262;
 constexpr const char* START_CLICKED = "Player clicked start on title screen";
+/// Once the menu has loaded, under a black cover.
+constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 
 template <class Condition>
 bool eventually(Condition&& holds, std::chrono::milliseconds within) {
     for (const auto until = Clock::now() + within; !holds();) {
         if (Clock::now() > until)
             return false;
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(LOOK_INTERVAL);
     }
     return true;
 }
@@ -52,11 +67,26 @@ bool settles(Condition&& holds, std::chrono::milliseconds within) {
     return holds();
 }
 
-/// The desktop edition as a player starts it, storing its saves in `data`.
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// Where the window's inside stood at one moment, while it showed.
+struct Sighting {
+    Clock::time_point at;
+    std::optional<ScreenBox> inside;
+};
+
+/// The desktop edition as a player starts it, storing its saves in `data`, and where its window stood from the moment
+/// it first showed.
 class Game {
 public:
-    Game(const VirtualScreen& screen, const std::filesystem::path& data)
-        : mScreen(screen), mLog(data / fmt::format("game{}.log", screen.name().substr(1))),
+    /// Returns once the stored window mode has applied. `whenShown` runs as soon as the window shows.
+    Game(const VirtualScreen& screen, const std::filesystem::path& data, const std::function<void()>& whenShown = {})
+        : mScreen(screen), mLog(data / fmt::format("game{}.log", ++sLaunches)),
           mProcess({.command = {RUNEVALE_DESKTOP_PROGRAM},
                     .environment = {{"DISPLAY", screen.name()},
                                     {"XDG_DATA_HOME", data.string()},
@@ -70,31 +100,42 @@ public:
                                     // the game's to free; any other fault of the sanitizers still ends it in failure.
                                     {"ASAN_OPTIONS", "detect_leaks=0"}},
                     .output = mLog}) {
-        if (!eventually([&] { return (mWindow = screen.findWindow("runevale")).has_value(); }, LAUNCH_TIME))
+        if (!eventually([&] { return look(), mWindow.has_value(); }, LAUNCH_TIME))
             throw std::runtime_error("the game showed no window:\n" + log());
-        // The saved window mode applies once the menu has loaded, under a black cover.
-        if (!eventually([&] { return log().find("SceneMainMenu - done loading assets") != std::string::npos; },
-                        LAUNCH_TIME))
+        if (whenShown)
+            whenShown();
+        if (!eventually([&] { return look(), log().find(STORED_MODE_APPLIES) != std::string::npos; }, LAUNCH_TIME))
             throw std::runtime_error("the game did not load its menu:\n" + log());
     }
 
     VirtualScreen::WindowId window() const { return *mWindow; }
     ScreenBox inside() const { return mScreen.inside(*mWindow); }
     ScreenBox outside() const { return mScreen.outside(*mWindow); }
-    std::string log() const {
-        std::ifstream file(mLog);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string log() const { return readText(mLog); }
     /// Closes it as the system does at log-out, which saves. True where it then ends as it should.
     bool quit() { return mProcess.stop(QUIT_TIME) == 0; }
 
+    /// Notes where the window stands, that long.
+    void follow(std::chrono::milliseconds span) {
+        eventually([&] { return look(), false; }, span);
+    }
+    const std::vector<Sighting>& sightings() const { return mSightings; }
+
 private:
+    void look() {
+        if (!mWindow)
+            mWindow = mScreen.findWindow("runevale");
+        if (mWindow)
+            mSightings.push_back({Clock::now(), mScreen.shownInside(*mWindow)});
+    }
+
+    static inline int sLaunches = 0;
     const VirtualScreen& mScreen;
+    /// Each launch its own, so that a wait never reads what an earlier game wrote.
     std::filesystem::path mLog;
     ChildProcess mProcess;
     std::optional<VirtualScreen::WindowId> mWindow;
+    std::vector<Sighting> mSightings;
 };
 
 bool fillsScreen(const Game& game, const VirtualScreen& screen) {
@@ -121,6 +162,45 @@ bool wholeAndCentred(const ScreenBox& outer, const ScreenBox& screen) {
            std::abs(outer.y - (screen.height - outer.bottom())) <= SLACK;
 }
 
+bool isMediumWindowWholeAndCentred(const Game& game, const VirtualScreen& screen) {
+    return game.inside().width == MEDIUM_WINDOW.width && game.inside().height == MEDIUM_WINDOW.height &&
+           wholeAndCentred(game.outside(), screen.bounds());
+}
+
+/// Within a pixel.
+bool near(const ScreenBox& a, const ScreenBox& b) {
+    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && std::abs(a.width - b.width) <= 1 &&
+           std::abs(a.height - b.height) <= 1;
+}
+
+/// A stretch of sightings, from the first to the one before the last.
+struct Span {
+    std::size_t from = 0;
+    std::size_t to = std::numeric_limits<std::size_t>::max();
+};
+
+/// The places where the window showed in `span`, other than `final` and, where given, the full screen, each with the
+/// milliseconds since the span began when it was seen there.
+std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
+                                     const std::optional<ScreenBox>& fullScreen = std::nullopt) {
+    std::vector<std::string> strays;
+    const std::vector<Sighting>& sightings = game.sightings();
+    for (std::size_t index = span.from; index < std::min(span.to, sightings.size()); ++index) {
+        const std::optional<ScreenBox>& seen = sightings[index].inside;
+        if (seen && !near(*seen, final) && seen != fullScreen)
+            strays.push_back(
+                fmt::format("{} after {} ms", describe(*seen), (sightings[index].at - sightings[span.from].at) / 1ms));
+    }
+    return strays;
+}
+
+/// The sightings before the window first filled the screen.
+std::size_t sightingsBeforeFullScreen(const Game& game, const ScreenBox& screen) {
+    const std::vector<Sighting>& sightings = game.sightings();
+    const auto filled = std::ranges::find_if(sightings, [&](const Sighting& each) { return each.inside == screen; });
+    return static_cast<std::size_t>(filled - sightings.begin());
+}
+
 std::string describeWindow(const Game& game) {
     return fmt::format("its inside is {}, with its frame {}", describe(game.inside()), describe(game.outside()));
 }
@@ -128,10 +208,25 @@ std::string describeWindow(const Game& game) {
 } // namespace
 
 void PrintTo(Manager manager, std::ostream* out) {
-    *out << (manager == Manager::Openbox ? "with a window manager" : "without a window manager");
+    switch (manager) {
+    case Manager::Openbox: *out << "under openbox"; break;
+    case Manager::Metacity: *out << "under metacity"; break;
+    case Manager::None: *out << "without a window manager"; break;
+    case Manager::WithoutFullscreen: *out << "under a manager without full screen"; break;
+    }
 }
 
 namespace {
+
+std::string nameOf(const testing::TestParamInfo<Manager>& info) {
+    switch (info.param) {
+    case Manager::Openbox: return "UnderOpenbox";
+    case Manager::Metacity: return "UnderMetacity";
+    case Manager::None: return "WithoutAManager";
+    case Manager::WithoutFullscreen: return "WithoutFullScreen";
+    }
+    return "";
+}
 
 class DesktopWindow : public testing::TestWithParam<Manager> {
 protected:
@@ -148,16 +243,46 @@ TEST_P(DesktopWindow, ANewAccountFillsTheScreenAndLeavesItForAWindowWholeAndCent
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(fmt::format("leaving full screen for the {} time", round == 1 ? "first" : "second"));
         screen.press(game.window(), "F11");
-        const auto windowed = [&] {
-            return game.inside().width == MEDIUM_WINDOW.width && game.inside().height == MEDIUM_WINDOW.height &&
-                   wholeAndCentred(game.outside(), screen.bounds());
-        };
-        EXPECT_TRUE(settles(windowed, CHANGE_TIME)) << describeWindow(game);
+        EXPECT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+            << describeWindow(game);
 
         screen.press(game.window(), "F11");
         EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
         EXPECT_TRUE(eventually([&] { return pictureCoversScreen(screen); }, CHANGE_TIME));
     }
+}
+
+TEST_P(DesktopWindow, AWindowFirstShowsWhereItStays) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    ScreenBox windowed;
+    {
+        Game game(screen, mData.path());
+        ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+        // A new account plays in full screen, once the menu has loaded in a window.
+        const std::size_t firstWindow = sightingsBeforeFullScreen(game, screen.bounds());
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(fmt::format("leaving full screen for the {} time", round == 1 ? "first" : "second"));
+            const std::size_t pressed = game.sightings().size();
+            screen.press(game.window(), "F11");
+            game.follow(FOLLOW_TIME);
+            windowed = game.inside();
+            EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
+            EXPECT_THAT(strayPlaces(game, {pressed}, windowed, screen.bounds()), IsEmpty()) << describeWindow(game);
+            if (round == 1) {
+                EXPECT_THAT(strayPlaces(game, {0, firstWindow}, windowed), IsEmpty())
+                    << "the first window stood elsewhere; " << describeWindow(game);
+                screen.press(game.window(), "F11");
+                ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+            }
+        }
+        ASSERT_TRUE(game.quit()) << game.log();
+    }
+
+    SCOPED_TRACE("opening again in the window that it was left in");
+    Game game(screen, mData.path());
+    game.follow(FOLLOW_TIME);
+    EXPECT_TRUE(near(game.inside(), windowed)) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, {}, windowed), IsEmpty()) << describeWindow(game);
 }
 
 TEST_P(DesktopWindow, ASizeChosenOnALargeScreenOpensAsLargeAsFitsOnASmallerOne) {
@@ -180,13 +305,60 @@ TEST_P(DesktopWindow, ASizeChosenOnALargeScreenOpensAsLargeAsFitsOnASmallerOne) 
         return inner.width == width && inner.height == width * MEDIUM_WINDOW.height / MEDIUM_WINDOW.width &&
                wholeAndCentred(outer, small.bounds());
     };
-    EXPECT_TRUE(settles(fitted, LAUNCH_TIME)) << describeWindow(game);
+    game.follow(FOLLOW_TIME);
+    EXPECT_TRUE(fitted()) << describeWindow(game);
+    // Fitted before it first showed, and never in full screen.
+    EXPECT_THAT(strayPlaces(game, {}, game.inside()), IsEmpty()) << describeWindow(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopWindow, testing::Values(Manager::Openbox, Manager::None),
-                         [](const testing::TestParamInfo<Manager>& info) {
-                             return info.param == Manager::Openbox ? "WithAWindowManager" : "WithoutOne";
-                         });
+INSTANTIATE_TEST_SUITE_P(, DesktopWindow, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None), nameOf);
+
+class DesktopWindowWithAManager : public DesktopWindow {};
+
+TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhileTheManagerIsBusy) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    Game game(screen, mData.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+
+    screen.pauseManager();
+    const std::size_t pressed = game.sightings().size();
+    screen.press(game.window(), "F11");
+    game.follow(MANAGER_PAUSE);
+    screen.resumeManager();
+    game.follow(FOLLOW_TIME);
+    EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, {pressed}, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowWithAManager, testing::Values(Manager::Openbox, Manager::Metacity), nameOf);
+
+/// Where no manager answers a request for full screen, the game fills the screen with its window itself.
+class DesktopWindowFillingTheScreenItself : public testing::Test {
+protected:
+    void expectFilledScreen(VirtualScreen& screen, const std::function<void()>& whenShown = {}) {
+        Game game(screen, mData.path(), whenShown);
+        EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+        EXPECT_TRUE(eventually([&] { return pictureCoversScreen(screen); }, CHANGE_TIME));
+    }
+
+    engine::TemporaryDirectory mData;
+};
+
+TEST_F(DesktopWindowFillingTheScreenItself, WhereAManagerWasKilledAndLeftItsNamesBehind) {
+    VirtualScreen screen(1366, 768, Manager::Openbox, mData.path());
+    screen.killManager();
+    expectFilledScreen(screen);
+}
+
+TEST_F(DesktopWindowFillingTheScreenItself, WhereTheManagerOffersNoFullScreen) {
+    VirtualScreen screen(1366, 768, Manager::WithoutFullscreen, mData.path());
+    expectFilledScreen(screen);
+}
+
+TEST_F(DesktopWindowFillingTheScreenItself, AboveAWindowThatCoveredIt) {
+    VirtualScreen screen(1366, 768, Manager::None, mData.path());
+    expectFilledScreen(screen, [&] { screen.cover(); });
+}
 
 TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
     const engine::TemporaryDirectory data;
@@ -202,6 +374,62 @@ TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
                  static_cast<int>((all.height - STAGE_HEIGHT * scale) / 2 + START_Y * scale));
     EXPECT_TRUE(eventually([&] { return game.log().find(START_CLICKED) != std::string::npos; }, CHANGE_TIME))
         << "START did not get the click";
+}
+
+/// A display number that no X server has taken.
+std::string unusedDisplay() {
+    for (int number = 200;; ++number)
+        if (!std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number)) &&
+            !std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number)))
+            return fmt::format(":{}", number);
+}
+
+std::map<std::filesystem::path, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path()] = entry.is_regular_file() ? readText(entry.path()) : "";
+    return files;
+}
+
+TEST(AProgramWithoutADisplay, StopsAndSaysWhatItCannotReach) {
+    const std::string unused = unusedDisplay();
+    const struct {
+        const char* program;
+        const char* folder;
+        std::string display;
+        std::string said;
+    } cases[] = {
+        {RUNEVALE_DESKTOP_PROGRAM, "runevale", "", "runevale: no display: DISPLAY is not set\n"},
+        {RUNEVALE_DESKTOP_PROGRAM, "runevale", unused, "runevale: cannot open display " + unused + "\n"},
+        {RUNEVALE_TOUCH_PROGRAM, "runevale-touch", "", "runevale-touch: no display: DISPLAY is not set\n"},
+        {RUNEVALE_TOUCH_PROGRAM, "runevale-touch", unused, "runevale-touch: cannot open display " + unused + "\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} with DISPLAY '{}'", each.folder, each.display));
+        const engine::TemporaryDirectory data;
+        std::filesystem::create_directory(data.path() / each.folder);
+        // Not a profile that the game could read: a game that ran would start a new one in its place.
+        std::ofstream(data.path() / each.folder / "runevale_gamesave_final") << "a profile of another kind";
+        const auto before = filesIn(data.path());
+        const std::filesystem::path output = data.path() / "output.txt";
+        ChildProcess program({.command = {each.program},
+                              .environment = {{"DISPLAY", each.display},
+                                              {"XDG_DATA_HOME", data.path().string()},
+                                              {"SDL_VIDEODRIVER", ""},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"WAYLAND_DISPLAY", ""},
+                                              {"XDG_RUNTIME_DIR", ""},
+                                              {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                              {"ASAN_OPTIONS", "detect_leaks=0"}},
+                              .output = output});
+        const std::optional<int> status = program.wait(NO_DISPLAY_TIME);
+        program.stop(QUIT_TIME);
+        ASSERT_TRUE(status.has_value()) << "it went on running";
+        EXPECT_NE(*status, 0);
+        EXPECT_EQ(readText(output), each.said);
+        std::filesystem::remove(output);
+        EXPECT_EQ(filesIn(data.path()), before);
+    }
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <array>
+#include <csignal>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -53,6 +56,42 @@ bool hasWindowManager(Display* display) {
     if (data)
         XFree(data);
     return count == 1;
+}
+
+void setWindows(Display* display, Window window, const char* name, Atom type, std::span<const unsigned long> items) {
+    XChangeProperty(display, window, XInternAtom(display, name, False), type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
+}
+
+/// The names that a window manager puts on the root, without a manager behind them.
+void pretendToManage(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Window check = XCreateSimpleWindow(display, root, -1, -1, 1, 1, 0, 0, 0);
+    const std::array<unsigned long, 1> named{check};
+    setWindows(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, named);
+    setWindows(display, check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, named);
+    const std::array<unsigned long, 2> supported{XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                                                 XInternAtom(display, "_NET_WM_STATE", False)};
+    setWindows(display, root, "_NET_SUPPORTED", XA_ATOM, supported);
+    XSync(display, False);
+}
+
+/// The frame that the window manager says it has put around a window, where it says so.
+std::optional<std::array<long, 4>> frameExtents(Display* display, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
+                       &type, &format, &count, &left, &data);
+    std::optional<std::array<long, 4>> extents;
+    if (data && type == XA_CARDINAL && format == 32 && count == 4) {
+        const auto* items = reinterpret_cast<const long*>(data);
+        extents = {items[0], items[1], items[2], items[3]};
+    }
+    if (data)
+        XFree(data);
+    return extents;
 }
 
 bool hasClass(Display* display, Window window, const std::string& className) {
@@ -108,18 +147,24 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
     if (!mDisplay)
         throw std::runtime_error("cannot reach the X server at " + mName);
     XSetErrorHandler(ignoreError);
-    if (manager == Manager::Openbox) {
-        mManager = std::make_unique<ChildProcess>(
-            ChildProcess::Options{.command = {"openbox"},
-                                  // Its own settings, whatever the user's are, so that its frame is always the same.
-                                  .environment = {{"DISPLAY", mName}, {"XDG_CONFIG_HOME", (logs / "manager").string()}},
-                                  .output = logs / "manager.log"});
-        const auto until = Clock::now() + MANAGER_START_TIME;
-        while (!hasWindowManager(mDisplay)) {
-            if (Clock::now() > until)
-                throw std::runtime_error("the window manager did not start");
-            std::this_thread::sleep_for(50ms);
-        }
+    if (manager == Manager::WithoutFullscreen)
+        pretendToManage(mDisplay);
+    if (manager != Manager::Openbox && manager != Manager::Metacity)
+        return;
+    mManager = std::make_unique<ChildProcess>(
+        ChildProcess::Options{.command = {manager == Manager::Openbox ? "openbox" : "metacity"},
+                              // Settings of its own, whatever the user's are, so that its frame is always the same; and
+                              // no session bus, which these X servers come without.
+                              .environment = {{"DISPLAY", mName},
+                                              {"XDG_CONFIG_HOME", (logs / "manager").string()},
+                                              {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                              {"GSETTINGS_BACKEND", "memory"}},
+                              .output = logs / "manager.log"});
+    const auto until = Clock::now() + MANAGER_START_TIME;
+    while (!hasWindowManager(mDisplay)) {
+        if (Clock::now() > until)
+            throw std::runtime_error("the window manager did not start");
+        std::this_thread::sleep_for(50ms);
     }
 }
 
@@ -144,8 +189,21 @@ ScreenBox VirtualScreen::inside(WindowId window) const {
     return {x, y, attributes.width, attributes.height};
 }
 
+std::optional<ScreenBox> VirtualScreen::shownInside(WindowId window) const {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(mDisplay, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    return inside(window);
+}
+
 ScreenBox VirtualScreen::outside(WindowId window) const {
-    // A window manager puts each window into a frame of its own, a child of the root.
+    // Some managers make the frame's window larger than the frame that shows, for a shadow or a border to grip.
+    if (const auto extents = frameExtents(mDisplay, window)) {
+        const auto [left, right, top, bottom] = *extents;
+        const ScreenBox in = inside(window);
+        return {in.x - int(left), in.y - int(top), in.width + int(left + right), in.height + int(top + bottom)};
+    }
+    // Others put each window into a frame of its own, a child of the root.
     Window top = window;
     for (;;) {
         Window root = 0, parent = 0;
@@ -173,6 +231,27 @@ std::uint32_t VirtualScreen::colourAt(int x, int y) const {
     const auto colour = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
     XDestroyImage(image);
     return colour;
+}
+
+void VirtualScreen::pauseManager() {
+    mManager->signal(SIGSTOP);
+}
+
+void VirtualScreen::resumeManager() {
+    mManager->signal(SIGCONT);
+}
+
+void VirtualScreen::killManager() {
+    mManager.reset();
+}
+
+void VirtualScreen::cover() {
+    const Window root = DefaultRootWindow(mDisplay);
+    const unsigned long black = BlackPixel(mDisplay, DefaultScreen(mDisplay));
+    const Window cover = XCreateSimpleWindow(mDisplay, root, 0, 0, static_cast<unsigned>(mWidth),
+                                             static_cast<unsigned>(mHeight), 0, black, black);
+    XMapRaised(mDisplay, cover);
+    XSync(mDisplay, False);
 }
 
 void VirtualScreen::click(int x, int y) {

@@ -25,7 +25,14 @@ std::string describe(const ScreenBox& box);
 /// reads windows as the server has them and sends input as a player's mouse and keyboard would.
 class VirtualScreen {
 public:
-    enum class Manager { None, Openbox };
+    enum class Manager {
+        None,
+        Openbox,
+        Metacity,
+        /// One that names itself on the root as window managers do, and says that it offers no full screen. It frames
+        /// nothing, as it is nothing but those names.
+        WithoutFullscreen,
+    };
     /// An X window's id.
     using WindowId = unsigned long;
 
@@ -42,10 +49,20 @@ public:
     std::optional<WindowId> findWindow(const std::string& className) const;
     /// The inside of a window, where its program draws.
     ScreenBox inside(WindowId window) const;
-    /// The window with the frame that a window manager has put around it.
+    /// The same while the window shows, and none while it does not.
+    std::optional<ScreenBox> shownInside(WindowId window) const;
+    /// The window with the frame that a window manager has put around it, as far as the frame shows.
     ScreenBox outside(WindowId window) const;
     /// The colour shown at a point, as 0xRRGGBB.
     std::uint32_t colourAt(int x, int y) const;
+
+    /// Stops the window manager's process for a while, and lets it go on.
+    void pauseManager();
+    void resumeManager();
+    /// Kills the window manager at once, which leaves behind the names that it put on the root.
+    void killManager();
+    /// Shows a black window over the whole screen, above every other.
+    void cover();
 
     void click(int x, int y);
     /// Presses and releases a key, named as X names it ("F11"), with the pointer over the window and the keyboard's
