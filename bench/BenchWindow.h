@@ -11,7 +11,10 @@ class BenchWindow {
 public:
     static constexpr Size SIZE{1280, 720};
 
-    BenchWindow() { SDL_RenderSetVSync(renderer(), 0); }
+    BenchWindow() {
+        SDL_ShowWindow(mGpu->window());
+        SDL_RenderSetVSync(renderer(), 0);
+    }
 
     Gpu& gpu() const { return *mGpu; }
     SDL_Renderer* renderer() const { return mGpu->renderer(); }

@@ -251,6 +251,7 @@ void SdlHost::resizeWindow(Size size) {
     const Rect place = placeOf(size, frame);
     if (mReturn) {
         mReturn->place = place;
+        mReturn->frame = frame;
         return;
     }
     // Where the window first showed already, as after a launch in the mode that it was left in.
@@ -294,10 +295,10 @@ void SdlHost::finishReturn() {
     const Rect monitor = monitorBounds();
     if (now.width == monitor.width && now.height == monitor.height && Clock::now() < mReturn->until)
         return;
-    const std::optional<Rect> place = std::exchange(mReturn, std::nullopt)->place;
-    if (place && now != *place) {
+    const Return back = *std::exchange(mReturn, std::nullopt);
+    if (back.place && now != *back.place) {
         SDL_RestoreWindow(window());
-        moveTo(*place, WindowFrame::orUsual(mFrame));
+        moveTo(*back.place, back.frame);
     }
 }
 

@@ -97,6 +97,8 @@ private:
     /// it was before unless it has been asked to go elsewhere.
     struct Return {
         std::optional<Rect> place;
+        /// The frame that the place was chosen by, which the window has again once it is handed back.
+        WindowFrame frame;
         Clock::time_point until;
     };
     std::optional<Return> mReturn;

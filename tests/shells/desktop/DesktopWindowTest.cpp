@@ -5,6 +5,7 @@
 #include "tests/shells/desktop/VirtualScreen.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
+#include <array>
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
@@ -45,6 +46,23 @@ constexpr double STAGE_HEIGHT = 360;
 constexpr double START_X = 320;
 constexpr double START_Y = 262;
 constexpr const char* START_CLICKED = "Player clicked start on title screen";
+/// A click on a point of the stage, and what the game writes in its log once it has taken the click.
+struct StageClick {
+    double x, y;
+    const char* taken;
+};
+/// The way from the title screen of a new account to its options: START, the first save slot, the hero's hint about
+/// the slots on the main menu, and the options button.
+constexpr std::array<StageClick, 4> TO_THE_OPTIONS{{{START_X, START_Y, START_CLICKED},
+                                                    {320, 233, "Player selected save slot [0]"},
+                                                    {224, 230, "Marking tutorial"},
+                                                    {30, 329, "Calling dispose for screen of type ScreenMainMenu"}}};
+/// The choices of a window size on the options screen, by their radio buttons.
+constexpr StageClick SMALL_WINDOW_CHOICE{18, 279, "Window mode 0 chosen"};
+constexpr StageClick MEDIUM_WINDOW_CHOICE{18, 300, "Window mode 1 chosen"};
+constexpr ScreenBox SMALL_WINDOW{0, 0, 854, 480};
+/// Time for a screen to come in, after which a click that it did not take is made again.
+constexpr auto SCREEN_TIME = 1500ms;
 /// Once the menu has loaded, under a black cover.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 
@@ -90,9 +108,11 @@ public:
           mProcess({.command = {RUNEVALE_DESKTOP_PROGRAM},
                     .environment = {{"DISPLAY", screen.name()},
                                     {"XDG_DATA_HOME", data.string()},
-                                    {"SDL_VIDEODRIVER", "x11"},
+                                    // The driver is the game's to choose, as it is for a player.
+                                    {"SDL_VIDEODRIVER", ""},
                                     {"SDL_AUDIODRIVER", "dummy"},
                                     {"WAYLAND_DISPLAY", ""},
+                                    {"XDG_RUNTIME_DIR", ""},
                                     // These X servers come without a session bus, and looking for one would start
                                     // one from within the game.
                                     {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
@@ -162,9 +182,35 @@ bool wholeAndCentred(const ScreenBox& outer, const ScreenBox& screen) {
            std::abs(outer.y - (screen.height - outer.bottom())) <= SLACK;
 }
 
-bool isMediumWindowWholeAndCentred(const Game& game, const VirtualScreen& screen) {
-    return game.inside().width == MEDIUM_WINDOW.width && game.inside().height == MEDIUM_WINDOW.height &&
+bool isWindowWholeAndCentred(const Game& game, const VirtualScreen& screen, const ScreenBox& size) {
+    return game.inside().width == size.width && game.inside().height == size.height &&
            wholeAndCentred(game.outside(), screen.bounds());
+}
+
+bool isMediumWindowWholeAndCentred(const Game& game, const VirtualScreen& screen) {
+    return isWindowWholeAndCentred(game, screen, MEDIUM_WINDOW);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+/// Clicks a point of the stage, which is scaled evenly to the window and centred in it, until the game takes it: a
+/// screen that is still coming in may miss it.
+bool clickStage(VirtualScreen& screen, const Game& game, const StageClick& click) {
+    const std::size_t before = occurrences(game.log(), click.taken);
+    return eventually(
+        [&] {
+            const ScreenBox inside = game.inside();
+            const double scale = std::min(inside.width / STAGE_WIDTH, inside.height / STAGE_HEIGHT);
+            screen.click(static_cast<int>(inside.x + (inside.width - STAGE_WIDTH * scale) / 2 + click.x * scale),
+                         static_cast<int>(inside.y + (inside.height - STAGE_HEIGHT * scale) / 2 + click.y * scale));
+            return eventually([&] { return occurrences(game.log(), click.taken) > before; }, SCREEN_TIME);
+        },
+        LAUNCH_TIME);
 }
 
 /// Within a pixel.
@@ -180,17 +226,28 @@ struct Span {
 };
 
 /// The places where the window showed in `span`, other than `final` and, where given, the full screen, each with the
-/// milliseconds since the span began when it was seen there.
+/// milliseconds since the span began when it was first and last seen there in a row.
 std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt) {
-    std::vector<std::string> strays;
+    struct Stay {
+        ScreenBox place;
+        Clock::time_point from, to;
+    };
+    std::vector<Stay> stays;
     const std::vector<Sighting>& sightings = game.sightings();
     for (std::size_t index = span.from; index < std::min(span.to, sightings.size()); ++index) {
         const std::optional<ScreenBox>& seen = sightings[index].inside;
-        if (seen && !near(*seen, final) && seen != fullScreen)
-            strays.push_back(
-                fmt::format("{} after {} ms", describe(*seen), (sightings[index].at - sightings[span.from].at) / 1ms));
+        if (!seen || near(*seen, final) || seen == fullScreen)
+            continue;
+        if (stays.empty() || stays.back().place != *seen)
+            stays.push_back({*seen, sightings[index].at, sightings[index].at});
+        stays.back().to = sightings[index].at;
     }
+    std::vector<std::string> strays;
+    for (const Stay& stay : stays)
+        strays.push_back(fmt::format("{} from {} to {} ms", describe(stay.place),
+                                     (stay.from - sightings[span.from].at) / 1ms,
+                                     (stay.to - sightings[span.from].at) / 1ms));
     return strays;
 }
 
@@ -309,6 +366,24 @@ TEST_P(DesktopWindow, ASizeChosenOnALargeScreenOpensAsLargeAsFitsOnASmallerOne) 
     EXPECT_TRUE(fitted()) << describeWindow(game);
     // Fitted before it first showed, and never in full screen.
     EXPECT_THAT(strayPlaces(game, {}, game.inside()), IsEmpty()) << describeWindow(game);
+}
+
+TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCentred) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    Game game(screen, mData.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+    for (const StageClick& click : TO_THE_OPTIONS)
+        ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
+
+    // Leaving full screen for another size than the one that it left.
+    ASSERT_TRUE(clickStage(screen, game, SMALL_WINDOW_CHOICE));
+    EXPECT_TRUE(settles([&] { return isWindowWholeAndCentred(game, screen, SMALL_WINDOW); }, CHANGE_TIME))
+        << describeWindow(game);
+
+    // From a window that the window manager has framed.
+    ASSERT_TRUE(clickStage(screen, game, MEDIUM_WINDOW_CHOICE));
+    EXPECT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+        << describeWindow(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopWindow, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None), nameOf);
