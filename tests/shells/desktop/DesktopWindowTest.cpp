@@ -226,7 +226,9 @@ struct Span {
 };
 
 /// The places where the window showed in `span`, other than `final` and, where given, the full screen, each with the
-/// milliseconds since the span began when it was first and last seen there in a row.
+/// milliseconds since the span began when it was first and last seen there in a row. A window of the screen's size is
+/// in full screen wherever it is: a manager that hands it back moves it before it sizes it, and a look between the two
+/// catches it on its way.
 std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt) {
     struct Stay {
@@ -237,7 +239,8 @@ std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBo
     const std::vector<Sighting>& sightings = game.sightings();
     for (std::size_t index = span.from; index < std::min(span.to, sightings.size()); ++index) {
         const std::optional<ScreenBox>& seen = sightings[index].inside;
-        if (!seen || near(*seen, final) || seen == fullScreen)
+        if (!seen || near(*seen, final) ||
+            (fullScreen && seen->width == fullScreen->width && seen->height == fullScreen->height))
             continue;
         if (stays.empty() || stays.back().place != *seen)
             stays.push_back({*seen, sightings[index].at, sightings[index].at});
