@@ -254,10 +254,12 @@ std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBo
     return strays;
 }
 
-/// The sightings before the window first filled the screen.
+/// The sightings before the window first took the screen's size.
 std::size_t sightingsBeforeFullScreen(const Game& game, const ScreenBox& screen) {
     const std::vector<Sighting>& sightings = game.sightings();
-    const auto filled = std::ranges::find_if(sightings, [&](const Sighting& each) { return each.inside == screen; });
+    const auto filled = std::ranges::find_if(sightings, [&](const Sighting& each) {
+        return each.inside && each.inside->width == screen.width && each.inside->height == screen.height;
+    });
     return static_cast<std::size_t>(filled - sightings.begin());
 }
 
