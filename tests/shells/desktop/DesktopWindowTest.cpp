@@ -225,32 +225,27 @@ struct Span {
     std::size_t to = std::numeric_limits<std::size_t>::max();
 };
 
-/// The places where the window showed in `span`, other than `final` and, where given, the full screen, each with the
-/// milliseconds since the span began when it was first and last seen there in a row. A window of the screen's size is
-/// in full screen wherever it is: a manager that hands it back moves it before it sizes it, and a look between the two
-/// catches it on its way.
+/// The places other than `final` and, where given, the full screen where the window stood in `span`, each with the
+/// milliseconds since the span began when it was first and last seen there. It stands where two looks in a row find it:
+/// what one look alone catches is on its way, as between the move and the resize by which a manager takes a window into
+/// full screen or hands it back. A window of the screen's size is in full screen wherever it is.
 std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt) {
-    struct Stay {
-        ScreenBox place;
-        Clock::time_point from, to;
-    };
-    std::vector<Stay> stays;
     const std::vector<Sighting>& sightings = game.sightings();
-    for (std::size_t index = span.from; index < std::min(span.to, sightings.size()); ++index) {
-        const std::optional<ScreenBox>& seen = sightings[index].inside;
-        if (!seen || near(*seen, final) ||
-            (fullScreen && seen->width == fullScreen->width && seen->height == fullScreen->height))
-            continue;
-        if (stays.empty() || stays.back().place != *seen)
-            stays.push_back({*seen, sightings[index].at, sightings[index].at});
-        stays.back().to = sightings[index].at;
-    }
+    const auto isStray = [&](const std::optional<ScreenBox>& seen) {
+        return seen && !near(*seen, final) &&
+               !(fullScreen && seen->width == fullScreen->width && seen->height == fullScreen->height);
+    };
     std::vector<std::string> strays;
-    for (const Stay& stay : stays)
-        strays.push_back(fmt::format("{} from {} to {} ms", describe(stay.place),
-                                     (stay.from - sightings[span.from].at) / 1ms,
-                                     (stay.to - sightings[span.from].at) / 1ms));
+    const std::size_t end = std::min(span.to, sightings.size());
+    for (std::size_t first = span.from, last = first; first < end; first = last) {
+        for (last = first + 1; last < end && sightings[last].inside == sightings[first].inside;)
+            ++last;
+        if (isStray(sightings[first].inside) && last - first >= 2)
+            strays.push_back(fmt::format("{} from {} to {} ms", describe(*sightings[first].inside),
+                                         (sightings[first].at - sightings[span.from].at) / 1ms,
+                                         (sightings[last - 1].at - sightings[span.from].at) / 1ms));
+    }
     return strays;
 }
 
