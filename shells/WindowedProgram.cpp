@@ -26,8 +26,10 @@ int WindowedProgram::run() const try {
     shell->readAheadLaunchFiles(resources, storage, device);
     Storage settings(storage);
     const std::optional<Size> windowSize = shell->foreseeWindowSize(settings);
-    SdlHost host(
-        {.title = TITLE, .size = windowSize.value_or(SdlHost::Options{}.size), .placed = windowSize.has_value()});
+    SdlHost host({.title = TITLE,
+                  .size = windowSize.value_or(SdlHost::Options{}.size),
+                  .placed = windowSize.has_value(),
+                  .frame = shell->foreseeWindowFrame(settings)});
     Runtime runtime(host, {.device = device.value_or(host.describeComputer()),
                            .storageDirectory = storage,
                            .resourceDirectory = resources});

@@ -265,6 +265,7 @@ void Shell::quitApp() {
 }
 
 void Shell::saveBeforeExit() {
+    keepWindowSettings();
     // After an error the profile may be half changed.
     if (!Globals::PlayerData || mHasFailed)
         return;

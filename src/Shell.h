@@ -41,6 +41,8 @@ public:
     /// The inside of the window that the stored settings will ask for, so that the window opens at its size and place;
     /// none for a window that stays as the system opens it.
     virtual std::optional<Size> foreseeWindowSize(Storage& /*storage*/) const { return std::nullopt; }
+    /// The frame that the window had when the game last ran, where it was kept.
+    virtual std::optional<WindowFrame> foreseeWindowFrame(Storage& /*storage*/) const { return std::nullopt; }
 
     /// Moves the start-up picture from over the stage onto the loading layer.
     void removeStartupImage();
@@ -85,6 +87,8 @@ protected:
     virtual std::optional<Rect> viewport() const { return std::nullopt; }
 
     void setFullscreen(bool fullscreen);
+    /// Keeps what the next launch needs to know of the window before it opens one.
+    virtual void keepWindowSettings() {}
 
 private:
     void start();

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 #include "engine/data/Bitmap.h"
+#include "engine/runtime/WindowFrame.h"
 
 #include <string>
 
@@ -40,6 +41,8 @@ public:
     /// Sizes the inside of the window, which the caller keeps within `windowRoom`, and centres it with its frame.
     virtual void resizeWindow(Size size) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
+    /// The frame that the window manager puts around the window, where it has told it.
+    virtual std::optional<WindowFrame> windowFrame() const { return std::nullopt; }
     virtual bool isFullscreen() const = 0;
     virtual void setWindowIcon(const Bitmap& icon) = 0;
     /// Keeps the screen from dimming.

@@ -53,6 +53,8 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     if (options.placed) {
         // Shown where the window manager's frame leaves it whole and centred, it need not move once it shows.
         mFrame = WindowManager::foreseeFrame(window());
+        if (!mFrame)
+            mFrame = options.frame;
         moveTo(placeOf(WindowFrame::fitted(options.size, windowRoom()), WindowFrame::orUsual(mFrame)),
                WindowFrame::orUsual(mFrame));
     }

@@ -26,6 +26,8 @@ public:
         /// Sized down to what the monitor shows whole and centred with its frame before it first shows, as
         /// `resizeWindow` would place it, rather than where the system puts a new window.
         bool placed = false;
+        /// The frame that the window had when the game last ran, for a window manager that does not foretell it.
+        std::optional<WindowFrame> frame;
     };
 
     explicit SdlHost(const Options& options);
@@ -45,6 +47,7 @@ public:
     void resizeWindow(Size size) override;
     void setFullscreen(bool fullscreen) override;
     bool isFullscreen() const override;
+    std::optional<WindowFrame> windowFrame() const override { return mFrame; }
     void setWindowIcon(const Bitmap& icon) override;
     void setKeepAwake(bool keepAwake) override;
     void openBrowser(const std::string& url) override;

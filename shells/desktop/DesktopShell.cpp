@@ -65,6 +65,16 @@ std::optional<Size> DesktopShell::foreseeWindowSize(Storage& storage) const {
     return WINDOW_SIZES.at(static_cast<std::size_t>(mode));
 }
 
+std::optional<WindowFrame> DesktopShell::foreseeWindowFrame(Storage& storage) const {
+    return DesktopSettings::windowFrame(storage);
+}
+
+void DesktopShell::keepWindowSettings() {
+    // For a window manager that tells the frame only once the window shows.
+    if (const std::optional<WindowFrame> frame = runtime().host().windowFrame())
+        DesktopSettings::setWindowFrame(*frame);
+}
+
 void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     if (runtime().host().isFullscreen())
         setFullscreen(false);

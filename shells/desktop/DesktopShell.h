@@ -22,9 +22,11 @@ public:
     /// The window size that the account returns to, whether it is left in a window or in full screen: the mode applies
     /// only once the menu has loaded, and the window that shows until then keeps its place.
     std::optional<Size> foreseeWindowSize(Storage& storage) const override;
+    std::optional<WindowFrame> foreseeWindowFrame(Storage& storage) const override;
 
 protected:
     DefDevice chooseDevice() override;
+    void keepWindowSettings() override;
 };
 
 } // namespace runevale

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/runtime/WindowFrame.h"
+
+#include <optional>
+
 namespace engine {
 class Storage;
 }
@@ -18,6 +22,11 @@ struct DesktopSettings {
     static int textureQuality(engine::Storage& storage);
     /// Writes to the disk at once, and takes effect at the next launch.
     static void setTextureQuality(int quality);
+
+    /// The frame that the window manager put around the window when the game last ran, where one was kept.
+    static std::optional<engine::WindowFrame> windowFrame(engine::Storage& storage);
+    /// Writes to the disk where it has changed.
+    static void setWindowFrame(const engine::WindowFrame& frame);
 };
 
 } // namespace runevale

@@ -435,6 +435,23 @@ TEST_F(DesktopWindowFillingTheScreenItself, AboveAWindowThatCoveredIt) {
     expectFilledScreen(screen, [&] { screen.cover(); });
 }
 
+TEST(DesktopWindowUnderAManagerThatForetellsNoFrame, ReopensWhereItStaysByTheFrameOfTheRunBefore) {
+    const engine::TemporaryDirectory data;
+    VirtualScreen screen(1366, 768, Manager::WithoutFullscreen, data.path());
+    {
+        Game game(screen, data.path());
+        ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+        screen.press(game.window(), "F11");
+        ASSERT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+            << describeWindow(game);
+        ASSERT_TRUE(game.quit()) << game.log();
+    }
+    Game game(screen, data.path());
+    game.follow(FOLLOW_TIME);
+    EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, {}, game.inside()), IsEmpty()) << describeWindow(game);
+}
+
 TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
     const engine::TemporaryDirectory data;
     VirtualScreen screen(1366, 768, Manager::None, data.path());
