@@ -41,7 +41,7 @@ public:
     /// Sizes the inside of the window, which the caller keeps within `windowRoom`, and centres it with its frame.
     virtual void resizeWindow(Size size) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
-    /// The frame that the window manager puts around the window, where it has told it.
+    /// The frame that the window manager puts around the window, as far as it is known.
     virtual std::optional<WindowFrame> windowFrame() const { return std::nullopt; }
     virtual bool isFullscreen() const = 0;
     virtual void setWindowIcon(const Bitmap& icon) = 0;

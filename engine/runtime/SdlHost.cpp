@@ -232,7 +232,9 @@ std::optional<WindowFrame> SdlHost::reportedFrame() const {
 void SdlHost::noteFrame() {
     // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none.
     const std::optional<WindowFrame> reported = reportedFrame();
-    if (!isFullscreen() && reported)
+    // None just after full screen is the frame not given back yet, where the window had one.
+    const bool notYetBack = reported == WindowFrame{} && mFrame && *mFrame != WindowFrame{};
+    if (!isFullscreen() && reported && !(notYetBack && mReturn))
         mFrame = reported;
 }
 

@@ -92,8 +92,8 @@ private:
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
     bool mNeedsRepaint = false;
-    /// As the window manager foretold or last reported it. A window in full screen has none, and the one it gets back
-    /// is the one that it had.
+    /// As the window manager foretold or last reported it, or else as it was when the game last ran. A window in full
+    /// screen has none, and the one it gets back is the one that it had.
     std::optional<WindowFrame> mFrame;
     /// A window that is leaving the window manager's full screen. A window manager may take a request to move it
     /// meanwhile as one to move it within the full screen, so the window waits until it has been handed back, where

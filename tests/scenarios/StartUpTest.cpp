@@ -1,14 +1,19 @@
 #include "Constants.h"
 #include "Globals.h"
 #include "LayoutConstants.h"
+#include "MySharedObject.h"
+#include "Shell.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
 #include "engine/display/Image.h"
+#include "engine/runtime/KeyValueStore.h"
 #include "engine/runtime/Storage.h"
 #include "framework/DesktopSettings.h"
 #include "framework/GameRoot.h"
+#include "framework/PlayerDataManager.h"
+#include "framework/ResolutionType.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ProgressBar.h"
 #include "game/scenes/SceneMainMenu.h"
@@ -174,6 +179,35 @@ TEST(StartUp, TheTextureQualityTakesEffectAtTheNextLaunch) {
         EXPECT_EQ(Constants::MAIN_CLASS->gpuProfile(), GpuProfile::BaselineExtended);
         expectForeseen(std::nullopt);
     }
+}
+
+TEST(StartUp, TheDesktopForeseesItsWindowFromWhatTheLastRunKept) {
+    GameDriver game;
+    Storage storage(runtime().options().storageDirectory);
+    const auto foreseenSize = [&] { return Constants::MAIN_CLASS->foreseeWindowSize(storage); };
+    // The size that the account returns to, whether it was left in a window or in full screen.
+    const std::pair<ResolutionType, std::size_t> modes[] = {
+        {ResolutionType::WINDOWED_SMALL, 0}, {ResolutionType::FULLSCREEN, 0}, {ResolutionType::WINDOWED_LARGE, 2}};
+    for (const auto& [mode, size] : modes) {
+        Globals::PlayerData->setResolutionMode(mode);
+        Globals::PlayerData->saveGame();
+        EXPECT_EQ(foreseenSize(), WINDOW_SIZES.at(size));
+    }
+    // A new account's where nothing readable is stored.
+    for (const std::string& file :
+         {std::string(Constants::GAME_SAVES_DATA_NAME), MySharedObject::backupOf(Constants::GAME_SAVES_DATA_NAME)})
+        storage.write(file, Bytes{1, 2, 3});
+    EXPECT_EQ(foreseenSize(), WINDOW_SIZES.at(1));
+
+    DesktopSettings::setTextureQuality(2);
+    const WindowFrame frame{.top = 20, .left = 1, .bottom = 5, .right = 2};
+    DesktopSettings::setWindowFrame(frame);
+    EXPECT_EQ(Constants::MAIN_CLASS->foreseeWindowFrame(storage), frame);
+    EXPECT_EQ(DesktopSettings::textureQuality(storage), 2);
+    KeyValueStore damaged(storage, Constants::DESKTOP_SETTINGS_NAME);
+    damaged.setInt("windowFrameLeft", -3);
+    ASSERT_TRUE(damaged.flush());
+    EXPECT_EQ(Constants::MAIN_CLASS->foreseeWindowFrame(storage), std::nullopt);
 }
 
 /// The least that a browser edition has to bring.

@@ -228,13 +228,12 @@ struct Span {
 /// The places other than `final` and, where given, the full screen where the window stood in `span`, each with the
 /// milliseconds since the span began when it was first and last seen there. It stands where two looks in a row find it:
 /// what one look alone catches is on its way, as between the move and the resize by which a manager takes a window into
-/// full screen or hands it back. A window of the screen's size is in full screen wherever it is.
+/// full screen or hands it back.
 std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt) {
     const std::vector<Sighting>& sightings = game.sightings();
     const auto isStray = [&](const std::optional<ScreenBox>& seen) {
-        return seen && !near(*seen, final) &&
-               !(fullScreen && seen->width == fullScreen->width && seen->height == fullScreen->height);
+        return seen && !near(*seen, final) && seen != fullScreen;
     };
     std::vector<std::string> strays;
     const std::size_t end = std::min(span.to, sightings.size());
@@ -249,12 +248,10 @@ std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBo
     return strays;
 }
 
-/// The sightings before the window first took the screen's size.
+/// The sightings before the window first filled the screen.
 std::size_t sightingsBeforeFullScreen(const Game& game, const ScreenBox& screen) {
     const std::vector<Sighting>& sightings = game.sightings();
-    const auto filled = std::ranges::find_if(sightings, [&](const Sighting& each) {
-        return each.inside && each.inside->width == screen.width && each.inside->height == screen.height;
-    });
+    const auto filled = std::ranges::find_if(sightings, [&](const Sighting& each) { return each.inside == screen; });
     return static_cast<std::size_t>(filled - sightings.begin());
 }
 
