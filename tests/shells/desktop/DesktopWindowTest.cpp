@@ -228,12 +228,16 @@ struct Span {
 /// The places other than `final` and, where given, the full screen where the window stood in `span`, each with the
 /// milliseconds since the span began when it was first and last seen there. It stands where two looks in a row find it:
 /// what one look alone catches is on its way, as between the move and the resize by which a manager takes a window into
-/// full screen or hands it back.
+/// full screen or hands it back. A window of the screen's size at the final place has been moved there by a manager
+/// that hands it back from full screen and not yet sized, which a busy manager may leave for longer than a look.
 std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt) {
     const std::vector<Sighting>& sightings = game.sightings();
     const auto isStray = [&](const std::optional<ScreenBox>& seen) {
-        return seen && !near(*seen, final) && seen != fullScreen;
+        const bool handedBackUnsized = fullScreen && seen && seen->width == fullScreen->width &&
+                                       seen->height == fullScreen->height &&
+                                       near({seen->x, seen->y, final.width, final.height}, final);
+        return seen && !near(*seen, final) && seen != fullScreen && !handedBackUnsized;
     };
     std::vector<std::string> strays;
     const std::size_t end = std::min(span.to, sightings.size());
