@@ -92,6 +92,22 @@ std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
+/// As a player's session would start the game on `display`, storing in `data`.
+std::map<std::string, std::string> playerEnvironment(const std::string& display, const std::filesystem::path& data) {
+    return {{"DISPLAY", display},
+            {"XDG_DATA_HOME", data.string()},
+            // The driver is the game's to choose, as it is for a player.
+            {"SDL_VIDEODRIVER", ""},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"WAYLAND_DISPLAY", ""},
+            {"XDG_RUNTIME_DIR", ""},
+            // These X servers come without a session bus, and looking for one would start one from within the game.
+            {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+            // The graphics driver's modules keep a little memory to the end, which is not the game's to free; any
+            // other fault of the sanitizers still ends it in failure.
+            {"ASAN_OPTIONS", "detect_leaks=0"}};
+}
+
 /// Where the window's inside stood at one moment, while it showed.
 struct Sighting {
     Clock::time_point at;
@@ -106,19 +122,7 @@ public:
     Game(const VirtualScreen& screen, const std::filesystem::path& data, const std::function<void()>& whenShown = {})
         : mScreen(screen), mLog(data / fmt::format("game{}.log", ++sLaunches)),
           mProcess({.command = {RUNEVALE_DESKTOP_PROGRAM},
-                    .environment = {{"DISPLAY", screen.name()},
-                                    {"XDG_DATA_HOME", data.string()},
-                                    // The driver is the game's to choose, as it is for a player.
-                                    {"SDL_VIDEODRIVER", ""},
-                                    {"SDL_AUDIODRIVER", "dummy"},
-                                    {"WAYLAND_DISPLAY", ""},
-                                    {"XDG_RUNTIME_DIR", ""},
-                                    // These X servers come without a session bus, and looking for one would start
-                                    // one from within the game.
-                                    {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-                                    // The graphics driver's modules keep a little memory to the end, which is not
-                                    // the game's to free; any other fault of the sanitizers still ends it in failure.
-                                    {"ASAN_OPTIONS", "detect_leaks=0"}},
+                    .environment = playerEnvironment(screen.name(), data),
                     .output = mLog}) {
         if (!eventually([&] { return look(), mWindow.has_value(); }, LAUNCH_TIME))
             throw std::runtime_error("the game showed no window:\n" + log());
@@ -505,16 +509,8 @@ TEST(AProgramWithoutADisplay, StopsAndSaysWhatItCannotReach) {
         std::ofstream(data.path() / each.folder / "runevale_gamesave_final") << "a profile of another kind";
         const auto before = filesIn(data.path());
         const std::filesystem::path output = data.path() / "output.txt";
-        ChildProcess program({.command = {each.program},
-                              .environment = {{"DISPLAY", each.display},
-                                              {"XDG_DATA_HOME", data.path().string()},
-                                              {"SDL_VIDEODRIVER", ""},
-                                              {"SDL_AUDIODRIVER", "dummy"},
-                                              {"WAYLAND_DISPLAY", ""},
-                                              {"XDG_RUNTIME_DIR", ""},
-                                              {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-                                              {"ASAN_OPTIONS", "detect_leaks=0"}},
-                              .output = output});
+        ChildProcess program(
+            {.command = {each.program}, .environment = playerEnvironment(each.display, data.path()), .output = output});
         const std::optional<int> status = program.wait(NO_DISPLAY_TIME);
         program.stop(QUIT_TIME);
         ASSERT_TRUE(status.has_value()) << "it went on running";
