@@ -25,10 +25,10 @@ int WindowedProgram::run() const try {
     Ref<Shell> shell = createShell();
     shell->readAheadLaunchFiles(resources, storage, device);
     Storage settings(storage);
-    const std::optional<Size> windowSize = shell->foreseeWindowSize(settings);
+    const std::optional<ForeseenWindow> window = shell->foreseeWindow(settings, device);
     SdlHost host({.title = TITLE,
-                  .size = windowSize.value_or(SdlHost::Options{}.size),
-                  .placed = windowSize.has_value(),
+                  .size = window ? std::optional(window->size) : std::nullopt,
+                  .fullscreen = window && window->fullscreen,
                   .frame = shell->foreseeWindowFrame(settings)});
     Runtime runtime(host, {.device = device.value_or(host.describeComputer()),
                            .storageDirectory = storage,

@@ -19,11 +19,7 @@ namespace {
 
 using Health = MySharedObject::Health;
 
-struct Reading {
-    Health Verdict = Health::Corrupt;
-    Bytes Contents;
-    AmfObject Data;
-};
+using Stored = MySharedObject::Stored;
 
 std::string nativePath(const std::string& file) {
     return runtime().storage().pathOf(file).string();
@@ -34,22 +30,25 @@ void warnAnalytics(std::string_view text) {
         FloxLog::logWarning(text);
 }
 
-Reading readStored(const std::string& file, const MySharedObject::Check& check) {
-    if (!runtime().storage().exists(file))
+Stored readStored(Storage& storage, const std::string& file, const MySharedObject::Check& check, bool report) {
+    if (!storage.exists(file))
         return {};
     try {
-        Bytes contents = runtime().storage().read(file);
+        Bytes contents = storage.read(file);
         const AmfValue value = readAmf(contents, file);
         const Health verdict = value.object() ? check(*value.object()) : Health::Corrupt;
         if (verdict != Health::Corrupt)
             return {verdict, std::move(contents), *value.object()};
     } catch (const Error& error) {
-        Utils::logInfo(fmt::format("MySharedObject - reading [{}] failed: {}", file, error.what()));
+        if (report)
+            Utils::logInfo(fmt::format("MySharedObject - reading [{}] failed: {}", file, error.what()));
     }
-    Utils::logWarning("MySharedObject -> EOFError end of file error encountered when attempting to read object from "
-                      "FileStream - save data was somehow corrupted");
-    Utils::logInfo("Will attempt to read from backup save file...");
-    warnAnalytics(fmt::format("Save file [{}] was corrupt", nativePath(file)));
+    if (report) {
+        Utils::logWarning("MySharedObject -> EOFError end of file error encountered when attempting to read object "
+                          "from FileStream - save data was somehow corrupted");
+        Utils::logInfo("Will attempt to read from backup save file...");
+        warnAnalytics(fmt::format("Save file [{}] was corrupt", storage.pathOf(file).string()));
+    }
     return {};
 }
 
@@ -79,24 +78,34 @@ std::unique_ptr<MySharedObject> MySharedObject::getLocal(const std::string& file
     return std::make_unique<MySharedObject>(fileName, check);
 }
 
+MySharedObject::Stored MySharedObject::readBest(Storage& storage, const std::string& fileName, const Check& check,
+                                                bool report) {
+    Stored normal = readStored(storage, fileName, check, report);
+    if (normal.Verdict == Health::Sound)
+        return normal;
+
+    const std::string backupFile = backupOf(fileName);
+    if (report)
+        Utils::logWarning(
+            fmt::format("MySharedObject constructor - could not read file [{}], attempting to read backup file [{}]...",
+                        fileName, backupFile));
+    Stored backup = readStored(storage, backupFile, check, report);
+    if (backup.Verdict <= normal.Verdict)
+        return normal;
+    backup.FromBackup = true;
+    return backup;
+}
+
 MySharedObject::MySharedObject(const std::string& fileName, const Check& check)
     : mNormalFile(fileName), mBackupFile(backupOf(fileName)) {
-    const Reading normal = readStored(mNormalFile, check);
-    Data = normal.Data;
-    if (normal.Verdict == Health::Sound)
+    const Stored stored = readBest(runtime().storage(), mNormalFile, check, true);
+    Data = stored.Data;
+    if (!stored.FromBackup)
         return;
 
-    Utils::logWarning(
-        fmt::format("MySharedObject constructor - could not read file [{}], attempting to read backup file [{}]...",
-                    mNormalFile, mBackupFile));
-    const Reading backup = readStored(mBackupFile, check);
-    if (backup.Verdict <= normal.Verdict)
-        return;
-
-    Data = backup.Data;
     warnAnalytics("Save file was either not found or was corrupt, but backup file was successfully read");
     // The next save overwrites the backup first, so the file has to be whole again before then.
-    internalFlush(backup.Contents, true);
+    internalFlush(stored.Contents, true);
 }
 
 void MySharedObject::flush() {

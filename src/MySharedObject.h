@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace engine {
+class Storage;
+}
+
 namespace runevale {
 
 /// Keeps one object in a file and in a backup copy. The copy is complete on the disk before the file is touched, so
@@ -21,6 +25,18 @@ public:
 
     /// The name of the backup copy of the file of that name.
     static std::string backupOf(const std::string& fileName);
+
+    /// What one of the two files holds, as the owner judges it.
+    struct Stored {
+        Health Verdict = Health::Corrupt;
+        Bytes Contents;
+        AmfObject Data;
+        /// The file itself is no better than its backup.
+        bool FromBackup = false;
+    };
+    /// Reads the file of that name where it is sound, and otherwise the backup where that is better, as opening the
+    /// store does. `report` says so in the log and to analytics; a look ahead before the game runs keeps quiet.
+    static Stored readBest(engine::Storage& storage, const std::string& fileName, const Check& check, bool report);
 
     static std::unique_ptr<MySharedObject> getLocal(const std::string& fileName, const Check& check);
     MySharedObject(const std::string& fileName, const Check& check);

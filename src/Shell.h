@@ -20,6 +20,15 @@ namespace runevale {
 
 class StartupPicture;
 
+/// How a window opens.
+struct ForeseenWindow {
+    /// Its inside, or the one that it returns to from full screen.
+    Size size;
+    bool fullscreen = false;
+
+    bool operator==(const ForeseenWindow&) const = default;
+};
+
 /// What the graphics card is expected to manage.
 enum class GpuProfile { Baseline, BaselineExtended, BaselineConstrained };
 
@@ -38,9 +47,12 @@ public:
                               const std::optional<DeviceFacts>& facts) const;
     /// What the start will choose as the device, as far as the settings and the device's facts alone tell.
     virtual std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const = 0;
-    /// The inside of the window that the stored settings will ask for, so that the window opens at its size and place;
-    /// none for a window that stays as the system opens it.
-    virtual std::optional<Size> foreseeWindowSize(Storage& /*storage*/) const { return std::nullopt; }
+    /// The window that the stored settings and the device will ask for, so that it opens in the mode, at the size and
+    /// at the place where it stays; none for a window that stays as the system opens it.
+    virtual std::optional<ForeseenWindow> foreseeWindow(Storage& /*storage*/,
+                                                        const std::optional<DeviceFacts>& /*facts*/) const {
+        return std::nullopt;
+    }
     /// The frame that the window had when the game last ran, where it was kept.
     virtual std::optional<WindowFrame> foreseeWindowFrame(Storage& /*storage*/) const { return std::nullopt; }
 

@@ -78,6 +78,13 @@ std::optional<DefDevice> vexlore_app::foreseeDevice(Storage& /*storage*/,
     }
 }
 
+std::optional<ForeseenWindow> vexlore_app::foreseeWindow(Storage& /*storage*/,
+                                                         const std::optional<DeviceFacts>& facts) const {
+    if (!facts)
+        return std::nullopt;
+    return ForeseenWindow{{static_cast<double>(longerSide(*facts)), static_cast<double>(shorterSide(*facts))}};
+}
+
 std::optional<Rect> vexlore_app::viewport() const {
     const DefDevice& device = Constants::DEVICE_DEF;
     const Size wanted{device.StageLargestValue * device.ScaleFactor, device.StageSmallestValue * device.ScaleFactor};

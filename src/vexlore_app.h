@@ -8,6 +8,9 @@ namespace runevale {
 class vexlore_app : public Shell {
 public:
     std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
+    /// In a window, one of the screen's size that it stands in for.
+    std::optional<ForeseenWindow> foreseeWindow(Storage& storage,
+                                                const std::optional<DeviceFacts>& facts) const override;
 
 protected:
     DefDevice chooseDevice() override;

@@ -38,8 +38,11 @@ public:
     virtual Size windowRoom() const = 0;
     /// The size of the picture inside the window, in pixels.
     virtual Size drawableSize() const = 0;
-    /// Sizes the inside of the window, which the caller keeps within `windowRoom`, and centres it with its frame.
-    virtual void resizeWindow(Size size) = 0;
+    /// Sizes the inside of the window as `fitted` does, and centres it with its frame.
+    void resizeWindow(Size size) { placeWindow(fitted(size)); }
+    /// `wanted` where `windowRoom` has it, and otherwise the largest inside of its shape that the room has: a size
+    /// chosen on a larger monitor may not fit this one.
+    Size fitted(Size wanted) const { return WindowFrame::fitted(wanted, windowRoom()); }
     virtual void setFullscreen(bool fullscreen) = 0;
     /// The frame that the window manager puts around the window, as far as it is known.
     virtual std::optional<WindowFrame> windowFrame() const { return std::nullopt; }
@@ -59,6 +62,10 @@ public:
     /// reads `usualName` in the documents folder.
     virtual void openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
                           Callback<void(const FileResult&)> done) = 0;
+
+protected:
+    /// Sizes the inside of the window to `size`, which `windowRoom` has, and centres it with its frame.
+    virtual void placeWindow(Size size) = 0;
 };
 
 } // namespace engine

@@ -28,8 +28,13 @@ constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
+constexpr Size USUAL_WINDOW_SIZE{1280, 720};
 // A window manager hands a window back from full screen within a few frames, unless it is busy.
 constexpr auto HAND_BACK_TIME = 2s;
+// A window that shows elsewhere than where it was asked to, or in another frame than foreseen, is put right within its
+// first frames; after that, it stands where the player puts it.
+constexpr auto SETTLING_TIME = 1s;
+constexpr auto WINDOW_WATCH_INTERVAL = 1ms;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -48,17 +53,24 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    mGpu = Gpu::open(options.title, options.size);
+    mGpu = Gpu::open(options.title, options.size.value_or(USUAL_WINDOW_SIZE));
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    if (options.placed) {
-        // Shown where the window manager's frame leaves it whole and centred, it need not move once it shows.
+    WindowManager::keepInsideWhereAsked(window());
+    if (options.size) {
+        // Shown where the window manager's frame leaves it whole and centred, it need not move once it shows; and in
+        // full screen, that is where the manager hands it back.
         mFrame = WindowManager::foreseeFrame(window());
         if (!mFrame)
             mFrame = options.frame;
-        moveTo(placeOf(WindowFrame::fitted(options.size, windowRoom()), WindowFrame::orUsual(mFrame)),
-               WindowFrame::orUsual(mFrame));
+        moveTo(placeOf(fitted(*options.size), WindowFrame::orUsual(mFrame)));
     }
+    if (options.fullscreen)
+        showInFullscreen();
     SDL_ShowWindow(window());
+    if (options.size && !options.fullscreen) {
+        mSettling = Settling{.wanted = *options.size};
+        settle();
+    }
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();
@@ -86,11 +98,13 @@ int SdlHost::run(Runtime& runtime) {
     runtime.paint();
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
+    if (mSettling)
+        mSettling->until = lastFrame + SETTLING_TIME;
     while (!runtime.hasQuit()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
-        finishReturn();
+        followWindowManager();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
         if (!runtime.isActive()) {
@@ -102,9 +116,48 @@ int SdlHost::run(Runtime& runtime) {
         runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
         runtime.paint();
         due = std::max(due + FRAME_TIME, Clock::now());
-        std::this_thread::sleep_until(due);
+        waitUntil(due);
     }
     return runtime.exitStatus();
+}
+
+void SdlHost::waitUntil(Clock::time_point due) {
+    // A window manager's move is answered at once, not a frame later, so that the window stands nowhere in between.
+    while (mReturn || mSettling) {
+        const Clock::time_point now = Clock::now();
+        if (now >= due)
+            return;
+        SDL_PumpEvents();
+        followWindowManager();
+        std::this_thread::sleep_until(std::min(due, now + WINDOW_WATCH_INTERVAL));
+    }
+    std::this_thread::sleep_until(due);
+}
+
+void SdlHost::followWindowManager() {
+    finishReturn();
+    settle();
+}
+
+void SdlHost::settle() {
+    if (!mSettling)
+        return;
+    // A window on its way back from full screen goes to its place once it has been handed back.
+    if (mReturn)
+        return;
+    if (isFullscreen() || Clock::now() > mSettling->until) {
+        mSettling.reset();
+        return;
+    }
+    // SDL hears of the frame only some events after the window shows, and meanwhile reports none.
+    if (const std::optional<WindowFrame> frame = WindowManager::frameOf(window()))
+        mFrame = frame;
+    const Rect place = placeOf(fitted(mSettling->wanted), WindowFrame::orUsual(mFrame));
+    // A manager that will not have it there keeps it where it wants it.
+    if (WindowManager::insideOf(window()).value_or(inside()) == place || mSettling->asked == place)
+        return;
+    mSettling->asked = place;
+    moveTo(place);
 }
 
 void SdlHost::updateActivity(Runtime& runtime) {
@@ -250,19 +303,18 @@ Size SdlHost::drawableSize() const {
     return {double(width), double(height)};
 }
 
-void SdlHost::resizeWindow(Size size) {
-    const WindowFrame frame = WindowFrame::orUsual(mFrame);
-    const Rect place = placeOf(size, frame);
+void SdlHost::placeWindow(Size size) {
+    mSettling = Settling{.wanted = size, .until = Clock::now() + SETTLING_TIME};
+    const Rect place = placeOf(size, WindowFrame::orUsual(mFrame));
     if (mReturn) {
         mReturn->place = place;
-        mReturn->frame = frame;
         return;
     }
     // Where the window first showed already, as after a launch in the mode that it was left in.
     if (inside() == place)
         return;
     SDL_RestoreWindow(window());
-    moveTo(place, frame);
+    moveTo(place);
 }
 
 Rect SdlHost::placeOf(Size size, const WindowFrame& frame) const {
@@ -282,14 +334,13 @@ Rect SdlHost::inside() const {
     return {double(x), double(y), double(width), double(height)};
 }
 
-void SdlHost::moveTo(const Rect& place, const WindowFrame& frame) {
+void SdlHost::moveTo(const Rect& place) {
     SDL_SetWindowSize(window(), static_cast<int>(place.width), static_cast<int>(place.height));
     // SDL asks for the frame's corner where the inside goes less the frame that it has heard of, which is none before
-    // the window first shows and just after full screen: the window manager would then put the frame's corner where
-    // the inside was meant to go. So it is asked to put the corner where the coming frame leaves the inside in place.
+    // the window first shows and just after full screen, and managers differ in where they put a frame that a window
+    // asks for. The window asks for its inside to go where it goes, whatever frame comes around it.
     const WindowFrame heard = reportedFrame().value_or(WindowFrame{});
-    SDL_SetWindowPosition(window(), static_cast<int>(place.x) - frame.left + heard.left,
-                          static_cast<int>(place.y) - frame.top + heard.top);
+    SDL_SetWindowPosition(window(), static_cast<int>(place.x) + heard.left, static_cast<int>(place.y) + heard.top);
 }
 
 void SdlHost::finishReturn() {
@@ -302,14 +353,14 @@ void SdlHost::finishReturn() {
     const Return back = *std::exchange(mReturn, std::nullopt);
     if (back.place && now != *back.place) {
         SDL_RestoreWindow(window());
-        moveTo(*back.place, back.frame);
+        moveTo(*back.place);
     }
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {
     if (mFilledFrom) {
-        if (!fullscreen)
-            unfillMonitor();
+        // Over whatever has come above it since it filled the monitor, as a manager would put it.
+        fullscreen ? SDL_RaiseWindow(window()) : unfillMonitor();
         return;
     }
     // Full screen is the window manager's to grant, and where none runs nobody would: the window stayed as it was while
@@ -319,6 +370,14 @@ void SdlHost::setFullscreen(bool fullscreen) {
     const bool leaving = !fullscreen && isFullscreen();
     SDL_SetWindowFullscreen(window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     mReturn = leaving ? std::optional(Return{.until = Clock::now() + HAND_BACK_TIME}) : std::nullopt;
+}
+
+void SdlHost::showInFullscreen() {
+    if (!WindowManager::offersFullscreen(window()))
+        return fillMonitor();
+    SDL_SetWindowFullscreen(window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL asks for it only once the window shows, which the manager would first show framed.
+    WindowManager::askFullscreenFromTheStart(window());
 }
 
 void SdlHost::fillMonitor() {
@@ -334,8 +393,11 @@ void SdlHost::fillMonitor() {
 
 void SdlHost::unfillMonitor() {
     const Rect before = *std::exchange(mFilledFrom, std::nullopt);
-    SDL_SetWindowSize(window(), static_cast<int>(before.width), static_cast<int>(before.height));
-    SDL_SetWindowPosition(window(), static_cast<int>(before.x), static_cast<int>(before.y));
+    // Centred again by the frame that it is known now to have, which a window that filled the monitor from its first
+    // frame could only guess.
+    if (const std::optional<WindowFrame> frame = WindowManager::frameOf(window()))
+        mFrame = frame;
+    moveTo(placeOf({before.width, before.height}, WindowFrame::orUsual(mFrame)));
 }
 
 bool SdlHost::isFullscreen() const {

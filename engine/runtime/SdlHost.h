@@ -21,11 +21,11 @@ class SdlHost : public Host {
 public:
     struct Options {
         std::string title;
-        /// The window's inside.
-        Size size{1280, 720};
-        /// Sized down to what the monitor shows whole and centred with its frame before it first shows, as
-        /// `resizeWindow` would place it, rather than where the system puts a new window.
-        bool placed = false;
+        /// The window's inside, fitted and centred with its frame before it first shows, as `resizeWindow` would place
+        /// it; none for a window of the usual size where the system puts a new one.
+        std::optional<Size> size;
+        /// Shows in full screen from its first frame, and returns from it to `size`.
+        bool fullscreen = false;
         /// The frame that the window had when the game last ran, for a window manager that does not foretell it.
         std::optional<WindowFrame> frame;
     };
@@ -44,7 +44,6 @@ public:
     Size monitorSize() const override;
     Size windowRoom() const override;
     Size drawableSize() const override;
-    void resizeWindow(Size size) override;
     void setFullscreen(bool fullscreen) override;
     bool isFullscreen() const override;
     std::optional<WindowFrame> windowFrame() const override { return mFrame; }
@@ -55,6 +54,9 @@ public:
     void saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) override;
     void openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
                   Callback<void(const FileResult&)> done) override;
+
+protected:
+    void placeWindow(Size size) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -76,11 +78,18 @@ private:
     Rect placeOf(Size size, const WindowFrame& frame) const;
     /// The inside of the window, as SDL last heard of it.
     Rect inside() const;
-    /// Sizes and moves the window to `place`, for a window manager that puts `frame` around it.
-    void moveTo(const Rect& place, const WindowFrame& frame);
+    /// Sizes the window's inside and moves it to `place`.
+    void moveTo(const Rect& place);
+    /// Sleeps until `due`, and meanwhile answers the window manager's moves of a window that is still settling.
+    void waitUntil(Clock::time_point due);
+    void followWindowManager();
     /// Once the window manager has handed the window back from full screen, moves it where it was asked to go meanwhile
     /// if it is not there already.
     void finishReturn();
+    /// Puts a window that has just shown where it belongs by the frame that it has, if it is not there.
+    void settle();
+    /// Before the window first shows, so that its first frame is already the full screen.
+    void showInFullscreen();
     /// Full screen without a window manager: a window of the monitor's size at its corner.
     void fillMonitor();
     void unfillMonitor();
@@ -100,11 +109,18 @@ private:
     /// it was before unless it has been asked to go elsewhere.
     struct Return {
         std::optional<Rect> place;
-        /// The frame that the place was chosen by, which the window has again once it is handed back.
-        WindowFrame frame;
         Clock::time_point until;
     };
     std::optional<Return> mReturn;
+    /// A window that has just shown at a size of its own, where a manager may have put it elsewhere than asked, or
+    /// framed it otherwise than foretold.
+    struct Settling {
+        Size wanted;
+        Clock::time_point until = Clock::time_point::max();
+        /// Where it was last asked to go.
+        std::optional<Rect> asked;
+    };
+    std::optional<Settling> mSettling;
     /// Where the window lay before it filled the monitor, while it does.
     std::optional<Rect> mFilledFrom;
 };

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <algorithm>
 #include <chrono>
 #include <span>
@@ -136,6 +137,69 @@ std::optional<WindowFrame> WindowManager::foreseeFrame(SDL_Window* window) {
         if (const auto frame = frameExtents(*x11))
             return frame;
     return std::nullopt;
+}
+
+std::optional<WindowFrame> WindowManager::frameOf(SDL_Window* window) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return std::nullopt;
+    if (const std::optional<WindowFrame> extents = frameExtents(*x11))
+        return extents;
+    // A shown window that nobody has put into a frame of its own has none.
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x11->display, x11->window, &root, &parent, &children, &count))
+        return std::nullopt;
+    if (children)
+        XFree(children);
+    return parent == root ? std::optional(WindowFrame{}) : std::nullopt;
+}
+
+std::optional<Rect> WindowManager::insideOf(SDL_Window* window) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return std::nullopt;
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XGetWindowAttributes(x11->display, x11->window, &attributes) ||
+        !XTranslateCoordinates(x11->display, x11->window, DefaultRootWindow(x11->display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return Rect{double(x), double(y), double(attributes.width), double(attributes.height)};
+}
+
+void WindowManager::keepInsideWhereAsked(SDL_Window* window) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return;
+    // SDL keeps the other hints when it changes its own.
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(x11->display, x11->window, &hints, &supplied);
+    hints.flags |= PWinGravity;
+    hints.win_gravity = StaticGravity;
+    XSetWMNormalHints(x11->display, x11->window, &hints);
+    XFlush(x11->display);
+}
+
+void WindowManager::askFullscreenFromTheStart(SDL_Window* window) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return;
+    // A manager reads the state that a window has when it first shows, and shows it so.
+    const Property current(x11->display, x11->window, "_NET_WM_STATE", XA_ATOM);
+    std::vector<unsigned long> state(current.items().begin(), current.items().end());
+    const Atom fullscreen = XInternAtom(x11->display, "_NET_WM_STATE_FULLSCREEN", False);
+    if (std::ranges::find(state, fullscreen) == state.end())
+        state.push_back(fullscreen);
+    XChangeProperty(x11->display, x11->window, XInternAtom(x11->display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(state.data()),
+                    static_cast<int>(state.size()));
+    // The frame that the manager foretold for the window as it would have shown; one that shows in full screen from the
+    // start may never be framed, and some managers would leave the foretold frame standing.
+    XDeleteProperty(x11->display, x11->window, XInternAtom(x11->display, "_NET_FRAME_EXTENTS", False));
+    XFlush(x11->display);
 }
 
 } // namespace engine

@@ -18,6 +18,15 @@ public:
     /// The frame that the window will get, asked of the window manager before the window first shows so that it can
     /// be placed by it: none where no manager runs, and nothing known where the manager does not say.
     static std::optional<WindowFrame> foreseeFrame(SDL_Window* window);
+    /// The frame that the manager says it has put around the window, where it says so.
+    static std::optional<WindowFrame> frameOf(SDL_Window* window);
+    /// Where the window's inside lies on the screen as the X server has it now, before SDL hears of it.
+    static std::optional<Rect> insideOf(SDL_Window* window);
+    /// Before the window first shows: where the window asks to go is where its inside goes, rather than its frame's
+    /// corner, which managers place each their own way.
+    static void keepInsideWhereAsked(SDL_Window* window);
+    /// Before the window first shows: the manager is to show it in full screen from its first frame.
+    static void askFullscreenFromTheStart(SDL_Window* window);
 };
 
 } // namespace engine

@@ -57,12 +57,11 @@ std::optional<DefDevice> DesktopShell::foreseeDevice(Storage& storage, const std
     return deviceOfQuality(DesktopSettings::textureQuality(storage));
 }
 
-std::optional<Size> DesktopShell::foreseeWindowSize(Storage& storage) const {
+std::optional<ForeseenWindow> DesktopShell::foreseeWindow(Storage& storage, const std::optional<DeviceFacts>&) const {
     const DataAccount account = PlayerDataManager::foreseeAccount(storage);
-    const int mode = account.ResolutionMode == static_cast<int>(ResolutionType::FULLSCREEN)
-                         ? account.WindowedResolutionMode
-                         : account.ResolutionMode;
-    return WINDOW_SIZES.at(static_cast<std::size_t>(mode));
+    const bool fullscreen = account.ResolutionMode == static_cast<int>(ResolutionType::FULLSCREEN);
+    const int mode = fullscreen ? account.WindowedResolutionMode : account.ResolutionMode;
+    return ForeseenWindow{WINDOW_SIZES.at(static_cast<std::size_t>(mode)), fullscreen};
 }
 
 std::optional<WindowFrame> DesktopShell::foreseeWindowFrame(Storage& storage) const {
@@ -78,9 +77,7 @@ void DesktopShell::keepWindowSettings() {
 void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     if (runtime().host().isFullscreen())
         setFullscreen(false);
-    // A size chosen on a larger monitor may not fit this one.
-    Host& host = runtime().host();
-    host.resizeWindow(WindowFrame::fitted(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)), host.windowRoom()));
+    runtime().host().resizeWindow(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)));
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {

@@ -19,9 +19,10 @@ public:
     void handleWindowedAndFullscreen() override;
     void escapeKeyPressed() override;
     std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
-    /// The window size that the account returns to, whether it is left in a window or in full screen: the mode applies
-    /// only once the menu has loaded, and the window that shows until then keeps its place.
-    std::optional<Size> foreseeWindowSize(Storage& storage) const override;
+    /// The account's mode, and the window size that it returns to from full screen. The mode applies again once the
+    /// menu has loaded, and finds itself in place.
+    std::optional<ForeseenWindow> foreseeWindow(Storage& storage,
+                                                const std::optional<DeviceFacts>& facts) const override;
     std::optional<WindowFrame> foreseeWindowFrame(Storage& storage) const override;
 
 protected:

@@ -36,15 +36,21 @@ constexpr int FIRST_VERSION_WITH_THREE_SLOTS = 5;
 
 /// A profile that only disagrees with the game data is suspect, not corrupt: the data may be what changed, and
 /// starting afresh would destroy it.
-MySharedObject::Health checkStoredProfile(const AmfObject& stored) {
+/// `audit` compares the profile with the game data; before that has loaded, a profile that decodes is sound.
+MySharedObject::Health judgeStoredProfile(const AmfObject& stored, bool audit) {
     const AmfValue* member = stored.find(PAYLOAD_MEMBER);
     if (!member || !member->bytes())
         return MySharedObject::Health::Corrupt;
-    const auto fault = findSaveFault(SavePayload::decode(*member->bytes()));
+    const SavePayload payload = SavePayload::decode(*member->bytes());
+    const auto fault = audit ? findSaveFault(payload) : std::nullopt;
     if (!fault)
         return MySharedObject::Health::Sound;
     Utils::logWarning("PlayerDataManager - the stored profile has a " + *fault);
     return MySharedObject::Health::Suspect;
+}
+
+MySharedObject::Health checkStoredProfile(const AmfObject& stored) {
+    return judgeStoredProfile(stored, true);
 }
 
 std::string newProfileId() {
@@ -76,18 +82,14 @@ PlayerDataManager::PlayerDataManager() = default;
 PlayerDataManager::~PlayerDataManager() = default;
 
 DataAccount PlayerDataManager::foreseeAccount(Storage& storage) {
-    for (const std::string& file :
-         {std::string(Constants::GAME_SAVES_DATA_NAME), MySharedObject::backupOf(Constants::GAME_SAVES_DATA_NAME)}) {
-        try {
-            if (!storage.exists(file))
-                continue;
-            const AmfValue stored = readAmf(storage.read(file), file);
-            const AmfValue* member = stored.object() ? stored.object()->find(PAYLOAD_MEMBER) : nullptr;
-            if (member && member->bytes())
-                return SavePayload::decode(*member->bytes()).Account;
-        } catch (const std::exception&) {
-            // The load proper says what is wrong with it.
-        }
+    try {
+        const MySharedObject::Stored stored = MySharedObject::readBest(
+            storage, Constants::GAME_SAVES_DATA_NAME,
+            [](const AmfObject& object) { return judgeStoredProfile(object, false); }, false);
+        if (const AmfValue* member = stored.Data.find(PAYLOAD_MEMBER))
+            return SavePayload::decode(*member->bytes()).Account;
+    } catch (const std::exception&) {
+        // The load proper says what is wrong with it.
     }
     DataAccount fresh;
     fresh.init(Constants::GAME_SAVE_VERSION, true, true);

@@ -35,7 +35,7 @@ public:
     ~PlayerDataManager() override;
 
     // Loading and saving.
-    /// The account record as the next `initialize` will most likely find it, read from `storage` before the runtime
+    /// The account record as the next `initialize` will find it, read the same way from `storage` before the runtime
     /// exists, or a new account's where nothing readable is stored. Writes nothing.
     static DataAccount foreseeAccount(engine::Storage& storage);
     /// Needs the game data, and `Globals::PlayerData` to be this manager.

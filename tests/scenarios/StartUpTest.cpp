@@ -184,20 +184,28 @@ TEST(StartUp, TheTextureQualityTakesEffectAtTheNextLaunch) {
 TEST(StartUp, TheDesktopForeseesItsWindowFromWhatTheLastRunKept) {
     GameDriver game;
     Storage storage(runtime().options().storageDirectory);
-    const auto foreseenSize = [&] { return Constants::MAIN_CLASS->foreseeWindowSize(storage); };
-    // The size that the account returns to, whether it was left in a window or in full screen.
-    const std::pair<ResolutionType, std::size_t> modes[] = {
-        {ResolutionType::WINDOWED_SMALL, 0}, {ResolutionType::FULLSCREEN, 0}, {ResolutionType::WINDOWED_LARGE, 2}};
-    for (const auto& [mode, size] : modes) {
+    const auto foreseen = [&] { return Constants::MAIN_CLASS->foreseeWindow(storage, std::nullopt); };
+    // The mode that the account was left in, and the size that it returns to from full screen.
+    const struct {
+        ResolutionType mode;
+        std::size_t size;
+        bool fullscreen;
+    } modes[] = {{ResolutionType::WINDOWED_SMALL, 0, false},
+                 {ResolutionType::FULLSCREEN, 0, true},
+                 {ResolutionType::WINDOWED_LARGE, 2, false}};
+    for (const auto& [mode, size, fullscreen] : modes) {
         Globals::PlayerData->setResolutionMode(mode);
         Globals::PlayerData->saveGame();
-        EXPECT_EQ(foreseenSize(), WINDOW_SIZES.at(size));
+        EXPECT_EQ(foreseen(), (ForeseenWindow{WINDOW_SIZES.at(size), fullscreen}));
     }
-    // A new account's where nothing readable is stored.
-    for (const std::string& file :
-         {std::string(Constants::GAME_SAVES_DATA_NAME), MySharedObject::backupOf(Constants::GAME_SAVES_DATA_NAME)})
-        storage.write(file, Bytes{1, 2, 3});
-    EXPECT_EQ(foreseenSize(), WINDOW_SIZES.at(1));
+    // Where the file itself is damaged, the backup's, as the load will read it.
+    const std::string file = Constants::GAME_SAVES_DATA_NAME;
+    const std::string backup = MySharedObject::backupOf(file);
+    storage.write(file, Bytes{1, 2, 3});
+    EXPECT_EQ(foreseen(), (ForeseenWindow{WINDOW_SIZES.at(2), false}));
+    // A new account's, in full screen, where nothing readable is stored.
+    storage.write(backup, Bytes{1, 2, 3});
+    EXPECT_EQ(foreseen(), (ForeseenWindow{WINDOW_SIZES.at(1), true}));
 
     DesktopSettings::setTextureQuality(2);
     const WindowFrame frame{.top = 20, .left = 1, .bottom = 5, .right = 2};

@@ -24,7 +24,6 @@ public:
     Size monitorSize() const override { return monitor; }
     Size windowRoom() const override { return WindowFrame::room(monitor, windowFrame); }
     Size drawableSize() const override { return drawable; }
-    void resizeWindow(Size size) override { requestedWindowSize = size; }
     void setFullscreen(bool value) override { fullscreen = value; }
     bool isFullscreen() const override { return fullscreen; }
     void setWindowIcon(const Bitmap& icon) override { hasIcon = icon.width > 0; }
@@ -55,6 +54,9 @@ public:
     std::vector<std::string> messages;
     /// The dialogs that are open; `StageDriver::answerFileDialog` closes the oldest.
     std::vector<FileRequest> fileRequests;
+
+protected:
+    void placeWindow(Size size) override { requestedWindowSize = size; }
 };
 
 } // namespace engine
