@@ -113,6 +113,17 @@ TEST(KeyValueStore, KeepsWhatWasFlushedAndShrugsOffDamage) {
     EXPECT_EQ(KeyValueStore(storage, "settings").getInt("quality"), std::nullopt);
 }
 
+TEST(KeyValueStore, ADamagedLineLosesOnlyItself) {
+    const TemporaryDirectory folder;
+    Storage storage(folder.path());
+    // The last line has lost its end, and perhaps digits with it.
+    storage.write("settings", asBytes("top=24\nleft=\nright=3x\n\xff\nbottom=-2\nwidth=12.5\nheight=2"));
+    const KeyValueStore store(storage, "settings");
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, std::optional<int>>>{
+             {"top", 24}, {"left", {}}, {"right", {}}, {"bottom", -2}, {"width", {}}, {"height", {}}})
+        EXPECT_EQ(store.getInt(key), value) << key;
+}
+
 class NativeFileDialogs : public testing::Test {
 protected:
     NativeFileDialogs() {
