@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Globals.h"
+#include "Localize.h"
 #include "Utils.h"
 #include "analytics/flox/FloxLog.h"
 #include "analytics/flox/FloxSystemEvent.h"
@@ -280,7 +281,8 @@ void Shell::saveBeforeExit() {
 
 void Shell::saveOutBestWordPic(const Callback<void(const FileResult&)>& done) {
     const std::string name = fmt::format("runevale_best_word_{}.png", Utils::getIsoFormattedDateImageFilename());
-    runtime().host().saveFile(name, encodePng(CreateTwitterPic::createPic()), done);
+    runtime().host().saveFile(Localize("button_save_best_word_image"), name, encodePng(CreateTwitterPic::createPic()),
+                              done);
 }
 
 } // namespace runevale

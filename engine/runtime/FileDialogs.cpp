@@ -67,21 +67,22 @@ FileDialogs::~FileDialogs() {
     }
 }
 
-void FileDialogs::save(const std::string& proposedName, Bytes bytes, Done done) {
+void FileDialogs::save(const std::string& title, const std::string& proposedName, Bytes bytes, Done done) {
     const std::string path = documentsFolder() / std::filesystem::path(proposedName).filename();
     const auto write = [bytes = std::move(bytes)](FileResult& result) { replaceFile(result.path, bytes); };
     start({write, std::move(done), path, "The file was saved as\n"},
-          {{"zenity", "--file-selection", "--save", "--confirm-overwrite", "--filename=" + path},
-           {"kdialog", "--getsavefilename", path}});
+          {{"zenity", "--file-selection", "--save", "--confirm-overwrite", "--title=" + title, "--filename=" + path},
+           {"kdialog", "--title", title, "--getsavefilename", path}});
 }
 
-void FileDialogs::open(const std::string& description, const std::string& pattern, const std::string& usualName,
-                       Done done) {
+void FileDialogs::open(const std::string& title, const std::string& description, const std::string& pattern,
+                       const std::string& usualName, Done done) {
     const std::string path = documentsFolder() / std::filesystem::path(usualName).filename();
     const auto read = [](FileResult& result) { result.bytes = readFile(result.path); };
     start({read, std::move(done), path, "The file was read from\n"},
-          {{"zenity", "--file-selection", "--filename=" + path, "--file-filter=" + description + " | " + pattern},
-           {"kdialog", "--getopenfilename", path, description + " (" + pattern + ")"}});
+          {{"zenity", "--file-selection", "--title=" + title, "--filename=" + path,
+            "--file-filter=" + description + " | " + pattern},
+           {"kdialog", "--title", title, "--getopenfilename", path, description + " (" + pattern + ")"}});
 }
 
 void FileDialogs::start(Request request, const std::vector<Command>& commands) {

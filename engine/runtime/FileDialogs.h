@@ -19,8 +19,10 @@ public:
     explicit FileDialogs(Host& host) : mHost(host) {}
     ~FileDialogs();
 
-    void save(const std::string& proposedName, Bytes bytes, Done done);
-    void open(const std::string& description, const std::string& pattern, const std::string& usualName, Done done);
+    /// `title` says what the dialog is for.
+    void save(const std::string& title, const std::string& proposedName, Bytes bytes, Done done);
+    void open(const std::string& title, const std::string& description, const std::string& pattern,
+              const std::string& usualName, Done done);
 
     /// Finishes the request whose dialog has closed, if there is one.
     void poll();

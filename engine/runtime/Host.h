@@ -56,12 +56,14 @@ public:
     /// A native message that needs no asset. Returns when the player has closed it.
     virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
 
-    /// Asks where to put `bytes` and writes them. The game goes on meanwhile and `done` comes in a later frame.
-    virtual void saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) = 0;
+    /// Asks where to put `bytes` and writes them, in a dialog whose `title` says what for. The game goes on meanwhile
+    /// and `done` comes in a later frame.
+    virtual void saveFile(const std::string& title, const std::string& proposedName, Bytes bytes,
+                          Callback<void(const FileResult&)> done) = 0;
     /// Asks for a file matching `pattern` (such as "*.png") and reads it. Where the machine has no file dialog, it
     /// reads `usualName` in the documents folder.
-    virtual void openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
-                          Callback<void(const FileResult&)> done) = 0;
+    virtual void openFile(const std::string& title, const std::string& description, const std::string& pattern,
+                          const std::string& usualName, Callback<void(const FileResult&)> done) = 0;
 
 protected:
     /// Sizes the inside of the window to `size`, which `windowRoom` has, and centres it with its frame.

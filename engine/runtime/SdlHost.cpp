@@ -427,13 +427,14 @@ void SdlHost::showMessageBox(const std::string& title, const std::string& text) 
     }
 }
 
-void SdlHost::saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) {
-    mFileDialogs->save(proposedName, std::move(bytes), std::move(done));
+void SdlHost::saveFile(const std::string& title, const std::string& proposedName, Bytes bytes,
+                       Callback<void(const FileResult&)> done) {
+    mFileDialogs->save(title, proposedName, std::move(bytes), std::move(done));
 }
 
-void SdlHost::openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
-                       Callback<void(const FileResult&)> done) {
-    mFileDialogs->open(description, pattern, usualName, std::move(done));
+void SdlHost::openFile(const std::string& title, const std::string& description, const std::string& pattern,
+                       const std::string& usualName, Callback<void(const FileResult&)> done) {
+    mFileDialogs->open(title, description, pattern, usualName, std::move(done));
 }
 
 } // namespace engine

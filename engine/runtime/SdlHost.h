@@ -51,9 +51,10 @@ public:
     void setKeepAwake(bool keepAwake) override;
     void openBrowser(const std::string& url) override;
     void showMessageBox(const std::string& title, const std::string& text) override;
-    void saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) override;
-    void openFile(const std::string& description, const std::string& pattern, const std::string& usualName,
+    void saveFile(const std::string& title, const std::string& proposedName, Bytes bytes,
                   Callback<void(const FileResult&)> done) override;
+    void openFile(const std::string& title, const std::string& description, const std::string& pattern,
+                  const std::string& usualName, Callback<void(const FileResult&)> done) override;
 
 protected:
     void placeWindow(Size size) override;

@@ -28,6 +28,10 @@ void Storage::write(const std::string& name, ByteView bytes) {
     writeFileDurably(pathOf(name), bytes);
 }
 
+void Storage::replace(const std::string& name, ByteView bytes) {
+    replaceFile(pathOf(name), bytes);
+}
+
 void Storage::remove(const std::string& name) {
     std::error_code error;
     std::filesystem::remove(pathOf(name), error);

@@ -22,7 +22,11 @@ public:
     /// Raises when the file is missing or cannot be read.
     virtual Bytes read(const std::string& name) const;
     /// Writes in place and returns only when the bytes are on the disk; raises when open, write, sync or close fails.
+    /// For a file that another one backs up: a write cut short leaves the file cut.
     virtual void write(const std::string& name, ByteView bytes);
+    /// Writes beside the file and renames over it, so that the file is never seen cut, whenever the write stops.
+    /// Raises as `write` does, and leaves the file as it was.
+    virtual void replace(const std::string& name, ByteView bytes);
     virtual void remove(const std::string& name);
     /// Marks a file as left out of, or taken into, the device's own backups. A computer has no such mark.
     virtual void setExcludedFromBackup(const std::string& /*name*/, bool /*excluded*/) {}

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,17 +50,27 @@ std::string unreachable() {
     return "cannot open display " + std::string(x11) + " nor the Wayland display " + std::string(wayland);
 }
 
+/// A driver that SDL_VIDEODRIVER names may not exist in this build, or fail for a reason of its own: SDL's says which.
+std::string unstartable(std::string_view named) {
+    std::string built;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index)
+        built.append(built.empty() ? "" : ", ").append(SDL_GetVideoDriver(index));
+    return fmt::format("cannot start the video driver {}: {} (the video drivers of this build: {})", named,
+                       SDL_GetError(), built);
+}
+
 } // namespace
 
 void VideoDrivers::startForWindows() {
-    if (variable("SDL_VIDEODRIVER").empty()) {
+    const std::string_view named = variable("SDL_VIDEODRIVER");
+    if (named.empty()) {
         const std::string drivers = windowDrivers();
         if (drivers.empty())
             throw Error(unreachable());
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Error(unreachable());
+        throw Error(named.empty() ? unreachable() : unstartable(named));
 }
 
 } // namespace engine

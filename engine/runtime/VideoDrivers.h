@@ -7,7 +7,8 @@ namespace engine {
 /// SDL_VIDEODRIVER names it, as for tests and benchmarks.
 class VideoDrivers {
 public:
-    /// Starts SDL's video on a driver that shows windows. Raises an error that says which display it could not reach.
+    /// Starts SDL's video on a driver that shows windows, or on the one that SDL_VIDEODRIVER names. Raises an error
+    /// that says which display it could not reach, or which named driver could not start and why.
     static void startForWindows();
 };
 

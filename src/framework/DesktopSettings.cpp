@@ -52,8 +52,6 @@ std::optional<WindowFrame> DesktopSettings::windowFrame(Storage& storage) {
 }
 
 void DesktopSettings::setWindowFrame(const WindowFrame& frame) {
-    if (windowFrame(runtime().storage()) == frame)
-        return;
     KeyValueStore store = openStore();
     for (const FrameSide& each : FRAME_SIDES)
         store.setInt(each.key, frame.*each.side);

@@ -20,7 +20,7 @@ struct DesktopSettings {
     static int textureQuality();
     /// The same from the store in `storage`, before the runtime exists.
     static int textureQuality(engine::Storage& storage);
-    /// Writes to the disk at once, and takes effect at the next launch.
+    /// Writes to the disk at once where it has changed, and takes effect at the next launch.
     static void setTextureQuality(int quality);
 
     /// The frame that the window manager put around the window when the game last ran, where one was kept.

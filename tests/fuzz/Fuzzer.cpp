@@ -31,6 +31,7 @@ public:
         return exists(name) ? mFiles.at(name) : throw Error(name + " is missing");
     }
     void write(const std::string& name, ByteView bytes) override { mFiles[name].assign(bytes.begin(), bytes.end()); }
+    void replace(const std::string& name, ByteView bytes) override { write(name, bytes); }
 
 private:
     std::map<std::string, Bytes> mFiles;

@@ -84,6 +84,7 @@ TEST(TitleScreen, AnExportedProfileComesBackByImport) {
     game.release({5, 5});
     ASSERT_EQ(game.host().fileRequests.size(), 1u);
     EXPECT_EQ(game.host().fileRequests[0].name, "runevale_export.rvd");
+    EXPECT_EQ(game.host().fileRequests[0].title, "Export Saves");
     const Bytes file = game.host().fileRequests[0].bytes;
     game.answerFileDialog({.status = FileResult::Status::Done});
 
@@ -91,6 +92,7 @@ TEST(TitleScreen, AnExportedProfileComesBackByImport) {
     game.clickToken("button_yes");
     game.clickToken("button_save_import");
     EXPECT_FALSE(game.reachablePoint(game.findByName("saveSlot0")));
+    EXPECT_EQ(game.host().fileRequests.at(0).title, "Import Saves");
     game.answerFileDialog({.status = FileResult::Status::Done, .bytes = file});
     game.advance(0.6);
     game.clickToken("button_yes");

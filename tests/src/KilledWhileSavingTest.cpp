@@ -1,9 +1,11 @@
+#include "framework/DesktopSettings.h"
 #include "tests/src/ProfileFixture.h"
 
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,12 +21,20 @@ public:
         : Storage(directory), mWritesLeft(fatalWrite), mNanoseconds(nanoseconds) {}
 
     void write(const std::string& name, ByteView bytes) override {
-        if (mWritesLeft-- == 0)
-            startTimer();
+        count();
         Storage::write(name, bytes);
+    }
+    void replace(const std::string& name, ByteView bytes) override {
+        count();
+        Storage::replace(name, bytes);
     }
 
 private:
+    void count() {
+        if (mWritesLeft-- == 0)
+            startTimer();
+    }
+
     void startTimer() const {
         sigevent event{};
         event.sigev_notify = SIGEV_SIGNAL;
@@ -52,25 +62,36 @@ protected:
         return access("/dev/shm", W_OK) == 0 ? "/dev/shm" / own.filename() : own / "saves";
     }
 
-    /// Starts the game in a new process that earns a gem and saves, over and over. Returns how the process ended.
-    int playUntilKilled(int fatalWrite, long nanoseconds) {
+    /// From 5 to 300 microseconds, more often short.
+    static long delayOf(int kill, int kills) { return std::lround(5000 * std::pow(60, 1.0 * kill / kills)); }
+
+    /// Runs `play` in a new process, on a disk that kills it `nanoseconds` into its write numbered `fatalWrite`.
+    /// Returns how the process ended.
+    int playUntilKilled(int fatalWrite, long nanoseconds, const std::function<void()>& play) {
         const pid_t child = fork();
         if (child == 0) {
             runtime().setStorage(std::make_shared<FatalDisk>(folder.pathOf(""), fatalWrite, nanoseconds));
-            saveForEver();
+            play();
+            _exit(EXIT_FAILURE);
         }
         int status = 0;
         TEMP_FAILURE_RETRY(waitpid(child, &status, 0));
         return status;
     }
 
+    /// Earns a gem and saves, over and over.
     void saveForEver() noexcept {
         restart();
         while (!Globals::SavesDisabledDueToLowMemory) {
             savedGems = slot().Gems++;
             profile().saveGame();
         }
-        _exit(EXIT_FAILURE);
+    }
+
+    /// Switches between the lowest and the highest texture quality, over and over.
+    static void chooseTextureQualityForEver() noexcept {
+        for (int quality = LOW_QUALITY;; quality = quality == LOW_QUALITY ? HIGH_QUALITY : LOW_QUALITY)
+            DesktopSettings::setTextureQuality(quality);
     }
 
     /// Works on a copy, so that the next process meets the damage too and can be killed while it mends it.
@@ -79,6 +100,9 @@ protected:
             disk->files[file] = folder.read(file);
         restart();
     }
+
+    static constexpr int LOW_QUALITY = DesktopSettings::MIN_TEXTURE_QUALITY;
+    static constexpr int HIGH_QUALITY = DesktopSettings::MAX_TEXTURE_QUALITY;
 
     Storage folder{fastFolder()};
     void* sharedPage =
@@ -97,7 +121,7 @@ TEST_F(KilledWhileSaving, NeverLosesTheProfileNorAFinishedSave) {
     constexpr int FATAL_WRITES = 4;
     int filesCut = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const int status = playUntilKilled(kill % FATAL_WRITES, std::lround(5000 * std::pow(60, 1.0 * kill / KILLS)));
+        const int status = playUntilKilled(kill % FATAL_WRITES, delayOf(kill, KILLS), [this] { saveForEver(); });
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << kill << ", status " << status;
 
         filesCut += folder.read(SAVE_FILE).empty() || folder.read(BACKUP_FILE).empty();
@@ -106,6 +130,24 @@ TEST_F(KilledWhileSaving, NeverLosesTheProfileNorAFinishedSave) {
         ASSERT_THAT(slot().Gems - savedGems, testing::AnyOf(0, 1)) << "kill " << kill;
     }
     RecordProperty("filesCut", filesCut);
+}
+
+TEST_F(KilledWhileSaving, NeverLosesTheDesktopSettings) {
+    runtime().setStorage(std::make_shared<Storage>(folder.pathOf("")));
+    const WindowFrame frame{.top = 24, .left = 3, .bottom = 3, .right = 3};
+    DesktopSettings::setWindowFrame(frame);
+    DesktopSettings::setTextureQuality(HIGH_QUALITY);
+
+    constexpr int KILLS = 100;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const int status = playUntilKilled(0, delayOf(kill, KILLS), [] { chooseTextureQualityForEver(); });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << kill << ", status " << status;
+
+        const std::size_t size = folder.read(Constants::DESKTOP_SETTINGS_NAME).size();
+        ASSERT_THAT(DesktopSettings::textureQuality(folder), testing::AnyOf(LOW_QUALITY, HIGH_QUALITY))
+            << "kill " << kill << " left " << size << " bytes";
+        ASSERT_EQ(DesktopSettings::windowFrame(folder), frame) << "kill " << kill << " left " << size << " bytes";
+    }
 }
 
 } // namespace

@@ -87,6 +87,16 @@ void FaultyDisk::write(const std::string& name, ByteView bytes) {
         throw Error("The disk is full");
 }
 
+void FaultyDisk::replace(const std::string& name, ByteView bytes) {
+    const std::map<std::string, Bytes> before = files;
+    try {
+        write(name, bytes);
+    } catch (const Error&) {
+        files = before;
+        throw;
+    }
+}
+
 ProfileFixture::ProfileFixture() {
     runtime().setStorage(disk);
     Constants::LOG_ANALYTICS = false;

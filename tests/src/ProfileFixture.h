@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Globals.h"
+#include "engine/data/Error.h"
 #include "engine/runtime/Storage.h"
 #include "framework/DefDataManager.h"
 #include "framework/PlayerDataManager.h"
@@ -12,14 +13,18 @@
 
 namespace runevale {
 
-/// A disk in memory that can fill up: the write that meets the limit is cut short and fails.
+/// A disk in memory that can fill up: the write that meets the limit is cut short and fails, and a replacement that
+/// meets it fails and leaves the file as it was.
 class FaultyDisk : public Storage {
 public:
     FaultyDisk() : Storage("disk") {}
 
     bool exists(const std::string& name) const override { return files.contains(name); }
-    Bytes read(const std::string& name) const override { return files.at(name); }
+    Bytes read(const std::string& name) const override {
+        return exists(name) ? files.at(name) : throw Error(name + " is missing");
+    }
     void write(const std::string& name, ByteView bytes) override;
+    void replace(const std::string& name, ByteView bytes) override;
 
     std::map<std::string, Bytes> files;
     std::vector<std::string> writes;

@@ -1,5 +1,6 @@
 #include "engine/data/Error.h"
 #include "engine/data/Files.h"
+#include "engine/data/Text.h"
 #include "engine/display/InputEvents.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
@@ -113,6 +114,17 @@ TEST(KeyValueStore, KeepsWhatWasFlushedAndShrugsOffDamage) {
     EXPECT_EQ(KeyValueStore(storage, "settings").getInt("quality"), std::nullopt);
 }
 
+TEST(KeyValueStore, ADamagedLineLosesOnlyItself) {
+    const TemporaryDirectory folder;
+    Storage storage(folder.path());
+    // The last line has lost its end, and perhaps digits with it.
+    storage.write("settings", asBytes("top=24\nleft=\nright=3x\n\xff\nbottom=-2\nwidth=12.5\nheight=2"));
+    const KeyValueStore store(storage, "settings");
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, std::optional<int>>>{
+             {"top", 24}, {"left", {}}, {"right", {}}, {"bottom", -2}, {"width", {}}, {"height", {}}})
+        EXPECT_EQ(store.getInt(key), value) << key;
+}
+
 class NativeFileDialogs : public testing::Test {
 protected:
     NativeFileDialogs() {
@@ -127,14 +139,20 @@ protected:
         }
     }
 
-    void installDialog(const std::string& script) {
-        writeFile(folder.path() / "kdialog", asBytes("#!/bin/sh\n" + script));
-        permissions(folder.path() / "kdialog", std::filesystem::perms::owner_all);
+    void installDialog(const std::string& script, const std::string& program = "kdialog") {
+        writeFile(folder.path() / program, asBytes("#!/bin/sh\n" + script));
+        permissions(folder.path() / program, std::filesystem::perms::owner_all);
     }
-    FileResult save() {
+    FileResult save(const std::string& title = "Keep") {
+        return answer([&](FileDialogs::Done done) { dialogs.save(title, "a $b.txt", {'h', 'i'}, std::move(done)); });
+    }
+    FileResult open(const std::string& title) {
+        return answer([&](FileDialogs::Done done) { dialogs.open(title, "Saves", "*.rvd", "a $b.txt", done); });
+    }
+    template <class Ask>
+    FileResult answer(Ask ask) {
         std::optional<FileResult> result;
-        dialogs.save("a $b.txt", {'h', 'i'},
-                     FileDialogs::Done::unowned([&](const FileResult& done) { result = done; }));
+        ask(FileDialogs::Done::unowned([&](const FileResult& done) { result = done; }));
         while (dialogs.poll(), !result) {
             std::this_thread::yield();
         }
@@ -150,7 +168,8 @@ private:
 };
 
 TEST_F(NativeFileDialogs, WriteTheChosenFileOrSayWhyNot) {
-    installDialog("echo \"$2.chosen\"");
+    // The path that it proposes comes last.
+    installDialog("for last; do :; done; echo \"$last.chosen\"");
     EXPECT_EQ(save().status, FileResult::Status::Done);
     EXPECT_EQ(readTextFile(folder.path() / "a $b.txt.chosen"), "hi");
 
@@ -159,6 +178,33 @@ TEST_F(NativeFileDialogs, WriteTheChosenFileOrSayWhyNot) {
     installDialog("echo /dev/null/nowhere");
     EXPECT_EQ(save().status, FileResult::Status::Failed);
     EXPECT_THAT(host.messages, testing::IsEmpty());
+}
+
+TEST_F(NativeFileDialogs, AreTitledWithTheirTaskAndGetEachTextAsOneArgumentOfTheirOwn) {
+    const std::string title = "Keep \"it\"; $(false) `false` & *";
+    const std::string path = (folder.path() / "a $b.txt").string();
+    const struct {
+        const char* program;
+        bool saving;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"zenity",
+         true,
+         {"--file-selection", "--save", "--confirm-overwrite", "--title=" + title, "--filename=" + path}},
+        {"zenity",
+         false,
+         {"--file-selection", "--title=" + title, "--filename=" + path, "--file-filter=Saves | *.rvd"}},
+        {"kdialog", true, {"--title", title, "--getsavefilename", path}},
+        {"kdialog", false, {"--title", title, "--getopenfilename", path, "Saves (*.rvd)"}},
+    };
+    for (const auto& each : cases) {
+        installDialog("printf '%s\\n' \"$@\" > \"$HOME/arguments\"; exit 1", each.program);
+        EXPECT_EQ((each.saving ? save(title) : open(title)).status, FileResult::Status::Cancelled);
+        std::vector<std::string> lines = split(readTextFile(folder.path() / "arguments"), "\n");
+        lines.pop_back();
+        EXPECT_EQ(lines, each.arguments) << each.program;
+        std::filesystem::remove(folder.path() / each.program);
+    }
 }
 
 TEST_F(NativeFileDialogs, WithoutOneThePlayerIsToldWhereTheFileWent) {

@@ -11,6 +11,7 @@ namespace engine {
 class TestHost : public Host {
 public:
     struct FileRequest {
+        std::string title;
         std::string name;
         /// What a save dialog was given.
         Bytes bytes;
@@ -30,12 +31,13 @@ public:
     void setKeepAwake(bool value) override { keepAwake = value; }
     void openBrowser(const std::string& url) override { openedUrls.push_back(url); }
     void showMessageBox(const std::string&, const std::string& text) override { messages.push_back(text); }
-    void saveFile(const std::string& proposedName, Bytes bytes, Callback<void(const FileResult&)> done) override {
-        fileRequests.push_back({proposedName, std::move(bytes), std::move(done)});
-    }
-    void openFile(const std::string&, const std::string&, const std::string& usualName,
+    void saveFile(const std::string& title, const std::string& proposedName, Bytes bytes,
                   Callback<void(const FileResult&)> done) override {
-        fileRequests.push_back({usualName, {}, std::move(done)});
+        fileRequests.push_back({title, proposedName, std::move(bytes), std::move(done)});
+    }
+    void openFile(const std::string& title, const std::string&, const std::string&, const std::string& usualName,
+                  Callback<void(const FileResult&)> done) override {
+        fileRequests.push_back({title, usualName, {}, std::move(done)});
     }
 
     double elapsedMilliseconds = 0;

@@ -25,7 +25,8 @@ void CmpExportSavesButton::onRawRelease() {
 
     Utils::logInfo("Player clicked export save button");
     OnFileDialogCB(true);
-    runtime().host().saveFile(SAVE_FILE_EXPORT_IMPORT_NAME, Globals::PlayerData->getExportSaveData(),
+    runtime().host().saveFile(Localize("button_save_export"), SAVE_FILE_EXPORT_IMPORT_NAME,
+                              Globals::PlayerData->getExportSaveData(),
                               {this, &CmpExportSavesButton::fileDialogClosedCB});
 }
 

@@ -93,7 +93,8 @@ void CmpSaveFileSelect::fileDialogCB(bool isOpen) {
 void CmpSaveFileSelect::importClickedCB() {
     Utils::logInfo("Player clicked import save button");
     fileDialogCB(true);
-    runtime().host().openFile("Runevale Data", "*.rvd", CmpExportSavesButton::SAVE_FILE_EXPORT_IMPORT_NAME,
+    runtime().host().openFile(Localize("button_save_import"), "Runevale Data", "*.rvd",
+                              CmpExportSavesButton::SAVE_FILE_EXPORT_IMPORT_NAME,
                               {this, &CmpSaveFileSelect::importFileReadCB});
 }
 
