@@ -3,6 +3,7 @@
 
 #include "tests/shells/desktop/ChildProcess.h"
 #include "tests/shells/desktop/VirtualScreen.h"
+#include "tests/shells/desktop/WindowTrail.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
 #include <array>
@@ -30,13 +31,22 @@ constexpr auto CHANGE_TIME = 10s;
 // A window that has reached its place must stay there, and not merely pass through it.
 constexpr auto SETTLE_TIME = 600ms;
 constexpr auto QUIT_TIME = 20s;
-// As often as a player's eye would catch a window that jumps.
+// How often a wait looks again.
 constexpr auto LOOK_INTERVAL = 20ms;
+// A place where the window stands that long is one where a player sees it.
+constexpr auto STANDING_TIME = 10ms;
 // Longer than the moves that window managers were seen to make after a window first showed.
 constexpr auto FOLLOW_TIME = 3s;
 // A window manager stopped for this long while the window leaves full screen, as one that is busy would be.
 constexpr auto MANAGER_PAUSE = 500ms;
 constexpr auto NO_DISPLAY_TIME = 5s;
+// Longer than the game waits for a manager to say what frame it would give a window.
+constexpr auto BUSY_MANAGER_TIME = 1500ms;
+// Where a manager does not answer, or answers only once it is free again.
+constexpr auto SHOWN_WITHIN = 1s;
+constexpr int PANEL_HEIGHT = 40;
+/// What the touch edition writes once its menu has loaded.
+constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 
 constexpr ScreenBox MEDIUM_WINDOW{0, 0, 1280, 720};
 constexpr double STAGE_WIDTH = 640;
@@ -108,58 +118,69 @@ std::map<std::string, std::string> playerEnvironment(const std::string& display,
             {"ASAN_OPTIONS", "detect_leaks=0"}};
 }
 
-/// Where the window's inside stood at one moment, while it showed.
-struct Sighting {
-    Clock::time_point at;
-    std::optional<ScreenBox> inside;
+/// How a test starts the game.
+struct GameOptions {
+    const char* program = RUNEVALE_DESKTOP_PROGRAM;
+    const char* windowClass = "runevale";
+    /// What the game writes once its menu has loaded, and the window's mode has applied.
+    const char* loaded = STORED_MODE_APPLIES;
+    /// Runs as soon as the window exists, before it shows.
+    std::function<void()> whenFound;
+    /// Runs as soon as the window shows.
+    std::function<void()> whenShown;
 };
 
-/// The desktop edition as a player starts it, storing its saves in `data`, and where its window stood from the moment
-/// it first showed.
+/// The desktop edition, or the touch edition, as a player starts it, storing its saves in `data`, and where its window
+/// has stood from the moment it first showed.
 class Game {
 public:
-    /// Returns once the stored window mode has applied. `whenShown` runs as soon as the window shows.
-    Game(const VirtualScreen& screen, const std::filesystem::path& data, const std::function<void()>& whenShown = {})
+    /// Returns once the menu has loaded.
+    Game(const VirtualScreen& screen, const std::filesystem::path& data, GameOptions options = {})
         : mScreen(screen), mLog(data / fmt::format("game{}.log", ++sLaunches)),
-          mProcess({.command = {RUNEVALE_DESKTOP_PROGRAM},
-                    .environment = playerEnvironment(screen.name(), data),
-                    .output = mLog}) {
-        if (!eventually([&] { return look(), mWindow.has_value(); }, LAUNCH_TIME))
+          mTrail(screen.name(), options.windowClass),
+          mProcess(
+              {.command = {options.program}, .environment = playerEnvironment(screen.name(), data), .output = mLog}) {
+        if (!eventually([&] { return mTrail.window().has_value(); }, LAUNCH_TIME))
+            throw std::runtime_error("the game made no window:\n" + log());
+        if (options.whenFound)
+            options.whenFound();
+        if (!eventually([&] { return firstShown().has_value(); }, LAUNCH_TIME))
             throw std::runtime_error("the game showed no window:\n" + log());
-        if (whenShown)
-            whenShown();
-        if (!eventually([&] { return look(), log().find(STORED_MODE_APPLIES) != std::string::npos; }, LAUNCH_TIME))
+        if (options.whenShown)
+            options.whenShown();
+        if (!eventually([&] { return log().find(options.loaded) != std::string::npos; }, LAUNCH_TIME))
             throw std::runtime_error("the game did not load its menu:\n" + log());
     }
 
-    VirtualScreen::WindowId window() const { return *mWindow; }
-    ScreenBox inside() const { return mScreen.inside(*mWindow); }
-    ScreenBox outside() const { return mScreen.outside(*mWindow); }
+    VirtualScreen::WindowId window() const { return *mTrail.window(); }
+    ScreenBox inside() const { return mScreen.inside(window()); }
+    ScreenBox outside() const { return mScreen.outside(window()); }
     std::string log() const { return readText(mLog); }
     /// Closes it as the system does at log-out, which saves. True where it then ends as it should.
     bool quit() { return mProcess.stop(QUIT_TIME) == 0; }
 
-    /// Notes where the window stands, that long.
-    void follow(std::chrono::milliseconds span) {
-        eventually([&] { return look(), false; }, span);
+    /// Lets the window stand, or move, that long.
+    void follow(std::chrono::milliseconds span) const { std::this_thread::sleep_for(span); }
+    std::vector<WindowTrail::Step> trail() const { return mTrail.steps(); }
+    /// A mark in the trail: the steps from here on.
+    std::size_t now() const { return mTrail.steps().size(); }
+    std::optional<Clock::time_point> foundAt() const { return mTrail.foundAt(); }
+    /// When the window first showed.
+    std::optional<Clock::time_point> firstShown() const {
+        for (const WindowTrail::Step& step : mTrail.steps())
+            if (step.inside)
+                return step.at;
+        return std::nullopt;
     }
-    const std::vector<Sighting>& sightings() const { return mSightings; }
 
 private:
-    void look() {
-        if (!mWindow)
-            mWindow = mScreen.findWindow("runevale");
-        if (mWindow)
-            mSightings.push_back({Clock::now(), mScreen.shownInside(*mWindow)});
-    }
-
     static inline int sLaunches = 0;
     const VirtualScreen& mScreen;
     /// Each launch its own, so that a wait never reads what an earlier game wrote.
     std::filesystem::path mLog;
+    /// Looking before the game starts, so that its first frame is in it.
+    WindowTrail mTrail;
     ChildProcess mProcess;
-    std::optional<VirtualScreen::WindowId> mWindow;
-    std::vector<Sighting> mSightings;
 };
 
 bool fillsScreen(const Game& game, const VirtualScreen& screen) {
@@ -223,44 +244,52 @@ bool near(const ScreenBox& a, const ScreenBox& b) {
            std::abs(a.height - b.height) <= 1;
 }
 
-/// A stretch of sightings, from the first to the one before the last.
-struct Span {
-    std::size_t from = 0;
-    std::size_t to = std::numeric_limits<std::size_t>::max();
+/// Each place where the window showed in the trail from step `from` on, with the milliseconds since that step when it
+/// came there and when it left, where it stood there at least `standing`.
+struct Stand {
+    ScreenBox inside;
+    long from, to;
 };
 
-/// The places other than `final` and, where given, the full screen where the window stood in `span`, each with the
-/// milliseconds since the span began when it was first and last seen there. It stands where two looks in a row find it:
-/// what one look alone catches is on its way, as between the move and the resize by which a manager takes a window into
-/// full screen or hands it back. A window of the screen's size at the final place has been moved there by a manager
-/// that hands it back from full screen and not yet sized, which a busy manager may leave for longer than a look.
-std::vector<std::string> strayPlaces(const Game& game, Span span, const ScreenBox& final,
-                                     const std::optional<ScreenBox>& fullScreen = std::nullopt) {
-    const std::vector<Sighting>& sightings = game.sightings();
-    const auto isStray = [&](const std::optional<ScreenBox>& seen) {
-        const bool handedBackUnsized = fullScreen && seen && seen->width == fullScreen->width &&
-                                       seen->height == fullScreen->height &&
-                                       near({seen->x, seen->y, final.width, final.height}, final);
-        return seen && !near(*seen, final) && seen != fullScreen && !handedBackUnsized;
-    };
-    std::vector<std::string> strays;
-    const std::size_t end = std::min(span.to, sightings.size());
-    for (std::size_t first = span.from, last = first; first < end; first = last) {
-        for (last = first + 1; last < end && sightings[last].inside == sightings[first].inside;)
-            ++last;
-        if (isStray(sightings[first].inside) && last - first >= 2)
-            strays.push_back(fmt::format("{} from {} to {} ms", describe(*sightings[first].inside),
-                                         (sightings[first].at - sightings[span.from].at) / 1ms,
-                                         (sightings[last - 1].at - sightings[span.from].at) / 1ms));
+std::vector<Stand> stands(const std::vector<WindowTrail::Step>& trail, std::size_t from,
+                          std::chrono::milliseconds standing = 0ms) {
+    std::vector<Stand> all;
+    const Clock::time_point start = from < trail.size() ? trail[from].at : Clock::now();
+    for (std::size_t each = from; each < trail.size(); ++each) {
+        const Clock::time_point until = each + 1 < trail.size() ? trail[each + 1].at : Clock::now();
+        if (trail[each].inside && until - trail[each].at >= standing)
+            all.push_back({*trail[each].inside, (trail[each].at - start) / 1ms, (until - start) / 1ms});
     }
-    return strays;
+    return all;
 }
 
-/// The sightings before the window first filled the screen.
-std::size_t sightingsBeforeFullScreen(const Game& game, const ScreenBox& screen) {
-    const std::vector<Sighting>& sightings = game.sightings();
-    const auto filled = std::ranges::find_if(sightings, [&](const Sighting& each) { return each.inside == screen; });
-    return static_cast<std::size_t>(filled - sightings.begin());
+std::vector<std::string> describe(const std::vector<Stand>& all) {
+    std::vector<std::string> texts;
+    for (const Stand& each : all)
+        texts.push_back(fmt::format("{} from {} to {} ms", describe(each.inside), each.from, each.to));
+    return texts;
+}
+
+/// The places other than `final` and, where given, the full screen where the window stood for as long as a player sees
+/// in the trail from step `from` on. A window of the screen's size at the final place has been moved there by a manager
+/// that hands it back from full screen and not yet sized, which a busy manager may leave for a while.
+std::vector<std::string> strayPlaces(const Game& game, std::size_t from, const ScreenBox& final,
+                                     const std::optional<ScreenBox>& fullScreen = std::nullopt) {
+    std::vector<Stand> strays = stands(game.trail(), from, STANDING_TIME);
+    std::erase_if(strays, [&](const Stand& each) {
+        const bool handedBackUnsized = fullScreen && each.inside.width == fullScreen->width &&
+                                       each.inside.height == fullScreen->height &&
+                                       near({each.inside.x, each.inside.y, final.width, final.height}, final);
+        return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized;
+    });
+    return describe(strays);
+}
+
+/// Every place where the window showed from its first frame on, however briefly, other than `only`.
+std::vector<std::string> placesOtherThan(const Game& game, const ScreenBox& only) {
+    std::vector<Stand> others = stands(game.trail(), 0);
+    std::erase_if(others, [&](const Stand& each) { return each.inside == only; });
+    return describe(others);
 }
 
 std::string describeWindow(const Game& game) {
@@ -275,6 +304,7 @@ void PrintTo(Manager manager, std::ostream* out) {
     case Manager::Metacity: *out << "under metacity"; break;
     case Manager::None: *out << "without a window manager"; break;
     case Manager::WithoutFullscreen: *out << "under a manager without full screen"; break;
+    case Manager::WithoutAnswers: *out << "under a manager that never answers"; break;
     }
 }
 
@@ -286,12 +316,33 @@ std::string nameOf(const testing::TestParamInfo<Manager>& info) {
     case Manager::Metacity: return "UnderMetacity";
     case Manager::None: return "WithoutAManager";
     case Manager::WithoutFullscreen: return "WithoutFullScreen";
+    case Manager::WithoutAnswers: return "WithoutAnswers";
     }
     return "";
 }
 
 class DesktopWindow : public testing::TestWithParam<Manager> {
 protected:
+    /// Leaves the account of `mData` in a medium window, where it stays.
+    void leaveInAWindow(VirtualScreen& screen) {
+        Game game(screen, mData.path());
+        ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+        screen.press(game.window(), "F11");
+        ASSERT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+            << describeWindow(game);
+        ASSERT_TRUE(game.quit()) << game.log();
+    }
+
+    /// Opens the game again, and expects its window to show where it stays from its first frame.
+    void expectToOpenWhereItStays(VirtualScreen& screen, GameOptions options = {}) {
+        Game game(screen, mData.path(), std::move(options));
+        game.follow(FOLLOW_TIME);
+        EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
+        EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
+    }
+
+    std::filesystem::path saveFile() const { return mData.path() / "runevale" / "runevale_gamesave_final"; }
+
     engine::TemporaryDirectory mData;
 };
 
@@ -314,37 +365,49 @@ TEST_P(DesktopWindow, ANewAccountFillsTheScreenAndLeavesItForAWindowWholeAndCent
     }
 }
 
+TEST_P(DesktopWindow, AnAccountInFullScreenShowsNothingButTheFullScreenFromItsFirstFrame) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    for (const char* launch : {"a new account", "an account left in full screen"}) {
+        SCOPED_TRACE(launch);
+        Game game(screen, mData.path());
+        // Past the stored mode, which finds itself in place.
+        game.follow(FOLLOW_TIME);
+        EXPECT_TRUE(fillsScreen(game, screen)) << describeWindow(game);
+        EXPECT_THAT(placesOtherThan(game, screen.bounds()), IsEmpty());
+        EXPECT_EQ(occurrences(game.log(), "DesktopShell - the stored window mode applies"), 1u);
+        ASSERT_TRUE(game.quit()) << game.log();
+    }
+}
+
 TEST_P(DesktopWindow, AWindowFirstShowsWhereItStays) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
-    ScreenBox windowed;
     {
         Game game(screen, mData.path());
         ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
-        // A new account plays in full screen, once the menu has loaded in a window.
-        const std::size_t firstWindow = sightingsBeforeFullScreen(game, screen.bounds());
+        // The first time from a window that has never shown framed, the second from one that has.
         for (int round = 1; round <= 2; ++round) {
             SCOPED_TRACE(fmt::format("leaving full screen for the {} time", round == 1 ? "first" : "second"));
-            const std::size_t pressed = game.sightings().size();
+            const std::size_t pressed = game.now();
             screen.press(game.window(), "F11");
             game.follow(FOLLOW_TIME);
-            windowed = game.inside();
             EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
-            EXPECT_THAT(strayPlaces(game, {pressed}, windowed, screen.bounds()), IsEmpty()) << describeWindow(game);
+            EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
             if (round == 1) {
-                EXPECT_THAT(strayPlaces(game, {0, firstWindow}, windowed), IsEmpty())
-                    << "the first window stood elsewhere; " << describeWindow(game);
                 screen.press(game.window(), "F11");
                 ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
             }
         }
         ASSERT_TRUE(game.quit()) << game.log();
     }
-
     SCOPED_TRACE("opening again in the window that it was left in");
-    Game game(screen, mData.path());
-    game.follow(FOLLOW_TIME);
-    EXPECT_TRUE(near(game.inside(), windowed)) << describeWindow(game);
-    EXPECT_THAT(strayPlaces(game, {}, windowed), IsEmpty()) << describeWindow(game);
+    expectToOpenWhereItStays(screen);
+}
+
+TEST_P(DesktopWindow, OpensInTheWindowThatTheBackupSaveHoldsWhereTheSaveItselfIsDamaged) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    leaveInAWindow(screen);
+    std::ofstream(saveFile(), std::ios::trunc) << "cut off";
+    expectToOpenWhereItStays(screen);
 }
 
 TEST_P(DesktopWindow, ASizeChosenOnALargeScreenOpensAsLargeAsFitsOnASmallerOne) {
@@ -370,7 +433,7 @@ TEST_P(DesktopWindow, ASizeChosenOnALargeScreenOpensAsLargeAsFitsOnASmallerOne) 
     game.follow(FOLLOW_TIME);
     EXPECT_TRUE(fitted()) << describeWindow(game);
     // Fitted before it first showed, and never in full screen.
-    EXPECT_THAT(strayPlaces(game, {}, game.inside()), IsEmpty()) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
 }
 
 TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCentred) {
@@ -391,6 +454,27 @@ TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCen
         << describeWindow(game);
 }
 
+TEST_P(DesktopWindow, TheTouchEditionOpensWholeAndCentredBesideAPanel) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    // Only a manager keeps windows off a panel.
+    const ScreenBox room = GetParam() == Manager::None ? screen.bounds() : screen.addPanel(PANEL_HEIGHT);
+    Game game(screen, mData.path(),
+              {.program = RUNEVALE_TOUCH_PROGRAM, .windowClass = "runevale-touch", .loaded = TOUCH_MENU_LOADED});
+    game.follow(FOLLOW_TIME);
+    const ScreenBox outer = game.outside();
+    EXPECT_TRUE(wholeAndCentred({outer.x - room.x, outer.y - room.y, outer.width, outer.height}, room))
+        << describeWindow(game);
+    // The largest inside of the phone's shape that the room has.
+    const ScreenBox inner = game.inside();
+    const int roomWidth = room.width - (outer.width - inner.width);
+    const int roomHeight = room.height - (outer.height - inner.height);
+    EXPECT_TRUE(inner.width == std::min(MEDIUM_WINDOW.width, roomWidth) ||
+                inner.height == std::min(MEDIUM_WINDOW.height, roomHeight))
+        << describeWindow(game);
+    EXPECT_NEAR(inner.width * MEDIUM_WINDOW.height, inner.height * MEDIUM_WINDOW.width, MEDIUM_WINDOW.width);
+    EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
+}
+
 INSTANTIATE_TEST_SUITE_P(, DesktopWindow, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None), nameOf);
 
 class DesktopWindowWithAManager : public DesktopWindow {};
@@ -401,13 +485,33 @@ TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhileTheManagerIsBu
     ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 
     screen.pauseManager();
-    const std::size_t pressed = game.sightings().size();
+    const std::size_t pressed = game.now();
     screen.press(game.window(), "F11");
     game.follow(MANAGER_PAUSE);
     screen.resumeManager();
     game.follow(FOLLOW_TIME);
     EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
-    EXPECT_THAT(strayPlaces(game, {pressed}, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
+}
+
+TEST_P(DesktopWindowWithAManager, OpensWhereItStaysByTheFrameThatABusyManagerGivesItLate) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    leaveInAWindow(screen);
+    // Nor does the game remember the frame.
+    std::filesystem::remove(mData.path() / "runevale" / "runevale_desktop_settings");
+
+    // Too busy to answer before the game gives up asking, so that the window shows with a frame of the game's guess.
+    screen.pauseManager();
+    Clock::time_point resumed;
+    Game game(screen, mData.path(), {.whenFound = [&] {
+                  std::this_thread::sleep_for(BUSY_MANAGER_TIME);
+                  screen.resumeManager();
+                  resumed = Clock::now();
+              }});
+    EXPECT_LT(*game.firstShown() - resumed, SHOWN_WITHIN);
+    game.follow(FOLLOW_TIME);
+    EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopWindowWithAManager, testing::Values(Manager::Openbox, Manager::Metacity), nameOf);
@@ -415,8 +519,8 @@ INSTANTIATE_TEST_SUITE_P(, DesktopWindowWithAManager, testing::Values(Manager::O
 /// Where no manager answers a request for full screen, the game fills the screen with its window itself.
 class DesktopWindowFillingTheScreenItself : public testing::Test {
 protected:
-    void expectFilledScreen(VirtualScreen& screen, const std::function<void()>& whenShown = {}) {
-        Game game(screen, mData.path(), whenShown);
+    void expectFilledScreen(VirtualScreen& screen, GameOptions options = {}) {
+        Game game(screen, mData.path(), std::move(options));
         EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
         EXPECT_TRUE(eventually([&] { return pictureCoversScreen(screen); }, CHANGE_TIME));
     }
@@ -437,7 +541,16 @@ TEST_F(DesktopWindowFillingTheScreenItself, WhereTheManagerOffersNoFullScreen) {
 
 TEST_F(DesktopWindowFillingTheScreenItself, AboveAWindowThatCoveredIt) {
     VirtualScreen screen(1366, 768, Manager::None, mData.path());
-    expectFilledScreen(screen, [&] { screen.cover(); });
+    expectFilledScreen(screen, {.whenShown = [&] { screen.cover(); }});
+}
+
+TEST_F(DesktopWindowFillingTheScreenItself, SoonWhereTheManagerNeverAnswersWhatFrameItWouldGive) {
+    VirtualScreen screen(1366, 768, Manager::WithoutAnswers, mData.path());
+    Game game(screen, mData.path());
+    // It gives up asking, and shows.
+    ASSERT_TRUE(game.foundAt() && game.firstShown());
+    EXPECT_LT(*game.firstShown() - *game.foundAt(), SHOWN_WITHIN);
+    EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 }
 
 TEST(DesktopWindowUnderAManagerThatForetellsNoFrame, ReopensWhereItStaysByTheFrameOfTheRunBefore) {
@@ -454,7 +567,7 @@ TEST(DesktopWindowUnderAManagerThatForetellsNoFrame, ReopensWhereItStaysByTheFra
     Game game(screen, data.path());
     game.follow(FOLLOW_TIME);
     EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
-    EXPECT_THAT(strayPlaces(game, {}, game.inside()), IsEmpty()) << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
 }
 
 TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace runevale {
 namespace {
@@ -22,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto SERVER_START_TIME = 20s;
 constexpr auto MANAGER_START_TIME = 10s;
+constexpr auto PANEL_TIME = 1s;
 
 /// Windows come and go between two questions about them; a question about one that has gone is no failure here.
 int ignoreError(Display*, XErrorEvent*) {
@@ -63,18 +65,23 @@ void setWindows(Display* display, Window window, const char* name, Atom type, st
                     reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
 }
 
-/// The names that a window manager puts on the root, without a manager behind them.
-void pretendToManage(Display* display) {
+/// The names that a window manager puts on the root, without a manager behind them, saying that it supports these.
+void pretendToManage(Display* display, std::span<const char* const> support) {
     const Window root = DefaultRootWindow(display);
     const Window check = XCreateSimpleWindow(display, root, -1, -1, 1, 1, 0, 0, 0);
     const std::array<unsigned long, 1> named{check};
     setWindows(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, named);
     setWindows(display, check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, named);
-    const std::array<unsigned long, 2> supported{XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
-                                                 XInternAtom(display, "_NET_WM_STATE", False)};
+    std::vector<unsigned long> supported;
+    for (const char* name : support)
+        supported.push_back(XInternAtom(display, name, False));
     setWindows(display, root, "_NET_SUPPORTED", XA_ATOM, supported);
     XSync(display, False);
 }
+
+constexpr std::array<const char*, 2> NO_FULLSCREEN{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE"};
+constexpr std::array<const char*, 3> NO_ANSWERS{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE",
+                                                "_NET_REQUEST_FRAME_EXTENTS"};
 
 /// The frame that the window manager says it has put around a window, where it says so.
 std::optional<std::array<long, 4>> frameExtents(Display* display, Window window) {
@@ -92,6 +99,24 @@ std::optional<std::array<long, 4>> frameExtents(Display* display, Window window)
     if (data)
         XFree(data);
     return extents;
+}
+
+/// The room that the manager leaves beside the panels, as it says.
+std::optional<ScreenBox> workArea(Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), 0, 4, False,
+                       XA_CARDINAL, &type, &format, &count, &left, &data);
+    std::optional<ScreenBox> area;
+    if (data && type == XA_CARDINAL && format == 32 && count == 4) {
+        const auto* items = reinterpret_cast<const long*>(data);
+        area = ScreenBox{int(items[0]), int(items[1]), int(items[2]), int(items[3])};
+    }
+    if (data)
+        XFree(data);
+    return area;
 }
 
 bool hasClass(Display* display, Window window, const std::string& className) {
@@ -147,8 +172,9 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
     if (!mDisplay)
         throw std::runtime_error("cannot reach the X server at " + mName);
     XSetErrorHandler(ignoreError);
-    if (manager == Manager::WithoutFullscreen)
-        pretendToManage(mDisplay);
+    if (manager == Manager::WithoutFullscreen || manager == Manager::WithoutAnswers)
+        pretendToManage(mDisplay, manager == Manager::WithoutFullscreen ? std::span<const char* const>(NO_FULLSCREEN)
+                                                                        : std::span<const char* const>(NO_ANSWERS));
     if (manager != Manager::Openbox && manager != Manager::Metacity)
         return;
     mManager = std::make_unique<ChildProcess>(
@@ -243,6 +269,30 @@ void VirtualScreen::resumeManager() {
 
 void VirtualScreen::killManager() {
     mManager.reset();
+}
+
+ScreenBox VirtualScreen::addPanel(int height) {
+    const Window panel =
+        XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, mHeight - height, static_cast<unsigned>(mWidth),
+                            static_cast<unsigned>(height), 0, 0, 0x808080);
+    const std::array<unsigned long, 1> dock{XInternAtom(mDisplay, "_NET_WM_WINDOW_TYPE_DOCK", False)};
+    setWindows(mDisplay, panel, "_NET_WM_WINDOW_TYPE", XA_ATOM, dock);
+    // Left, right, top and bottom, then where along each side it lies.
+    const std::array<unsigned long, 12> strut{0, 0, 0, static_cast<unsigned long>(height),    0, 0, 0, 0,
+                                              0, 0, 0, static_cast<unsigned long>(mWidth - 1)};
+    setWindows(mDisplay, panel, "_NET_WM_STRUT_PARTIAL", XA_CARDINAL, strut);
+    const ScreenBox room{0, 0, mWidth, mHeight - height};
+    // A manager that is still starting may take the panel in before it keeps room for panels, so it is shown again
+    // until the manager says what room it leaves.
+    for (const auto until = Clock::now() + MANAGER_START_TIME; Clock::now() < until;) {
+        XUnmapWindow(mDisplay, panel);
+        XMapWindow(mDisplay, panel);
+        XSync(mDisplay, False);
+        for (const auto retry = Clock::now() + PANEL_TIME; Clock::now() < retry; std::this_thread::sleep_for(20ms))
+            if (workArea(mDisplay) == room)
+                return room;
+    }
+    throw std::runtime_error("the window manager did not keep the room of the panel");
 }
 
 void VirtualScreen::cover() {

@@ -32,6 +32,8 @@ public:
         /// One that names itself on the root as window managers do, and says that it offers no full screen. It frames
         /// nothing, as it is nothing but those names.
         WithoutFullscreen,
+        /// The same, saying that it answers what frame it would give a window, which it never does.
+        WithoutAnswers,
     };
     /// An X window's id.
     using WindowId = unsigned long;
@@ -61,6 +63,9 @@ public:
     void resumeManager();
     /// Kills the window manager at once, which leaves behind the names that it put on the root.
     void killManager();
+    /// Shows a panel along the bottom of the screen, which the manager keeps other windows off. Gives the room that it
+    /// leaves.
+    ScreenBox addPanel(int height);
     /// Shows a black window over the whole screen, above every other.
     void cover();
 

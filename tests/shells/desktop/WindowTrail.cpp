@@ -1,0 +1,96 @@
+#include "tests/shells/desktop/WindowTrail.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdexcept>
+
+namespace runevale {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto LOOK_INTERVAL = 2ms;
+
+bool hasClass(Display* display, Window window, const std::string& className) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const bool matches = hint.res_class && className == hint.res_class;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return matches;
+}
+
+std::optional<Window> findBelow(Display* display, Window parent, const std::string& className) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = hasClass(display, children[i], className) ? children[i] : findBelow(display, children[i], className);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+/// None while the window does not show, or is gone.
+std::optional<ScreenBox> shownInside(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return ScreenBox{x, y, attributes.width, attributes.height};
+}
+
+} // namespace
+
+WindowTrail::WindowTrail(const std::string& display, std::string className)
+    : mClassName(std::move(className)), mDisplay(XOpenDisplay(display.c_str())) {
+    if (!mDisplay)
+        throw std::runtime_error("cannot reach the X server at " + display);
+    mThread = std::jthread([this](std::stop_token stop) { follow(stop); });
+}
+
+WindowTrail::~WindowTrail() {
+    mThread.request_stop();
+    mThread.join();
+    XCloseDisplay(mDisplay);
+}
+
+std::optional<VirtualScreen::WindowId> WindowTrail::window() const {
+    const std::lock_guard lock(mMutex);
+    return mWindow;
+}
+
+std::optional<WindowTrail::Clock::time_point> WindowTrail::foundAt() const {
+    const std::lock_guard lock(mMutex);
+    return mFoundAt;
+}
+
+std::vector<WindowTrail::Step> WindowTrail::steps() const {
+    const std::lock_guard lock(mMutex);
+    return mSteps;
+}
+
+void WindowTrail::follow(std::stop_token stop) {
+    std::optional<Window> window;
+    for (auto due = Clock::now(); !stop.stop_requested(); std::this_thread::sleep_until(due += LOOK_INTERVAL)) {
+        if (!window && (window = findBelow(mDisplay, DefaultRootWindow(mDisplay), mClassName))) {
+            const std::lock_guard lock(mMutex);
+            mWindow = *window;
+            mFoundAt = Clock::now();
+        }
+        if (!window)
+            continue;
+        const std::optional<ScreenBox> inside = shownInside(mDisplay, *window);
+        const std::lock_guard lock(mMutex);
+        if (mSteps.empty() || mSteps.back().inside != inside)
+            mSteps.push_back({Clock::now(), inside});
+    }
+}
+
+} // namespace runevale
