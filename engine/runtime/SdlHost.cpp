@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/display/Gpu.h"
+#include "engine/runtime/DisplayWatch.h"
 #include "engine/runtime/FileDialogs.h"
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Runtime.h"
@@ -48,7 +49,9 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    DisplayWatch::install();
     mGpu = Gpu::open(options.title, options.size);
+    DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     if (options.placed) {
         // Shown where the window manager's frame leaves it whole and centred, it need not move once it shows.
@@ -90,6 +93,8 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
+        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing)
+            DisplayWatch::endRun(runtime);
         finishReturn();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
