@@ -61,6 +61,8 @@ public:
     void resumeManager();
     /// Kills the window manager at once, which leaves behind the names that it put on the root.
     void killManager();
+    /// Ends the X server as a shutdown does, under the programs that still use it. Nothing else here works afterwards.
+    void stopServer();
     /// Shows a black window over the whole screen, above every other.
     void cover();
 
