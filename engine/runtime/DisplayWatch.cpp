@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +22,10 @@ using Loss = DisplayWatch::Loss;
 std::atomic<Display*> sDisplay = nullptr;
 std::atomic<Window> sWindow = None;
 std::atomic<Loss> sLoss = Loss::Nothing;
+/// GLX numbers its errors from a base of its own, none where the server has no GLX: its bad drawable and bad window.
+std::atomic<int> sGlxErrors = -1;
+constexpr int GLX_BAD_DRAWABLE = 2;
+constexpr int GLX_BAD_WINDOW = 12;
 /// Kept while the connection works: the line that says it is lost names it.
 std::string sDisplayName;
 XErrorHandler sPreviousErrorHandler = nullptr;
@@ -31,9 +36,22 @@ void note(Loss loss) {
     }
 }
 
+[[noreturn]] void leave(int status) {
+    // The sound's thread reads what the process would free on its way out.
+    mixer().closeDevice();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+bool namesNoWindow(const XErrorEvent& error) {
+    const int glx = sGlxErrors;
+    return error.error_code == BadWindow || error.error_code == BadDrawable ||
+           (glx >= 0 && (error.error_code == glx + GLX_BAD_DRAWABLE || error.error_code == glx + GLX_BAD_WINDOW));
+}
+
 int onError(Display* display, XErrorEvent* error) {
     // Once the window is gone, whatever SDL and the GL driver still ask about it, and of what hung on it, fails.
-    if (display == sDisplay && (error->resourceid == sWindow || sLoss != Loss::Nothing)) {
+    if (display == sDisplay && (sLoss != Loss::Nothing || (error->resourceid == sWindow && namesNoWindow(*error)))) {
         note(Loss::Window);
         return 0;
     }
@@ -41,15 +59,20 @@ int onError(Display* display, XErrorEvent* error) {
 }
 
 int onConnectionLost(Display* display) {
-    if (display != sDisplay) {
-        // Xlib ends the process after this returns, on a connection that has no exit handler of ours.
-        std::fprintf(stderr, "%s: lost the connection to display %s\n", program_invocation_short_name,
-                     DisplayString(display));
-        std::exit(EXIT_FAILURE);
+    // While the game runs, its loop saves and ends it. Once it has quit, or on a connection that is not watched, there
+    // is nothing to save, and nothing that talks to the display may run again.
+    if (display == sDisplay && Runtime::exists() && !runtime().hasQuit()) {
+        note(Loss::Connection);
+        return 0;
     }
-    note(Loss::Connection);
-    return 0;
+    std::fprintf(stderr, "%s: lost the connection to display %s\n", program_invocation_short_name,
+                 DisplayString(display));
+    leave(EXIT_FAILURE);
 }
+
+// Does nothing, unlike SIGPIPE's own end of the process; and unlike an ignored signal, the programs that the game
+// starts do not inherit it.
+void onBrokenPipe(int) {}
 
 // Returning leaves the connection dead, and every call on it returns at once, until the loop ends the game.
 void onConnectionExit(Display*, void*) {}
@@ -70,6 +93,14 @@ void DisplayWatch::install() {
         return;
     sPreviousErrorHandler = XSetErrorHandler(onError);
     XSetIOErrorHandler(onConnectionLost);
+    // A write to a server that has gone raises SIGPIPE, which would end the process before Xlib hears of it.
+    struct sigaction brokenPipe {};
+    if (sigaction(SIGPIPE, nullptr, &brokenPipe) == 0 && brokenPipe.sa_handler == SIG_DFL) {
+        brokenPipe.sa_handler = onBrokenPipe;
+        sigemptyset(&brokenPipe.sa_mask);
+        brokenPipe.sa_flags = SA_RESTART;
+        sigaction(SIGPIPE, &brokenPipe, nullptr);
+    }
 }
 
 void DisplayWatch::watch(SDL_Window* window) {
@@ -83,6 +114,8 @@ void DisplayWatch::watch(SDL_Window* window) {
     sLoss = Loss::Nothing;
     sDisplay = display;
     XSetIOErrorExitHandler(display, onConnectionExit, nullptr);
+    int opcode = 0, firstEvent = 0, firstError = 0;
+    sGlxErrors = XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError) ? firstError : -1;
     // A window that another program destroys says so only in an event that SDL passes over.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_DelEventWatch(onEvent, nullptr);
@@ -101,10 +134,7 @@ void DisplayWatch::endRun(Runtime& runtime) {
     // Before the save, so that a failure in it is not shown in a window.
     runtime.quit(displayLost ? EXIT_FAILURE : EXIT_SUCCESS);
     runtime.requestQuit();
-    // The sound's thread reads what the process would free on its way out.
-    mixer().closeDevice();
-    std::fflush(nullptr);
-    std::_Exit(runtime.exitStatus());
+    leave(runtime.exitStatus());
 }
 
 } // namespace engine

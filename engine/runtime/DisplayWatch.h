@@ -9,7 +9,8 @@ class Runtime;
 /// Keeps the X server from ending the game behind its back. Xlib ends the process at once where the connection to the
 /// display is lost, or where a request names a window that another program has destroyed: nothing is saved, and the
 /// sound device still plays while the process's statics are freed. Here either is noted instead, and ends the game as
-/// a quit does. The watch is on Xlib's handlers, which are the whole process's and stay for the rest of it.
+/// a quit does; a connection lost once the game has quit ends the process at once, as there is nothing left to save.
+/// The watch is on Xlib's handlers and SIGPIPE, which are the whole process's and stay for the rest of it.
 class DisplayWatch {
 public:
     enum class Loss { Nothing, Window, Connection };
