@@ -100,13 +100,14 @@ TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders
     HeldScreen stopped(reports.path() / "stopped");
     const Holder holder = stopped.holder();
     ASSERT_TRUE(std::filesystem::exists(socketOf(holder.display)));
+    ASSERT_TRUE(std::filesystem::exists(holder.folder));
 
     stopped.killRunner();
     EXPECT_TRUE(eventually([&] { return hasEnded(holder.pid); }, END_TIME)) << "the test went on running";
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketOf(holder.display)); }, END_TIME))
         << "the X server went on running, or left its socket";
-    EXPECT_TRUE(std::filesystem::exists(holder.folder)) << "a killed test had no time to clear its folder";
 
+    // Killed, the test could not remove its folder; any test's process that starts later may.
     HeldScreen next(reports.path() / "next");
     EXPECT_FALSE(std::filesystem::exists(holder.folder));
     EXPECT_TRUE(std::filesystem::exists(next.holder().folder));
