@@ -25,6 +25,10 @@ std::int16_t limit(float sample) {
 
 } // namespace
 
+Mixer::~Mixer() {
+    closeDevice();
+}
+
 void Mixer::openDevice() {
     if (hasDevice() || (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)) {
         return;

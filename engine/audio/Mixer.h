@@ -27,6 +27,9 @@ struct Voice {
 /// Adds up the playing sounds for the sound device. Each is streamed, so two songs can fade into each other.
 class Mixer {
 public:
+    /// Closes the device first: its thread mixes the voices until then, even while the process exits.
+    ~Mixer();
+
     /// Without a device, nothing is ever mixed.
     void openDevice();
     /// What was playing goes on from the same place when the device is opened again.

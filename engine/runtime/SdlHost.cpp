@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/display/Gpu.h"
+#include "engine/runtime/DisplayWatch.h"
 #include "engine/runtime/FileDialogs.h"
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Runtime.h"
@@ -53,7 +54,9 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    DisplayWatch::install();
     mGpu = Gpu::open(options.title, options.size.value_or(USUAL_WINDOW_SIZE));
+    DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     WindowManager::keepInsideWhereAsked(window());
     if (options.size) {
@@ -104,6 +107,8 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
+        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing)
+            DisplayWatch::endRun(runtime);
         followWindowManager();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });

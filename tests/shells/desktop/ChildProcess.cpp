@@ -1,5 +1,7 @@
 #include "tests/shells/desktop/ChildProcess.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -16,6 +19,88 @@ namespace runevale {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr std::array ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
+/// More programs than any test runs at once.
+constexpr std::size_t MOST_RUNNING = 64;
+/// How long the programs have to end when asked, as the test's process ends: an X server takes a few milliseconds.
+constexpr int ENDING_LOOKS = 100;
+constexpr timespec ENDING_LOOK_INTERVAL{0, 20'000'000};
+// An X server ends within milliseconds of being asked.
+constexpr auto ASKED_END_TIME = 2s;
+
+/// The groups of the programs that run, for a signal handler to end: a slot is free where it holds 0.
+std::array<std::atomic<pid_t>, MOST_RUNNING> sRunning{};
+
+void remember(pid_t group) {
+    for (std::atomic<pid_t>& slot : sRunning)
+        if (pid_t free = 0; slot.compare_exchange_strong(free, group))
+            return;
+}
+
+void forget(pid_t group) {
+    for (std::atomic<pid_t>& slot : sRunning)
+        if (pid_t held = group; slot.compare_exchange_strong(held, 0))
+            return;
+}
+
+bool anyRuns() {
+    bool runs = false;
+    for (const std::atomic<pid_t>& slot : sRunning)
+        if (const pid_t group = slot; group > 0 && waitpid(group, nullptr, WNOHANG) == 0)
+            runs = true;
+    return runs;
+}
+
+/// Asks every program to end, kills those that stay, and ends this process as the signal would have. Only calls that
+/// are safe in a signal handler.
+void endTogether(int number) {
+    for (const std::atomic<pid_t>& slot : sRunning)
+        if (const pid_t group = slot; group > 0)
+            kill(-group, SIGTERM);
+    for (int look = 0; look < ENDING_LOOKS && anyRuns(); ++look)
+        nanosleep(&ENDING_LOOK_INTERVAL, nullptr);
+    for (const std::atomic<pid_t>& slot : sRunning)
+        if (const pid_t group = slot; group > 0)
+            kill(-group, SIGKILL);
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+/// Without this, a test run that is stopped leaves its tests running to their end, and their programs with them.
+[[maybe_unused]] const bool sEndsWithItsParent = [] {
+    const pid_t parent = getppid();
+    struct sigaction ending {};
+    ending.sa_handler = endTogether;
+    sigfillset(&ending.sa_mask);
+    for (const int number : ENDING_SIGNALS)
+        sigaction(number, &ending, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The parent may have gone before it could be told to send the signal.
+    if (getppid() != parent)
+        raise(SIGTERM);
+    return true;
+}();
+
+/// Holds the ending signals back while it lives, so that none comes between the start of a program and its record.
+class EndingHeldBack {
+public:
+    EndingHeldBack() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int number : ENDING_SIGNALS)
+            sigaddset(&held, number);
+        pthread_sigmask(SIG_BLOCK, &held, &mBefore);
+    }
+    EndingHeldBack(const EndingHeldBack&) = delete;
+    EndingHeldBack& operator=(const EndingHeldBack&) = delete;
+    ~EndingHeldBack() { pthread_sigmask(SIG_SETMASK, &mBefore, nullptr); }
+
+    const sigset_t& before() const { return mBefore; }
+
+private:
+    sigset_t mBefore;
+};
 
 std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
     std::vector<std::string> variables;
@@ -39,12 +124,16 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 }
 
 /// In the new process, where only calls that are safe between fork and exec may run. Reports a failure on `report`.
-[[noreturn]] void becomeChild(pid_t parent, const char* output, std::optional<int> shared, char* const* command,
-                              char* const* environment, int report) {
+[[noreturn]] void becomeChild(pid_t parent, const char* output, std::optional<int> shared, int endSignal,
+                              char* const* command, char* const* environment, int report, const sigset_t& mask) {
+    // The test's handlers are not the program's.
+    for (const int number : ENDING_SIGNALS)
+        signal(number, SIG_DFL);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     // A group of its own, so that whatever it starts in turn ends with it; and it dies with the test, however the
     // test ends.
     setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_PDEATHSIG, endSignal);
     if (getppid() != parent)
         _exit(127);
     const int input = open("/dev/null", O_RDONLY);
@@ -63,7 +152,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 
 } // namespace
 
-ChildProcess::ChildProcess(const Options& options) {
+ChildProcess::ChildProcess(const Options& options) : mEndSignal(options.endSignal) {
     std::vector<std::string> command = options.command;
     std::vector<std::string> environment = environmentWith(options.environment);
     const std::vector<char*> commandPointers = pointersTo(command);
@@ -73,10 +162,11 @@ ChildProcess::ChildProcess(const Options& options) {
     if (pipe2(report, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe");
     const pid_t parent = getpid();
+    const EndingHeldBack held;
     mPid = fork();
     if (mPid == 0)
-        becomeChild(parent, output.c_str(), options.sharedDescriptor, commandPointers.data(),
-                    environmentPointers.data(), report[1]);
+        becomeChild(parent, output.c_str(), options.sharedDescriptor, options.endSignal, commandPointers.data(),
+                    environmentPointers.data(), report[1], held.before());
     close(report[1]);
     int error = mPid < 0 ? errno : 0;
     const bool failed = mPid < 0 || read(report[0], &error, sizeof error) == sizeof error;
@@ -89,12 +179,19 @@ ChildProcess::ChildProcess(const Options& options) {
     // Also here, so that no signal to the group can come before the child has made it.
     setpgid(mPid, mPid);
     mGroup = mPid;
+    remember(mGroup);
 }
 
 ChildProcess::~ChildProcess() {
+    if (mEndSignal != SIGKILL && isRunning()) {
+        kill(mPid, mEndSignal);
+        wait(ASKED_END_TIME);
+    }
     if (mGroup > 0)
         kill(-mGroup, SIGKILL);
     reap(0);
+    if (mGroup > 0)
+        forget(mGroup);
 }
 
 bool ChildProcess::isRunning() {
@@ -133,6 +230,8 @@ void ChildProcess::reap(int options) {
         mPid = -1;
         if (WIFEXITED(status))
             mExitStatus = WEXITSTATUS(status);
+        if (WIFSIGNALED(status))
+            mKilledBy = WTERMSIG(status);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,7 +10,8 @@
 
 namespace runevale {
 
-/// A program that a test starts, and kills if it is still running when the test ends, or when the test's process dies.
+/// A program that a test starts, and ends if it is still running when the test ends, or when the test's process dies.
+/// The test's process in turn ends with the test run that started it, and ends what it started on its way.
 class ChildProcess {
 public:
     struct Options {
@@ -21,6 +23,10 @@ public:
         std::filesystem::path output;
         /// A descriptor of ours that it keeps, under the same number.
         std::optional<int> sharedDescriptor;
+        /// How it is ended where the test no longer needs it, or the test's process dies first: a program that tidies
+        /// up after itself, as an X server removes its socket, had better be asked than killed. It is killed where it
+        /// stays.
+        int endSignal = SIGKILL;
     };
 
     explicit ChildProcess(const Options& options);
@@ -29,13 +35,16 @@ public:
     ~ChildProcess();
 
     bool isRunning();
-    /// Waits that long for it to end by itself. Gives its exit status, or none where it still runs or died of a signal.
+    /// Waits that long for it to end by itself. Gives its exit status, or none where it still runs or died of a signal,
+    /// which `killedBy` tells apart.
     std::optional<int> wait(std::chrono::milliseconds patience);
     /// Asks it to end, as the system does at log-out, and waits that long for it. Gives its exit status, or none where
     /// it had to be killed or died of a signal.
     std::optional<int> stop(std::chrono::milliseconds patience);
     /// Sends it a signal, as to stop it for a while and let it go on.
     void signal(int number);
+    /// The signal that it died of, once it has ended by one.
+    std::optional<int> killedBy() const { return mKilledBy; }
 
 private:
     void reap(int options);
@@ -44,7 +53,9 @@ private:
     int mPid = -1;
     /// It and whatever it started.
     int mGroup = -1;
+    int mEndSignal;
     std::optional<int> mExitStatus;
+    std::optional<int> mKilledBy;
 };
 
 } // namespace runevale

@@ -625,8 +625,11 @@ TEST(AProgramWithoutADisplay, StopsAndSaysWhatItCannotReach) {
         ChildProcess program(
             {.command = {each.program}, .environment = playerEnvironment(each.display, data.path()), .output = output});
         const std::optional<int> status = program.wait(NO_DISPLAY_TIME);
+        const std::optional<int> killedBy = program.killedBy();
         program.stop(QUIT_TIME);
-        ASSERT_TRUE(status.has_value()) << "it went on running";
+        ASSERT_TRUE(status.has_value()) << (killedBy ? fmt::format("it died of signal {} ({})", *killedBy,
+                                                                   strsignal(*killedBy))
+                                                     : "it went on running");
         EXPECT_NE(*status, 0);
         EXPECT_EQ(readText(output), each.said);
         std::filesystem::remove(output);

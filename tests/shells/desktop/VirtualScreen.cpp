@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace runevale {
@@ -159,7 +160,9 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
         ChildProcess::Options{.command = {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
                                           fmt::format("{}x{}x24", width, height), "-nolisten", "tcp", "-noreset"},
                               .output = logs / "server.log",
-                              .sharedDescriptor = ends[1]});
+                              .sharedDescriptor = ends[1],
+                              // Killed, it would leave its socket behind.
+                              .endSignal = SIGTERM});
     close(ends[1]);
     try {
         mName = ":" + readDisplayNumber(ends[0]);
@@ -195,9 +198,14 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
 }
 
 VirtualScreen::~VirtualScreen() {
-    if (mDisplay)
-        XCloseDisplay(mDisplay);
     mManager.reset();
+    stopServer();
+}
+
+void VirtualScreen::stopServer() {
+    // First, or else Xlib would end this process where the connection breaks.
+    if (mDisplay)
+        XCloseDisplay(std::exchange(mDisplay, nullptr));
     mServer.reset();
 }
 

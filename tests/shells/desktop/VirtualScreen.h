@@ -66,6 +66,8 @@ public:
     /// Shows a panel along the bottom of the screen, which the manager keeps other windows off. Gives the room that it
     /// leaves.
     ScreenBox addPanel(int height);
+    /// Ends the X server as a shutdown does, under the programs that still use it. Nothing else here works afterwards.
+    void stopServer();
     /// Shows a black window over the whole screen, above every other.
     void cover();
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A new empty folder that is removed, with all in it, when this object goes.
+/// A new empty folder that is removed, with all in it, when this object goes. Its name holds the process's id, so that
+/// the first one that a later process makes can remove those that a killed test left behind.
 class TemporaryDirectory {
 public:
     TemporaryDirectory();

@@ -1,0 +1,121 @@
+// A run of the window tests that is stopped half way, as a developer stops the test runner: its tests end with it, and
+// take their X servers with them, sockets and all; and what they could not tidy up is tidied at the next run.
+
+#include "tests/shells/desktop/ChildProcess.h"
+#include "tests/shells/desktop/VirtualScreen.h"
+#include "tests/support/engine/TemporaryDirectory.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace runevale {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* REPORT_VARIABLE = "RUNEVALE_HELD_SCREEN_REPORT";
+constexpr auto START_TIME = 30s;
+/// Far less than the tests that it holds would have run.
+constexpr auto END_TIME = 3s;
+constexpr auto HOLD_TIME = 60s;
+constexpr auto LOOK_INTERVAL = 20ms;
+
+template <class Condition>
+bool eventually(Condition&& holds, std::chrono::milliseconds within) {
+    for (const auto until = Clock::now() + within; !holds();) {
+        if (Clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(LOOK_INTERVAL);
+    }
+    return true;
+}
+
+/// What a test that holds a screen says of itself.
+struct Holder {
+    int pid = 0;
+    std::string display;
+    std::filesystem::path folder;
+};
+
+std::optional<Holder> readReport(const std::filesystem::path& report) {
+    Holder holder;
+    std::ifstream file(report);
+    if (!(file >> holder.pid >> holder.display >> holder.folder))
+        return std::nullopt;
+    return holder;
+}
+
+/// Ended, or left for its new parent to reap.
+bool hasEnded(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/stat", pid));
+    std::string number, name, state;
+    return !(status >> number >> name >> state) || state == "Z";
+}
+
+std::filesystem::path socketOf(const std::string& display) {
+    return "/tmp/.X11-unix/X" + display.substr(1);
+}
+
+/// A test run of one test, which holds a screen, under a shell that stands in for the test runner.
+class HeldScreen {
+public:
+    explicit HeldScreen(const std::filesystem::path& report)
+        : mReport(report),
+          mRunner({.command = {"sh", "-c", "\"$0\" --gtest_also_run_disabled_tests --gtest_filter=$1 & wait",
+                               std::filesystem::read_symlink("/proc/self/exe").string(),
+                               "AStoppedTestRun.DISABLED_HoldsAScreen"},
+                   .environment = {{REPORT_VARIABLE, report.string()}},
+                   .output = report.parent_path() / (report.filename().string() + ".log")}) {
+        if (!eventually([&] { return (mHolder = readReport(report)).has_value(); }, START_TIME))
+            throw std::runtime_error("the test that holds a screen did not start");
+    }
+
+    const Holder& holder() const { return *mHolder; }
+    void killRunner() { mRunner.signal(SIGKILL); }
+    /// Lets the test end by itself.
+    void release() { std::filesystem::remove(mReport); }
+
+private:
+    std::filesystem::path mReport;
+    ChildProcess mRunner;
+    std::optional<Holder> mHolder;
+};
+
+TEST(AStoppedTestRun, DISABLED_HoldsAScreen) {
+    const char* report = std::getenv(REPORT_VARIABLE);
+    ASSERT_NE(report, nullptr);
+    const engine::TemporaryDirectory data;
+    const VirtualScreen screen(640, 480, VirtualScreen::Manager::None, data.path());
+    std::ofstream(report) << getpid() << " " << screen.name() << " " << data.path().string() << "\n";
+    eventually([&] { return !std::filesystem::exists(report); }, HOLD_TIME);
+}
+
+TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders) {
+    const engine::TemporaryDirectory reports;
+    HeldScreen stopped(reports.path() / "stopped");
+    const Holder holder = stopped.holder();
+    ASSERT_TRUE(std::filesystem::exists(socketOf(holder.display)));
+    ASSERT_TRUE(std::filesystem::exists(holder.folder));
+
+    stopped.killRunner();
+    EXPECT_TRUE(eventually([&] { return hasEnded(holder.pid); }, END_TIME)) << "the test went on running";
+    EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketOf(holder.display)); }, END_TIME))
+        << "the X server went on running, or left its socket";
+
+    // Killed, the test could not remove its folder; any test's process that starts later may.
+    HeldScreen next(reports.path() / "next");
+    EXPECT_FALSE(std::filesystem::exists(holder.folder));
+    EXPECT_TRUE(std::filesystem::exists(next.holder().folder));
+    next.release();
+    EXPECT_TRUE(eventually([&] { return hasEnded(next.holder().pid); }, END_TIME));
+    EXPECT_FALSE(std::filesystem::exists(next.holder().folder));
+    EXPECT_FALSE(std::filesystem::exists(socketOf(next.holder().display)));
+}
+
+} // namespace
+} // namespace runevale
