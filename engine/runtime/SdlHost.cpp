@@ -155,7 +155,8 @@ void SdlHost::settle() {
         return;
     }
     // SDL hears of the frame only some events after the window shows, and meanwhile reports none.
-    if (const std::optional<WindowFrame> frame = WindowManager::frameOf(window()))
+    const std::optional<WindowFrame> frame = WindowManager::frameOf(window());
+    if (frame && !(mSettling->fromFullscreen && isFrameNotYetBack(*frame)))
         mFrame = frame;
     const Rect place = placeOf(fitted(mSettling->wanted), WindowFrame::orUsual(mFrame));
     // A manager that will not have it there keeps it where it wants it.
@@ -290,10 +291,13 @@ std::optional<WindowFrame> SdlHost::reportedFrame() const {
 void SdlHost::noteFrame() {
     // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none.
     const std::optional<WindowFrame> reported = reportedFrame();
-    // None just after full screen is the frame not given back yet, where the window had one.
-    const bool notYetBack = reported == WindowFrame{} && mFrame && *mFrame != WindowFrame{};
-    if (!isFullscreen() && reported && !(notYetBack && mReturn))
+    if (!isFullscreen() && reported && !(mReturn && isFrameNotYetBack(*reported)))
         mFrame = reported;
+}
+
+bool SdlHost::isFrameNotYetBack(const WindowFrame& reported) const {
+    // None just after full screen is the frame not given back yet, where the window had one.
+    return reported == WindowFrame{} && mFrame && *mFrame != WindowFrame{};
 }
 
 Size SdlHost::windowRoom() const {
@@ -309,7 +313,7 @@ Size SdlHost::drawableSize() const {
 }
 
 void SdlHost::placeWindow(Size size) {
-    mSettling = Settling{.wanted = size, .until = Clock::now() + SETTLING_TIME};
+    mSettling = Settling{.wanted = size, .until = Clock::now() + SETTLING_TIME, .fromFullscreen = mReturn.has_value()};
     const Rect place = placeOf(size, WindowFrame::orUsual(mFrame));
     if (mReturn) {
         mReturn->place = place;

@@ -75,6 +75,7 @@ private:
     std::optional<WindowFrame> reportedFrame() const;
     /// Takes the window's frame from the window manager, while the window has one.
     void noteFrame();
+    bool isFrameNotYetBack(const WindowFrame& reported) const;
     /// Where the inside of a window of that size lies, centred with `frame` around it in what the panels leave.
     Rect placeOf(Size size, const WindowFrame& frame) const;
     /// The inside of the window, as SDL last heard of it.
@@ -120,6 +121,8 @@ private:
         Clock::time_point until = Clock::time_point::max();
         /// Where it was last asked to go.
         std::optional<Rect> asked;
+        /// Handed back from the manager's full screen, which may give the frame back only some events later.
+        bool fromFullscreen = false;
     };
     std::optional<Settling> mSettling;
     /// Where the window lay before it filled the monitor, while it does.

@@ -5,6 +5,7 @@
 #include "tests/shells/desktop/AnotherClient.h"
 #include "tests/shells/desktop/ChildProcess.h"
 #include "tests/shells/desktop/VirtualScreen.h"
+#include "tests/shells/desktop/WindowTestSupport.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
 #include <cstring>
@@ -25,7 +26,6 @@ using Manager = VirtualScreen::Manager;
 constexpr auto LAUNCH_TIME = 60s;
 constexpr auto CHANGE_TIME = 10s;
 constexpr auto END_TIME = 20s;
-constexpr auto LOOK_INTERVAL = 20ms;
 /// Once the menu has loaded.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 /// F11 on the menu of a new account, which starts in full screen, chooses the medium window. Only a save keeps it.
@@ -34,30 +34,6 @@ constexpr int FULL_SCREEN_MODE = 3;
 constexpr int MEDIUM_WINDOW_MODE = 1;
 constexpr const char* PROFILE = "runevale/runevale_gamesave_final";
 constexpr const char* PROFILE_BACKUP = "runevale/runevale_gamesave_final_bak";
-
-template <class Condition>
-bool eventually(Condition&& holds, std::chrono::milliseconds within) {
-    for (const auto until = Clock::now() + within; !holds();) {
-        if (Clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(LOOK_INTERVAL);
-    }
-    return true;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 /// The window mode in a stored profile, which must be whole: the object that holds the payload, and in it the account
 /// and the save slots, with nothing after them.
@@ -78,33 +54,10 @@ int storedWindowMode(const std::string& file) {
     return static_cast<int>(mode->toNumber());
 }
 
-/// As a player's session would start the game on `display`, storing in `data`.
-std::map<std::string, std::string> playerEnvironment(const std::string& display, const std::filesystem::path& data) {
-    return {{"DISPLAY", display},
-            {"XDG_DATA_HOME", data.string()},
-            {"SDL_VIDEODRIVER", ""},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"WAYLAND_DISPLAY", ""},
-            {"XDG_RUNTIME_DIR", ""},
-            {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-            {"ASAN_OPTIONS", "detect_leaks=0"}};
-}
-
 std::string describeEnd(const std::optional<int>& status, const std::optional<int>& killedBy) {
     if (killedBy)
         return fmt::format("it died of signal {} ({})", *killedBy, strsignal(*killedBy));
     return status ? fmt::format("it ended with status {}", *status) : "it went on running";
-}
-
-std::string nameOf(const testing::TestParamInfo<Manager>& info) {
-    switch (info.param) {
-    case Manager::Openbox: return "UnderOpenbox";
-    case Manager::Metacity: return "UnderMetacity";
-    case Manager::None: return "WithoutAManager";
-    case Manager::WithoutFullscreen: return "WithoutFullScreen";
-    case Manager::WithoutAnswers: return "WithoutAnswers";
-    }
-    return "";
 }
 
 /// A new account's game on its menu, left for a window by F11 as the player's last act before the end comes.

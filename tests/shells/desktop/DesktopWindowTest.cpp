@@ -3,6 +3,7 @@
 
 #include "tests/shells/desktop/ChildProcess.h"
 #include "tests/shells/desktop/VirtualScreen.h"
+#include "tests/shells/desktop/WindowTestSupport.h"
 #include "tests/shells/desktop/WindowTrail.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
@@ -31,8 +32,6 @@ constexpr auto CHANGE_TIME = 10s;
 // A window that has reached its place must stay there, and not merely pass through it.
 constexpr auto SETTLE_TIME = 600ms;
 constexpr auto QUIT_TIME = 20s;
-// How often a wait looks again.
-constexpr auto LOOK_INTERVAL = 20ms;
 // A place where the window stands that long is one where a player sees it.
 constexpr auto STANDING_TIME = 10ms;
 // Longer than the moves that window managers were seen to make after a window first showed.
@@ -76,16 +75,6 @@ constexpr auto SCREEN_TIME = 1500ms;
 /// Once the menu has loaded, under a black cover.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 
-template <class Condition>
-bool eventually(Condition&& holds, std::chrono::milliseconds within) {
-    for (const auto until = Clock::now() + within; !holds();) {
-        if (Clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(LOOK_INTERVAL);
-    }
-    return true;
-}
-
 /// Holds now and still holds a moment later.
 template <class Condition>
 bool settles(Condition&& holds, std::chrono::milliseconds within) {
@@ -93,29 +82,6 @@ bool settles(Condition&& holds, std::chrono::milliseconds within) {
         return false;
     std::this_thread::sleep_for(SETTLE_TIME);
     return holds();
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// As a player's session would start the game on `display`, storing in `data`.
-std::map<std::string, std::string> playerEnvironment(const std::string& display, const std::filesystem::path& data) {
-    return {{"DISPLAY", display},
-            {"XDG_DATA_HOME", data.string()},
-            // The driver is the game's to choose, as it is for a player.
-            {"SDL_VIDEODRIVER", ""},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"WAYLAND_DISPLAY", ""},
-            {"XDG_RUNTIME_DIR", ""},
-            // These X servers come without a session bus, and looking for one would start one from within the game.
-            {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-            // The graphics driver's modules keep a little memory to the end, which is not the game's to free; any
-            // other fault of the sanitizers still ends it in failure.
-            {"ASAN_OPTIONS", "detect_leaks=0"}};
 }
 
 /// How a test starts the game.
@@ -216,13 +182,6 @@ bool isMediumWindowWholeAndCentred(const Game& game, const VirtualScreen& screen
     return isWindowWholeAndCentred(game, screen, MEDIUM_WINDOW);
 }
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 /// Clicks a point of the stage, which is scaled evenly to the window and centred in it, until the game takes it: a
 /// screen that is still coming in may miss it.
 bool clickStage(VirtualScreen& screen, const Game& game, const StageClick& click) {
@@ -294,31 +253,6 @@ std::vector<std::string> placesOtherThan(const Game& game, const ScreenBox& only
 
 std::string describeWindow(const Game& game) {
     return fmt::format("its inside is {}, with its frame {}", describe(game.inside()), describe(game.outside()));
-}
-
-} // namespace
-
-void PrintTo(Manager manager, std::ostream* out) {
-    switch (manager) {
-    case Manager::Openbox: *out << "under openbox"; break;
-    case Manager::Metacity: *out << "under metacity"; break;
-    case Manager::None: *out << "without a window manager"; break;
-    case Manager::WithoutFullscreen: *out << "under a manager without full screen"; break;
-    case Manager::WithoutAnswers: *out << "under a manager that never answers"; break;
-    }
-}
-
-namespace {
-
-std::string nameOf(const testing::TestParamInfo<Manager>& info) {
-    switch (info.param) {
-    case Manager::Openbox: return "UnderOpenbox";
-    case Manager::Metacity: return "UnderMetacity";
-    case Manager::None: return "WithoutAManager";
-    case Manager::WithoutFullscreen: return "WithoutFullScreen";
-    case Manager::WithoutAnswers: return "WithoutAnswers";
-    }
-    return "";
 }
 
 class DesktopWindow : public testing::TestWithParam<Manager> {

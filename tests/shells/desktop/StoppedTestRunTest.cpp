@@ -3,6 +3,7 @@
 
 #include "tests/shells/desktop/ChildProcess.h"
 #include "tests/shells/desktop/VirtualScreen.h"
+#include "tests/shells/desktop/WindowTestSupport.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
 #include <cstdlib>
@@ -23,17 +24,6 @@ constexpr auto START_TIME = 30s;
 /// Far less than the tests that it holds would have run.
 constexpr auto END_TIME = 3s;
 constexpr auto HOLD_TIME = 60s;
-constexpr auto LOOK_INTERVAL = 20ms;
-
-template <class Condition>
-bool eventually(Condition&& holds, std::chrono::milliseconds within) {
-    for (const auto until = Clock::now() + within; !holds();) {
-        if (Clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(LOOK_INTERVAL);
-    }
-    return true;
-}
 
 /// What a test that holds a screen says of itself.
 struct Holder {

@@ -120,7 +120,7 @@ std::optional<ScreenBox> workArea(Display* display) {
     return area;
 }
 
-bool hasClass(Display* display, Window window, const std::string& className) {
+bool hasClass(Display* display, Window window, const std::string& className, bool shownOnly) {
     XClassHint hint{};
     if (!XGetClassHint(display, window, &hint))
         return false;
@@ -128,21 +128,8 @@ bool hasClass(Display* display, Window window, const std::string& className) {
     XFree(hint.res_name);
     XFree(hint.res_class);
     XWindowAttributes attributes{};
-    return matches && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-}
-
-std::optional<Window> findBelow(Display* display, Window parent, const std::string& className) {
-    Window root = 0, up = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = hasClass(display, children[i], className) ? children[i] : findBelow(display, children[i], className);
-    if (children)
-        XFree(children);
-    return found;
+    return matches &&
+           (!shownOnly || (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable));
 }
 
 } // namespace
@@ -209,8 +196,25 @@ void VirtualScreen::stopServer() {
     mServer.reset();
 }
 
+std::optional<VirtualScreen::WindowId> findWindowBelow(_XDisplay* display, VirtualScreen::WindowId parent,
+                                                       const std::string& className, bool shownOnly) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = hasClass(display, children[i], className, shownOnly)
+                    ? children[i]
+                    : findWindowBelow(display, children[i], className, shownOnly);
+    if (children)
+        XFree(children);
+    return found;
+}
+
 std::optional<VirtualScreen::WindowId> VirtualScreen::findWindow(const std::string& className) const {
-    return findBelow(mDisplay, DefaultRootWindow(mDisplay), className);
+    return findWindowBelow(mDisplay, DefaultRootWindow(mDisplay), className, true);
 }
 
 ScreenBox VirtualScreen::inside(WindowId window) const {

@@ -85,4 +85,9 @@ private:
     _XDisplay* mDisplay = nullptr;
 };
 
+/// The window of that class among those below `parent`, on a connection of the caller's; only one that shows where
+/// `shownOnly`.
+std::optional<VirtualScreen::WindowId> findWindowBelow(_XDisplay* display, VirtualScreen::WindowId parent,
+                                                       const std::string& className, bool shownOnly);
+
 } // namespace runevale

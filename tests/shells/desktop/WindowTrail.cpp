@@ -1,7 +1,6 @@
 #include "tests/shells/desktop/WindowTrail.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <stdexcept>
 
 namespace runevale {
@@ -10,30 +9,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto LOOK_INTERVAL = 2ms;
-
-bool hasClass(Display* display, Window window, const std::string& className) {
-    XClassHint hint{};
-    if (!XGetClassHint(display, window, &hint))
-        return false;
-    const bool matches = hint.res_class && className == hint.res_class;
-    XFree(hint.res_name);
-    XFree(hint.res_class);
-    return matches;
-}
-
-std::optional<Window> findBelow(Display* display, Window parent, const std::string& className) {
-    Window root = 0, up = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = hasClass(display, children[i], className) ? children[i] : findBelow(display, children[i], className);
-    if (children)
-        XFree(children);
-    return found;
-}
 
 /// None while the window does not show, or is gone.
 std::optional<ScreenBox> shownInside(Display* display, Window window) {
@@ -79,7 +54,7 @@ std::vector<WindowTrail::Step> WindowTrail::steps() const {
 void WindowTrail::follow(std::stop_token stop) {
     std::optional<Window> window;
     for (auto due = Clock::now(); !stop.stop_requested(); std::this_thread::sleep_until(due += LOOK_INTERVAL)) {
-        if (!window && (window = findBelow(mDisplay, DefaultRootWindow(mDisplay), mClassName))) {
+        if (!window && (window = findWindowBelow(mDisplay, DefaultRootWindow(mDisplay), mClassName, false))) {
             const std::lock_guard lock(mMutex);
             mWindow = *window;
             mFoundAt = Clock::now();
