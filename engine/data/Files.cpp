@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -103,6 +105,29 @@ void syncFolderOf(const fs::path& path) {
     OpenFile(folderOf(path), O_RDONLY | O_DIRECTORY, "write").sync();
 }
 
+/// A draft of its own for each process, so that two games that write one file at once never write into one draft.
+fs::path draftOf(const fs::path& path, pid_t writer) {
+    return fmt::format("{}.{}.tmp", path.string(), writer);
+}
+
+/// The drafts that a write cut off by a kill left beside the file, which nothing else would ever remove.
+void removeDraftsOfEndedWriters(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    constexpr std::string_view SUFFIX = ".tmp";
+    std::error_code problem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(path), problem)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(SUFFIX) || name.size() <= prefix.size() + SUFFIX.size())
+            continue;
+        const std::string writer = name.substr(prefix.size(), name.size() - prefix.size() - SUFFIX.size());
+        if (!std::ranges::all_of(writer, [](char c) { return c >= '0' && c <= '9'; }) || writer.size() > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(writer));
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), problem);
+    }
+}
+
 } // namespace
 
 Bytes readFile(const fs::path& path) {
@@ -126,7 +151,8 @@ void writeFileDurably(const fs::path& path, ByteView contents) {
 }
 
 void replaceFile(const fs::path& path, ByteView contents) {
-    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());
+    removeDraftsOfEndedWriters(path);
+    const fs::path draft = draftOf(path, ::getpid());
     std::error_code problem;
     try {
         write(draft, contents, true);

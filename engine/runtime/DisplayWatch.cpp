@@ -37,7 +37,7 @@ void note(Loss loss) {
 }
 
 [[noreturn]] void leave(int status) {
-    // The sound's thread reads what the process would free on its way out.
+    // As at every end of the game: the sound stops before the process goes, not in the middle of a buffer.
     mixer().closeDevice();
     std::fflush(nullptr);
     std::_Exit(status);

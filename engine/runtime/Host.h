@@ -39,7 +39,7 @@ public:
     /// The size of the picture inside the window, in pixels.
     virtual Size drawableSize() const = 0;
     /// Sizes the inside of the window as `fitted` does, and centres it with its frame.
-    void resizeWindow(Size size) { placeWindow(fitted(size)); }
+    void resizeWindow(Size size) { placeWindow(fitted(size), size); }
     /// `wanted` where `windowRoom` has it, and otherwise the largest inside of its shape that the room has: a size
     /// chosen on a larger monitor may not fit this one.
     Size fitted(Size wanted) const { return WindowFrame::fitted(wanted, windowRoom()); }
@@ -66,8 +66,9 @@ public:
                           const std::string& usualName, Callback<void(const FileResult&)> done) = 0;
 
 protected:
-    /// Sizes the inside of the window to `size`, which `windowRoom` has, and centres it with its frame.
-    virtual void placeWindow(Size size) = 0;
+    /// Sizes the inside of the window to `size`, which `windowRoom` has, and centres it with its frame. `wanted` is
+    /// what `size` was fitted from, for a host that learns of another frame later.
+    virtual void placeWindow(Size size, Size wanted) = 0;
 };
 
 } // namespace engine

@@ -36,6 +36,8 @@ constexpr auto HAND_BACK_TIME = 2s;
 // first frames; after that, it stands where the player puts it.
 constexpr auto SETTLING_TIME = 1s;
 constexpr auto WINDOW_WATCH_INTERVAL = 1ms;
+// A manager frames a window as it shows it.
+constexpr auto FIRST_FRAME_TIME = 100ms;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -71,8 +73,12 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
         showInFullscreen();
     SDL_ShowWindow(window());
     if (options.size && !options.fullscreen) {
+        mOpenedAt = options.size;
         mSettling = Settling{.wanted = *options.size};
-        settle();
+        // A manager may say what frame it gave the window only as the window shows, and the game's start would hold
+        // up a window that stands elsewhere meanwhile.
+        for (const auto until = Clock::now() + FIRST_FRAME_TIME; !settle() && Clock::now() < until;)
+            std::this_thread::sleep_for(WINDOW_WATCH_INTERVAL);
     }
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
@@ -107,8 +113,11 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
-        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing)
+        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing) {
+            // A chooser left open would outlive the game, and what was chosen in it would never be written.
+            mFileDialogs.reset();
             DisplayWatch::endRun(runtime);
+        }
         followWindowManager();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
@@ -144,26 +153,29 @@ void SdlHost::followWindowManager() {
     settle();
 }
 
-void SdlHost::settle() {
+bool SdlHost::settle() {
     if (!mSettling)
-        return;
+        return true;
     // A window on its way back from full screen goes to its place once it has been handed back.
     if (mReturn)
-        return;
+        return false;
     if (isFullscreen() || Clock::now() > mSettling->until) {
         mSettling.reset();
-        return;
+        return true;
     }
     // SDL hears of the frame only some events after the window shows, and meanwhile reports none.
     const std::optional<WindowFrame> frame = WindowManager::frameOf(window());
     if (frame && !(mSettling->fromFullscreen && isFrameNotYetBack(*frame)))
         mFrame = frame;
     const Rect place = placeOf(fitted(mSettling->wanted), WindowFrame::orUsual(mFrame));
+    if (WindowManager::insideOf(window()).value_or(inside()) == place)
+        return frame.has_value();
     // A manager that will not have it there keeps it where it wants it.
-    if (WindowManager::insideOf(window()).value_or(inside()) == place || mSettling->asked == place)
-        return;
-    mSettling->asked = place;
-    moveTo(place);
+    if (mSettling->asked != place) {
+        mSettling->asked = place;
+        moveTo(place);
+    }
+    return false;
 }
 
 void SdlHost::updateActivity(Runtime& runtime) {
@@ -312,8 +324,13 @@ Size SdlHost::drawableSize() const {
     return {double(width), double(height)};
 }
 
-void SdlHost::placeWindow(Size size) {
-    mSettling = Settling{.wanted = size, .until = Clock::now() + SETTLING_TIME, .fromFullscreen = mReturn.has_value()};
+void SdlHost::placeWindow(Size size, Size wanted) {
+    // The stored mode applies again once the game has loaded, and finds the window at its size, where the player may
+    // have moved it since.
+    if (std::exchange(mOpenedAt, std::nullopt) == wanted && !mReturn)
+        return;
+    mSettling =
+        Settling{.wanted = wanted, .until = Clock::now() + SETTLING_TIME, .fromFullscreen = mReturn.has_value()};
     const Rect place = placeOf(size, WindowFrame::orUsual(mFrame));
     if (mReturn) {
         mReturn->place = place;

@@ -57,7 +57,7 @@ public:
                   const std::string& usualName, Callback<void(const FileResult&)> done) override;
 
 protected:
-    void placeWindow(Size size) override;
+    void placeWindow(Size size, Size wanted) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -88,8 +88,9 @@ private:
     /// Once the window manager has handed the window back from full screen, moves it where it was asked to go meanwhile
     /// if it is not there already.
     void finishReturn();
-    /// Puts a window that has just shown where it belongs by the frame that it has, if it is not there.
-    void settle();
+    /// Puts a window that has just shown where it belongs by the frame that it has, if it is not there. True where it
+    /// stands there in a frame that the manager has said, or is settling no more.
+    bool settle();
     /// Before the window first shows, so that its first frame is already the full screen.
     void showInFullscreen();
     /// Full screen without a window manager: a window of the monitor's size at its corner.
@@ -125,6 +126,8 @@ private:
         bool fromFullscreen = false;
     };
     std::optional<Settling> mSettling;
+    /// The size that a window opened at, until it is first asked for one.
+    std::optional<Size> mOpenedAt;
     /// Where the window lay before it filled the monitor, while it does.
     std::optional<Rect> mFilledFrom;
 };

@@ -36,7 +36,9 @@ public:
 
     // Loading and saving.
     /// The account record as the next `initialize` will find it, read the same way from `storage` before the runtime
-    /// exists, or a new account's where nothing readable is stored. Writes nothing.
+    /// exists, or a new account's where nothing readable is stored. Writes nothing. Without the game data it cannot
+    /// weigh a file that decodes against it, so where the file itself disagrees with the game data and the backup does
+    /// not, the two choose differently, and the stored mode puts the window right once the menu has loaded.
     static DataAccount foreseeAccount(engine::Storage& storage);
     /// Needs the game data, and `Globals::PlayerData` to be this manager.
     void initialize();

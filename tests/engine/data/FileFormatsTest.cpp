@@ -9,6 +9,8 @@
 #include "tests/support/engine/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -26,6 +28,29 @@ TEST(Files, EveryKindOfWriteReplacesTheWholeFile) {
         EXPECT_EQ(readTextFile(path), "short");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+}
+
+TEST(Files, AReplacementClearsTheDraftsThatKilledWritesLeftAndNoOtherFiles) {
+    const TemporaryDirectory folder;
+    const std::filesystem::path path = folder.path() / "settings";
+    // A process that has ended, and so could never finish its draft.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::vector<std::string> kept{"settings", "settings.1.tmp", "settings.x.tmp",
+                                        "other." + std::to_string(ended) + ".tmp"};
+    for (const std::string& name : kept)
+        writeFile(folder.path() / name, asBytes("kept"));
+    writeFile(folder.path() / ("settings." + std::to_string(ended) + ".tmp"), asBytes("cut"));
+
+    replaceFile(path, asBytes("new"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename().string());
+    // Process 1 runs as long as the system does.
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+    EXPECT_EQ(readTextFile(path), "new");
 }
 
 TEST(Files, FailuresNameTheFile) {

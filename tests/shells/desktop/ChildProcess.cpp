@@ -23,12 +23,12 @@ using namespace std::chrono_literals;
 constexpr std::array ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 /// More programs than any test runs at once.
 constexpr std::size_t MOST_RUNNING = 64;
-/// How long the programs have to end when asked, as the test's process ends: an X server takes a few milliseconds.
-constexpr int ENDING_LOOKS = 100;
-constexpr timespec ENDING_LOOK_INTERVAL{0, 20'000'000};
 // An X server ends within milliseconds of being asked, but a busy machine may hold it up for seconds; one that is
 // killed leaves its socket behind.
 constexpr auto ASKED_END_TIME = 10s;
+/// The same as the test's process ends, in looks that a signal handler can make.
+constexpr timespec ENDING_LOOK_INTERVAL{0, 20'000'000};
+constexpr int ENDING_LOOKS = ASKED_END_TIME / 20ms;
 
 /// The groups of the programs that run, for a signal handler to end: a slot is free where it holds 0.
 std::array<std::atomic<pid_t>, MOST_RUNNING> sRunning{};

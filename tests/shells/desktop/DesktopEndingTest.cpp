@@ -54,12 +54,6 @@ int storedWindowMode(const std::string& file) {
     return static_cast<int>(mode->toNumber());
 }
 
-std::string describeEnd(const std::optional<int>& status, const std::optional<int>& killedBy) {
-    if (killedBy)
-        return fmt::format("it died of signal {} ({})", *killedBy, strsignal(*killedBy));
-    return status ? fmt::format("it ended with status {}", *status) : "it went on running";
-}
-
 /// A new account's game on its menu, left for a window by F11 as the player's last act before the end comes.
 class DesktopGameEnding : public testing::TestWithParam<Manager> {
 protected:

@@ -204,20 +204,24 @@ bool near(const ScreenBox& a, const ScreenBox& b) {
 }
 
 /// Each place where the window showed in the trail from step `from` on, with the milliseconds since that step when it
-/// came there and when it left, where it stood there at least `standing`.
+/// came there and when it left.
 struct Stand {
     ScreenBox inside;
     long from, to;
 };
 
+/// The places where the window stood at least `standing`: where looks that long apart found it, give or take a look
+/// at either end, so that a look that a busy machine held up never makes a passing place seem to stand.
 std::vector<Stand> stands(const std::vector<WindowTrail::Step>& trail, std::size_t from,
                           std::chrono::milliseconds standing = 0ms) {
     std::vector<Stand> all;
     const Clock::time_point start = from < trail.size() ? trail[from].at : Clock::now();
+    const auto seenFor = std::max(0ms, standing - 2 * WindowTrail::LOOK_INTERVAL);
     for (std::size_t each = from; each < trail.size(); ++each) {
+        const WindowTrail::Step& step = trail[each];
         const Clock::time_point until = each + 1 < trail.size() ? trail[each + 1].at : Clock::now();
-        if (trail[each].inside && until - trail[each].at >= standing)
-            all.push_back({*trail[each].inside, (trail[each].at - start) / 1ms, (until - start) / 1ms});
+        if (step.inside && step.lastSeen - step.at >= seenFor)
+            all.push_back({*step.inside, (step.at - start) / 1ms, (until - start) / 1ms});
     }
     return all;
 }
@@ -487,22 +491,16 @@ TEST_F(DesktopWindowFillingTheScreenItself, SoonWhereTheManagerNeverAnswersWhatF
     EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 }
 
-TEST(DesktopWindowUnderAManagerThatForetellsNoFrame, ReopensWhereItStaysByTheFrameOfTheRunBefore) {
-    const engine::TemporaryDirectory data;
-    VirtualScreen screen(1366, 768, Manager::WithoutFullscreen, data.path());
-    {
-        Game game(screen, data.path());
-        ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
-        screen.press(game.window(), "F11");
-        ASSERT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
-            << describeWindow(game);
-        ASSERT_TRUE(game.quit()) << game.log();
-    }
-    Game game(screen, data.path());
-    game.follow(FOLLOW_TIME);
-    EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
-    EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
+class DesktopWindowUnderAManagerThatForetellsNoFrame : public DesktopWindow {};
+
+TEST_P(DesktopWindowUnderAManagerThatForetellsNoFrame, ReopensWhereItStaysByTheFrameOfTheRunBefore) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    leaveInAWindow(screen);
+    expectToOpenWhereItStays(screen);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowUnderAManagerThatForetellsNoFrame, testing::Values(Manager::WithoutFullscreen),
+                         nameOf);
 
 TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
     const engine::TemporaryDirectory data;
@@ -561,9 +559,7 @@ TEST(AProgramWithoutADisplay, StopsAndSaysWhatItCannotReach) {
         const std::optional<int> status = program.wait(NO_DISPLAY_TIME);
         const std::optional<int> killedBy = program.killedBy();
         program.stop(QUIT_TIME);
-        ASSERT_TRUE(status.has_value()) << (killedBy ? fmt::format("it died of signal {} ({})", *killedBy,
-                                                                   strsignal(*killedBy))
-                                                     : "it went on running");
+        ASSERT_TRUE(status.has_value()) << describeEnd(status, killedBy);
         EXPECT_NE(*status, 0);
         EXPECT_EQ(readText(output), each.said);
         std::filesystem::remove(output);

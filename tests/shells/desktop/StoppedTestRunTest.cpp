@@ -21,8 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* REPORT_VARIABLE = "RUNEVALE_HELD_SCREEN_REPORT";
 constexpr auto START_TIME = 30s;
-/// Far less than the tests that it holds would have run.
-constexpr auto END_TIME = 3s;
+/// Far less than the tests that it holds would have run, and more than a busy machine may take to end an X server.
+constexpr auto END_TIME = 12s;
 constexpr auto HOLD_TIME = 60s;
 
 /// What a test that holds a screen says of itself.

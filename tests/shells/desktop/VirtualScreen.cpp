@@ -158,6 +158,8 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
         throw;
     }
     close(ends[0]);
+    // The trail of a window looks at it from a thread of its own.
+    XInitThreads();
     mDisplay = XOpenDisplay(mName.c_str());
     if (!mDisplay)
         throw std::runtime_error("cannot reach the X server at " + mName);

@@ -1,5 +1,7 @@
 #include "tests/shells/desktop/WindowTestSupport.h"
 
+#include <cstring>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +34,12 @@ std::map<std::string, std::string> playerEnvironment(const std::string& display,
             // The graphics driver's modules keep a little memory to the end, which is not the game's to free; any
             // other fault of the sanitizers still ends it in failure.
             {"ASAN_OPTIONS", "detect_leaks=0"}};
+}
+
+std::string describeEnd(const std::optional<int>& status, const std::optional<int>& killedBy) {
+    if (killedBy)
+        return fmt::format("it died of signal {} ({})", *killedBy, strsignal(*killedBy));
+    return status ? fmt::format("it ended with status {}", *status) : "it went on running";
 }
 
 void PrintTo(VirtualScreen::Manager manager, std::ostream* out) {

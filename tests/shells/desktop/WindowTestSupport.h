@@ -33,6 +33,9 @@ std::size_t occurrences(const std::string& text, const std::string& part);
 /// As a player's session would start the game on `display`, storing in `data`.
 std::map<std::string, std::string> playerEnvironment(const std::string& display, const std::filesystem::path& data);
 
+/// How a program ended, or that it did not: by its status, or by the signal that killed it.
+std::string describeEnd(const std::optional<int>& status, const std::optional<int>& killedBy);
+
 void PrintTo(VirtualScreen::Manager manager, std::ostream* out);
 /// The name of a test for each manager.
 std::string nameOf(const testing::TestParamInfo<VirtualScreen::Manager>& info);

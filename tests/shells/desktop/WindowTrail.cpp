@@ -6,10 +6,6 @@
 namespace runevale {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto LOOK_INTERVAL = 2ms;
-
 /// None while the window does not show, or is gone.
 std::optional<ScreenBox> shownInside(Display* display, Window window) {
     XWindowAttributes attributes{};
@@ -62,9 +58,12 @@ void WindowTrail::follow(std::stop_token stop) {
         if (!window)
             continue;
         const std::optional<ScreenBox> inside = shownInside(mDisplay, *window);
+        const Clock::time_point now = Clock::now();
         const std::lock_guard lock(mMutex);
         if (mSteps.empty() || mSteps.back().inside != inside)
-            mSteps.push_back({Clock::now(), inside});
+            mSteps.push_back({now, now, inside});
+        else
+            mSteps.back().lastSeen = now;
     }
 }
 

@@ -18,9 +18,14 @@ class WindowTrail {
 public:
     using Clock = std::chrono::steady_clock;
 
+    static constexpr std::chrono::milliseconds LOOK_INTERVAL{2};
+
     /// Where the window's inside stood from a moment on, until the next step; none while it did not show.
     struct Step {
         Clock::time_point at;
+        /// The last look that found it there. A look that comes late, on a busy machine, makes a place seem to stand
+        /// longer than it did from `at` to the next step, but never from one look to another.
+        Clock::time_point lastSeen;
         std::optional<ScreenBox> inside;
     };
 

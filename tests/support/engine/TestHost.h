@@ -58,7 +58,7 @@ public:
     std::vector<FileRequest> fileRequests;
 
 protected:
-    void placeWindow(Size size) override { requestedWindowSize = size; }
+    void placeWindow(Size size, Size /*wanted*/) override { requestedWindowSize = size; }
 };
 
 } // namespace engine
