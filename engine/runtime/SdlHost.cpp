@@ -361,6 +361,10 @@ Rect SdlHost::inside() const {
 }
 
 void SdlHost::moveTo(const Rect& place) {
+    // In one request once it shows: SDL sizes and moves it in two, and waits between them for the manager, so that the
+    // window would stand for a while at its new size in its old place.
+    if ((SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN) && WindowManager::moveInside(window(), place))
+        return;
     SDL_SetWindowSize(window(), static_cast<int>(place.width), static_cast<int>(place.height));
     // SDL asks for the frame's corner where the inside goes less the frame that it has heard of, which is none before
     // the window first shows and just after full screen, and managers differ in where they put a frame that a window

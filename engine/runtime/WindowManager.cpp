@@ -156,6 +156,17 @@ std::optional<WindowFrame> WindowManager::frameOf(SDL_Window* window) {
     return parent == root ? std::optional(WindowFrame{}) : std::nullopt;
 }
 
+bool WindowManager::moveInside(SDL_Window* window, const Rect& place) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return false;
+    // Where the window asks to go is where its inside goes, as `keepInsideWhereAsked` has told the manager.
+    XMoveResizeWindow(x11->display, x11->window, static_cast<int>(place.x), static_cast<int>(place.y),
+                      static_cast<unsigned>(place.width), static_cast<unsigned>(place.height));
+    XFlush(x11->display);
+    return true;
+}
+
 std::optional<Rect> WindowManager::insideOf(SDL_Window* window) {
     const std::optional<X11Window> x11 = x11WindowOf(window);
     if (!x11)

@@ -20,6 +20,8 @@ public:
     static std::optional<WindowFrame> foreseeFrame(SDL_Window* window);
     /// The frame that the manager says it has put around the window, where it says so.
     static std::optional<WindowFrame> frameOf(SDL_Window* window);
+    /// Asks for the window's inside to stand at `place`, whatever frame is around it; false where it is no X window.
+    static bool moveInside(SDL_Window* window, const Rect& place);
     /// Where the window's inside lies on the screen as the X server has it now, before SDL hears of it.
     static std::optional<Rect> insideOf(SDL_Window* window);
     /// Before the window first shows: where the window asks to go is where its inside goes, rather than its frame's

@@ -44,6 +44,8 @@ constexpr auto BUSY_MANAGER_TIME = 1500ms;
 // Where a manager does not answer, or answers only once it is free again.
 constexpr auto SHOWN_WITHIN = 1s;
 constexpr int PANEL_HEIGHT = 40;
+/// The first frames of a window, within which one that shows elsewhere than it stays is put right.
+constexpr auto FIRST_FRAMES = 150ms;
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 
@@ -432,13 +434,15 @@ TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhileTheManagerIsBu
     EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
 }
 
-TEST_P(DesktopWindowWithAManager, OpensWhereItStaysByTheFrameThatABusyManagerGivesItLate) {
+TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFramesItOtherwiseThanRemembered) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     leaveInAWindow(screen);
-    // Nor does the game remember the frame.
-    std::filesystem::remove(mData.path() / "runevale" / "runevale_desktop_settings");
+    // What the game remembers of the frame is another manager's.
+    std::ofstream(mData.path() / "runevale" / "runevale_desktop_settings", std::ios::trunc)
+        << "windowFrameTop=70\nwindowFrameLeft=30\nwindowFrameBottom=10\nwindowFrameRight=30\n";
 
-    // Too busy to answer before the game gives up asking, so that the window shows with a frame of the game's guess.
+    // Too busy to answer before the game gives up asking, so that the window shows in the frame that it remembers;
+    // and, just woken, slow to take the window elsewhere.
     screen.pauseManager();
     Clock::time_point resumed;
     Game game(screen, mData.path(), {.whenFound = [&] {
@@ -449,7 +453,13 @@ TEST_P(DesktopWindowWithAManager, OpensWhereItStaysByTheFrameThatABusyManagerGiv
     EXPECT_LT(*game.firstShown() - resumed, SHOWN_WITHIN);
     game.follow(FOLLOW_TIME);
     EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
-    EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
+    const std::vector<WindowTrail::Step> trail = game.trail();
+    const auto shown =
+        std::ranges::find_if(trail, [](const WindowTrail::Step& step) { return step.inside.has_value(); });
+    std::vector<Stand> strays = stands(trail, static_cast<std::size_t>(shown - trail.begin()));
+    std::erase_if(strays, [&](const Stand& each) { return near(each.inside, game.inside()); });
+    for (const Stand& each : strays)
+        EXPECT_LE(each.to, FIRST_FRAMES.count()) << describe(strays).front() << "; " << describeWindow(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopWindowWithAManager, testing::Values(Manager::Openbox, Manager::Metacity), nameOf);
