@@ -126,6 +126,18 @@ DisplayWatch::Loss DisplayWatch::loss() {
     return sLoss;
 }
 
+bool DisplayWatch::lossHolds() {
+    if (sLoss != Loss::Window)
+        return sLoss != Loss::Nothing;
+    // A window that is gone raises one more error here, which changes nothing.
+    XWindowAttributes attributes{};
+    const bool stands = XGetWindowAttributes(sDisplay, sWindow, &attributes) != 0;
+    XSync(sDisplay, False);
+    if (stands && sLoss == Loss::Window)
+        sLoss = Loss::Nothing;
+    return !stands || sLoss != Loss::Nothing;
+}
+
 void DisplayWatch::endRun(Runtime& runtime) {
     const bool displayLost = loss() == Loss::Connection;
     const std::string what =

@@ -113,7 +113,7 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
-        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing) {
+        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::lossHolds()) {
             // A chooser left open would outlive the game, and what was chosen in it would never be written.
             mFileDialogs.reset();
             DisplayWatch::endRun(runtime);

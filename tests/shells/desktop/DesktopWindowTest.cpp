@@ -44,6 +44,9 @@ constexpr auto BUSY_MANAGER_TIME = 1500ms;
 // Where a manager does not answer, or answers only once it is free again.
 constexpr auto SHOWN_WITHIN = 1s;
 constexpr int PANEL_HEIGHT = 40;
+/// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
+/// exists.
+constexpr auto ASKED_BY_THEN = 150ms;
 /// The first frames of a window, within which one that shows elsewhere than it stays is put right.
 constexpr auto FIRST_FRAMES = 150ms;
 /// What the touch edition writes once its menu has loaded.
@@ -460,6 +463,19 @@ TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFra
     std::erase_if(strays, [&](const Stand& each) { return near(each.inside, game.inside()); });
     for (const Stand& each : strays)
         EXPECT_LE(each.to, FIRST_FRAMES.count()) << describe(strays).front() << "; " << describeWindow(game);
+}
+
+TEST_P(DesktopWindowWithAManager, ShowsSoonWhereTheManagerStopsForGoodWhileAskedWhatFrameItGives) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    // Stopped, and gone once the game has asked it, so that no answer ever comes and the window shows as soon as the
+    // game gives up asking.
+    screen.pauseManager();
+    Game game(screen, mData.path(), {.whenFound = [&] {
+                  std::this_thread::sleep_for(ASKED_BY_THEN);
+                  screen.killManager();
+              }});
+    EXPECT_LT(*game.firstShown() - *game.foundAt(), SHOWN_WITHIN);
+    EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopWindowWithAManager, testing::Values(Manager::Openbox, Manager::Metacity), nameOf);
