@@ -257,6 +257,10 @@ void Shell::toggleFullscreen(bool) {
 
 void Shell::setFullscreen(bool fullscreen) {
     runtime().host().setFullscreen(fullscreen);
+    announceWindowMode(fullscreen);
+}
+
+void Shell::announceWindowMode(bool fullscreen) {
     globalEvents().dispatchEventWith(fullscreen ? GameEventType::GAME_FULLSCREEN : GameEventType::GAME_WINDOWED);
 }
 

@@ -99,6 +99,8 @@ protected:
     virtual std::optional<Rect> viewport() const { return std::nullopt; }
 
     void setFullscreen(bool fullscreen);
+    /// Tells the controls that follow the window's mode that it has changed.
+    void announceWindowMode(bool fullscreen);
     /// Keeps what the next launch needs to know of the window before it opens one.
     virtual void keepWindowSettings() {}
 

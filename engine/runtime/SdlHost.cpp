@@ -32,6 +32,7 @@ constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
 // A window manager hands a window back from full screen within a few frames, unless it is busy.
 constexpr auto HAND_BACK_TIME = 2s;
+constexpr auto HAND_BACK_WAIT = 100ms;
 // A window that shows elsewhere than where it was asked to, or in another frame than foreseen, is put right within its
 // first frames; after that, it stands where the player puts it.
 constexpr auto SETTLING_TIME = 1s;
@@ -334,6 +335,13 @@ void SdlHost::placeWindow(Size size, Size wanted) {
     const Rect place = placeOf(size, WindowFrame::orUsual(mFrame));
     if (mReturn) {
         mReturn->place = place;
+        // A manager hands the window back within a few milliseconds, at the place where it was before: it is moved on
+        // from there at once, not once the frame in hand has been drawn. A busy manager is waited for in the loop.
+        for (const auto until = Clock::now() + HAND_BACK_WAIT; mReturn && Clock::now() < until;) {
+            std::this_thread::sleep_for(WINDOW_WATCH_INTERVAL);
+            SDL_PumpEvents();
+            finishReturn();
+        }
         return;
     }
     // Where the window first showed already, as after a launch in the mode that it was left in.

@@ -75,9 +75,15 @@ void DesktopShell::keepWindowSettings() {
 }
 
 void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
-    if (runtime().host().isFullscreen())
-        setFullscreen(false);
-    runtime().host().resizeWindow(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)));
+    // The controls that follow the mode are told only once the window has its size, so that the window is not kept
+    // waiting at the place where the manager hands it back meanwhile.
+    Host& host = runtime().host();
+    const bool leaving = host.isFullscreen();
+    if (leaving)
+        host.setFullscreen(false);
+    host.resizeWindow(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)));
+    if (leaving)
+        announceWindowMode(false);
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {

@@ -386,15 +386,18 @@ TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCen
     for (const StageClick& click : TO_THE_OPTIONS)
         ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
 
-    // Leaving full screen for another size than the one that it left.
+    // Leaving full screen for another size than the one that it left, by way of the place where the manager hands the
+    // window back, where metacity may keep it a few tens of milliseconds.
     ASSERT_TRUE(clickStage(screen, game, SMALL_WINDOW_CHOICE));
     EXPECT_TRUE(settles([&] { return isWindowWholeAndCentred(game, screen, SMALL_WINDOW); }, CHANGE_TIME))
         << describeWindow(game);
 
     // From a window that the window manager has framed.
+    const std::size_t chosen = game.now();
     ASSERT_TRUE(clickStage(screen, game, MEDIUM_WINDOW_CHOICE));
     EXPECT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
         << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, chosen, game.inside()), IsEmpty()) << describeWindow(game);
 }
 
 TEST_P(DesktopWindow, TheTouchEditionOpensWholeAndCentredBesideAPanel) {
