@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -51,6 +52,21 @@ std::filesystem::path socketOf(const std::string& display) {
     return "/tmp/.X11-unix/X" + display.substr(1);
 }
 
+/// The socket of a display's server, as a file of its own: another server that takes the display number once the first
+/// has gone makes a new one.
+std::optional<ino_t> socketFile(const std::string& display) {
+    struct stat status {};
+    if (stat(socketOf(display).c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_ino;
+}
+
+/// Where the server has gone and left its socket behind. Tests that run beside this one may start servers of their
+/// own on the number that it freed.
+bool leftItsSocket(const std::string& display, ino_t socket) {
+    return socketFile(display) == socket;
+}
+
 /// A test run of one test, which holds a screen, under a shell that stands in for the test runner.
 class HeldScreen {
 public:
@@ -89,22 +105,25 @@ TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders
     const engine::TemporaryDirectory reports;
     HeldScreen stopped(reports.path() / "stopped");
     const Holder holder = stopped.holder();
-    ASSERT_TRUE(std::filesystem::exists(socketOf(holder.display)));
+    const std::optional<ino_t> socket = socketFile(holder.display);
+    ASSERT_TRUE(socket.has_value());
     ASSERT_TRUE(std::filesystem::exists(holder.folder));
 
     stopped.killRunner();
     EXPECT_TRUE(eventually([&] { return hasEnded(holder.pid); }, END_TIME)) << "the test went on running";
-    EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketOf(holder.display)); }, END_TIME))
+    EXPECT_TRUE(eventually([&] { return !leftItsSocket(holder.display, *socket); }, END_TIME))
         << "the X server went on running, or left its socket";
 
     // Killed, the test could not remove its folder; any test's process that starts later may.
     HeldScreen next(reports.path() / "next");
+    const std::optional<ino_t> nextSocket = socketFile(next.holder().display);
+    ASSERT_TRUE(nextSocket.has_value());
     EXPECT_FALSE(std::filesystem::exists(holder.folder));
     EXPECT_TRUE(std::filesystem::exists(next.holder().folder));
     next.release();
     EXPECT_TRUE(eventually([&] { return hasEnded(next.holder().pid); }, END_TIME));
     EXPECT_FALSE(std::filesystem::exists(next.holder().folder));
-    EXPECT_FALSE(std::filesystem::exists(socketOf(next.holder().display)));
+    EXPECT_FALSE(leftItsSocket(next.holder().display, *nextSocket));
 }
 
 } // namespace
