@@ -134,7 +134,7 @@ public:
     void follow(std::chrono::milliseconds span) const { std::this_thread::sleep_for(span); }
     std::vector<WindowTrail::Step> trail() const { return mTrail.steps(); }
     /// A mark in the trail: the steps from here on.
-    std::size_t now() const { return mTrail.steps().size(); }
+    std::size_t now() const { return mTrail.length(); }
     std::optional<Clock::time_point> foundAt() const { return mTrail.foundAt(); }
     /// When the window first showed.
     std::optional<Clock::time_point> firstShown() const {

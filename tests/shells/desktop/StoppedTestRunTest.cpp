@@ -41,13 +41,6 @@ std::optional<Holder> readReport(const std::filesystem::path& report) {
     return holder;
 }
 
-/// Ended, or left for its new parent to reap.
-bool hasEnded(int pid) {
-    std::ifstream status(fmt::format("/proc/{}/stat", pid));
-    std::string number, name, state;
-    return !(status >> number >> name >> state) || state == "Z";
-}
-
 std::filesystem::path socketOf(const std::string& display) {
     return "/tmp/.X11-unix/X" + display.substr(1);
 }
@@ -110,7 +103,7 @@ TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders
     ASSERT_TRUE(std::filesystem::exists(holder.folder));
 
     stopped.killRunner();
-    EXPECT_TRUE(eventually([&] { return hasEnded(holder.pid); }, END_TIME)) << "the test went on running";
+    EXPECT_TRUE(eventually([&] { return engine::hasEnded(holder.pid); }, END_TIME)) << "the test went on running";
     EXPECT_TRUE(eventually([&] { return !leftItsSocket(holder.display, *socket); }, END_TIME))
         << "the X server went on running, or left its socket";
 
@@ -121,7 +114,7 @@ TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders
     EXPECT_FALSE(std::filesystem::exists(holder.folder));
     EXPECT_TRUE(std::filesystem::exists(next.holder().folder));
     next.release();
-    EXPECT_TRUE(eventually([&] { return hasEnded(next.holder().pid); }, END_TIME));
+    EXPECT_TRUE(eventually([&] { return engine::hasEnded(next.holder().pid); }, END_TIME));
     EXPECT_FALSE(std::filesystem::exists(next.holder().folder));
     EXPECT_FALSE(leftItsSocket(next.holder().display, *nextSocket));
 }

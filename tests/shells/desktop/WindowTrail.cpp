@@ -47,6 +47,11 @@ std::vector<WindowTrail::Step> WindowTrail::steps() const {
     return mSteps;
 }
 
+std::size_t WindowTrail::length() const {
+    const std::lock_guard lock(mMutex);
+    return mSteps.size();
+}
+
 void WindowTrail::follow(std::stop_token stop) {
     std::optional<Window> window;
     for (auto due = Clock::now(); !stop.stop_requested(); std::this_thread::sleep_until(due += LOOK_INTERVAL)) {

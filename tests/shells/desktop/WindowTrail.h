@@ -40,6 +40,8 @@ public:
     /// When it was first found, shown or not.
     std::optional<Clock::time_point> foundAt() const;
     std::vector<Step> steps() const;
+    /// How many steps it has, as a mark from which to look at it later.
+    std::size_t length() const;
 
 private:
     void follow(std::stop_token stop);

@@ -28,16 +28,6 @@ std::optional<pid_t> ownerOf(std::string_view name) {
     return owner;
 }
 
-/// Ended, including one that has died and waits for its parent to hear of it.
-bool hasEnded(pid_t process) {
-    if (kill(process, 0) != 0)
-        return errno == ESRCH;
-    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
-    std::string number, name, state;
-    // The name stands in brackets, without spaces in ours.
-    return status >> number >> name >> state && state == "Z";
-}
-
 /// What tests that were killed left behind: ours, and made by a process that no longer runs.
 void removeStale(const std::filesystem::path& temporary) {
     std::error_code error;
@@ -55,6 +45,15 @@ void removeStale(const std::filesystem::path& temporary) {
 }
 
 } // namespace
+
+bool hasEnded(pid_t process) {
+    if (kill(process, 0) != 0)
+        return errno == ESRCH;
+    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+    std::string number, name, state;
+    // The name stands in brackets, without spaces in ours.
+    return status >> number >> name >> state && state == "Z";
+}
 
 TemporaryDirectory::TemporaryDirectory() {
     const std::filesystem::path temporary = std::filesystem::temp_directory_path();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <sys/types.h>
 
 namespace engine {
 
@@ -18,5 +19,8 @@ public:
 private:
     std::filesystem::path mPath;
 };
+
+/// Whether a process has ended, including one that has died and waits for its parent to hear of it.
+bool hasEnded(pid_t process);
 
 } // namespace engine
