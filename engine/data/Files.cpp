@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,26 +105,33 @@ void syncFolderOf(const fs::path& path) {
     OpenFile(folderOf(path), O_RDONLY | O_DIRECTORY, "write").sync();
 }
 
-/// A draft of its own for each process, so that two games that write one file at once never write into one draft.
+/// A draft of its own for each process, so that two games that write one file at once never write into one draft; and
+/// marked as the game's, so that clearing the drafts of killed writes takes nobody else's file.
+constexpr std::string_view DRAFT_MARK = ".runevale-draft-";
+constexpr std::string_view DRAFT_END = ".tmp";
+
 fs::path draftOf(const fs::path& path, pid_t writer) {
-    return fmt::format("{}.{}.tmp", path.string(), writer);
+    return fmt::format("{}{}{}{}", path.string(), DRAFT_MARK, writer, DRAFT_END);
 }
 
 /// The drafts that a write cut off by a kill left beside the file, which nothing else would ever remove.
 void removeDraftsOfEndedWriters(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".";
-    constexpr std::string_view SUFFIX = ".tmp";
+    const std::string prefix = path.filename().string() + std::string(DRAFT_MARK);
     std::error_code problem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(path), problem)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(SUFFIX) || name.size() <= prefix.size() + SUFFIX.size())
+    for (fs::directory_iterator entry(folderOf(path), problem), end; !problem && entry != end;
+         entry.increment(problem)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(DRAFT_END))
             continue;
-        const std::string writer = name.substr(prefix.size(), name.size() - prefix.size() - SUFFIX.size());
-        if (!std::ranges::all_of(writer, [](char c) { return c >= '0' && c <= '9'; }) || writer.size() > 9)
+        const std::string_view writer =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DRAFT_END.size());
+        pid_t pid = 0;
+        const auto [last, error] = std::from_chars(writer.data(), writer.data() + writer.size(), pid);
+        if (error != std::errc() || last != writer.data() + writer.size() || pid <= 0)
             continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(writer));
+        std::error_code ignored;
         if (::kill(pid, 0) != 0 && errno == ESRCH)
-            fs::remove(entry.path(), problem);
+            fs::remove(entry->path(), ignored);
     }
 }
 

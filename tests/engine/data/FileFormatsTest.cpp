@@ -34,21 +34,23 @@ TEST(Files, AReplacementClearsTheDraftsThatKilledWritesLeftAndNoOtherFiles) {
     const TemporaryDirectory folder;
     const std::filesystem::path path = folder.path() / "settings";
     // A process that has ended, and so could never finish its draft.
-    const pid_t ended = fork();
-    if (ended == 0)
+    const pid_t endedWriter = fork();
+    if (endedWriter == 0)
         _exit(0);
-    waitpid(ended, nullptr, 0);
-    const std::vector<std::string> kept{"settings", "settings.1.tmp", "settings.x.tmp",
-                                        "other." + std::to_string(ended) + ".tmp"};
+    waitpid(endedWriter, nullptr, 0);
+    const std::string ended = std::to_string(endedWriter);
+    // A draft of a writer that still runs (the one that started this test), another program's file, and another
+    // file's draft.
+    const std::vector<std::string> kept{"settings", "settings.runevale-draft-" + std::to_string(getppid()) + ".tmp",
+                                        "settings." + ended + ".tmp", "other.runevale-draft-" + ended + ".tmp"};
     for (const std::string& name : kept)
         writeFile(folder.path() / name, asBytes("kept"));
-    writeFile(folder.path() / ("settings." + std::to_string(ended) + ".tmp"), asBytes("cut"));
+    writeFile(folder.path() / ("settings.runevale-draft-" + ended + ".tmp"), asBytes("cut"));
 
     replaceFile(path, asBytes("new"));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         left.push_back(entry.path().filename().string());
-    // Process 1 runs as long as the system does.
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(readTextFile(path), "new");
 }

@@ -27,8 +27,9 @@ constexpr std::size_t MOST_RUNNING = 64;
 // killed leaves its socket behind.
 constexpr auto ASKED_END_TIME = 10s;
 /// The same as the test's process ends, in looks that a signal handler can make.
-constexpr timespec ENDING_LOOK_INTERVAL{0, 20'000'000};
-constexpr int ENDING_LOOKS = ASKED_END_TIME / 20ms;
+constexpr auto ENDING_LOOK = 20ms;
+constexpr timespec ENDING_LOOK_INTERVAL{0, std::chrono::nanoseconds(ENDING_LOOK).count()};
+constexpr int ENDING_LOOKS = ASKED_END_TIME / ENDING_LOOK;
 
 /// The groups of the programs that run, for a signal handler to end: a slot is free where it holds 0.
 std::array<std::atomic<pid_t>, MOST_RUNNING> sRunning{};

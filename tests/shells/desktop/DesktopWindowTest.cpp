@@ -465,7 +465,7 @@ TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFra
     std::vector<Stand> strays = stands(trail, static_cast<std::size_t>(shown - trail.begin()));
     std::erase_if(strays, [&](const Stand& each) { return near(each.inside, game.inside()); });
     for (const Stand& each : strays)
-        EXPECT_LE(each.to, FIRST_FRAMES.count()) << describe(strays).front() << "; " << describeWindow(game);
+        EXPECT_LE(each.to, FIRST_FRAMES.count()) << describe({each}).front() << "; " << describeWindow(game);
 }
 
 TEST_P(DesktopWindowWithAManager, ShowsSoonWhereTheManagerStopsForGoodWhileAskedWhatFrameItGives) {

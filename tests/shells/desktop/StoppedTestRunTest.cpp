@@ -46,17 +46,23 @@ std::filesystem::path socketOf(const std::string& display) {
 }
 
 /// The socket of a display's server, as a file of its own: another server that takes the display number once the first
-/// has gone makes a new one.
-std::optional<ino_t> socketFile(const std::string& display) {
+/// has gone makes a new one, which may reuse the number of the file but not its time of making.
+struct SocketFile {
+    ino_t number = 0;
+    std::int64_t madeAt = 0;
+    bool operator==(const SocketFile&) const = default;
+};
+
+std::optional<SocketFile> socketFile(const std::string& display) {
     struct stat status {};
     if (stat(socketOf(display).c_str(), &status) != 0)
         return std::nullopt;
-    return status.st_ino;
+    return SocketFile{status.st_ino, status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 /// Where the server has gone and left its socket behind. Tests that run beside this one may start servers of their
 /// own on the number that it freed.
-bool leftItsSocket(const std::string& display, ino_t socket) {
+bool leftItsSocket(const std::string& display, const SocketFile& socket) {
     return socketFile(display) == socket;
 }
 
@@ -98,7 +104,7 @@ TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders
     const engine::TemporaryDirectory reports;
     HeldScreen stopped(reports.path() / "stopped");
     const Holder holder = stopped.holder();
-    const std::optional<ino_t> socket = socketFile(holder.display);
+    const std::optional<SocketFile> socket = socketFile(holder.display);
     ASSERT_TRUE(socket.has_value());
     ASSERT_TRUE(std::filesystem::exists(holder.folder));
 
@@ -109,14 +115,14 @@ TEST(AStoppedTestRun, EndsItsTestsAndTheirServersAndTheNextRunClearsTheirFolders
 
     // Killed, the test could not remove its folder; any test's process that starts later may.
     HeldScreen next(reports.path() / "next");
-    const std::optional<ino_t> nextSocket = socketFile(next.holder().display);
+    const std::optional<SocketFile> nextSocket = socketFile(next.holder().display);
     ASSERT_TRUE(nextSocket.has_value());
     EXPECT_FALSE(std::filesystem::exists(holder.folder));
     EXPECT_TRUE(std::filesystem::exists(next.holder().folder));
     next.release();
     EXPECT_TRUE(eventually([&] { return engine::hasEnded(next.holder().pid); }, END_TIME));
     EXPECT_FALSE(std::filesystem::exists(next.holder().folder));
-    EXPECT_FALSE(leftItsSocket(next.holder().display, *nextSocket));
+    EXPECT_TRUE(eventually([&] { return !leftItsSocket(next.holder().display, *nextSocket); }, END_TIME));
 }
 
 } // namespace
