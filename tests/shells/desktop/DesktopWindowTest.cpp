@@ -133,6 +133,8 @@ public:
     /// Lets the window stand, or move, that long.
     void follow(std::chrono::milliseconds span) const { std::this_thread::sleep_for(span); }
     std::vector<WindowTrail::Step> trail() const { return mTrail.steps(); }
+    /// The box of its frame as the trail last looked.
+    std::optional<ScreenBox> frame() const { return mTrail.frame(); }
     /// A mark in the trail: the steps from here on.
     std::size_t now() const { return mTrail.length(); }
     std::optional<Clock::time_point> foundAt() const { return mTrail.foundAt(); }
@@ -213,6 +215,7 @@ bool near(const ScreenBox& a, const ScreenBox& b) {
 struct Stand {
     ScreenBox inside;
     long from, to;
+    std::optional<ScreenBox> frame;
 };
 
 /// The places where the window stood at least `standing`: where looks that long apart found it, give or take a look
@@ -226,7 +229,7 @@ std::vector<Stand> stands(const std::vector<WindowTrail::Step>& trail, std::size
         const WindowTrail::Step& step = trail[each];
         const Clock::time_point until = each + 1 < trail.size() ? trail[each + 1].at : Clock::now();
         if (step.inside && step.lastSeen - step.at >= seenFor)
-            all.push_back({*step.inside, (step.at - start) / 1ms, (until - start) / 1ms});
+            all.push_back({*step.inside, (step.at - start) / 1ms, (until - start) / 1ms, step.frame});
     }
     return all;
 }
@@ -240,15 +243,19 @@ std::vector<std::string> describe(const std::vector<Stand>& all) {
 
 /// The places other than `final` and, where given, the full screen where the window stood for as long as a player sees
 /// in the trail from step `from` on. A window of the screen's size at the final place has been moved there by a manager
-/// that hands it back from full screen and not yet sized, which a busy manager may leave for a while.
+/// that hands it back from full screen and not yet sized, which a busy manager may leave for a while. A window in the
+/// frame where it ends stands where the player sees it stay: a manager that moves and sizes a framed window puts the
+/// frame first and then sizes what it holds, two steps that a busy machine can hold apart.
 std::vector<std::string> strayPlaces(const Game& game, std::size_t from, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt) {
     std::vector<Stand> strays = stands(game.trail(), from, STANDING_TIME);
+    const std::optional<ScreenBox> finalFrame = game.frame();
     std::erase_if(strays, [&](const Stand& each) {
         const bool handedBackUnsized = fullScreen && each.inside.width == fullScreen->width &&
                                        each.inside.height == fullScreen->height &&
                                        near({each.inside.x, each.inside.y, final.width, final.height}, final);
-        return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized;
+        const bool framedUnsized = finalFrame && each.frame == finalFrame;
+        return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized || framedUnsized;
     });
     return describe(strays);
 }

@@ -198,6 +198,27 @@ void VirtualScreen::stopServer() {
     mServer.reset();
 }
 
+std::optional<ScreenBox> topLevelBox(Display* display, Window window) {
+    Window top = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, top, &root, &parent, &children, &count))
+            return std::nullopt;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        top = parent;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, top, &attributes))
+        return std::nullopt;
+    const int border = attributes.border_width;
+    return ScreenBox{attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border};
+}
+
 std::optional<VirtualScreen::WindowId> findWindowBelow(_XDisplay* display, VirtualScreen::WindowId parent,
                                                        const std::string& className, bool shownOnly) {
     Window root = 0, up = 0;
@@ -244,24 +265,7 @@ ScreenBox VirtualScreen::outside(WindowId window) const {
         return {in.x - int(left), in.y - int(top), in.width + int(left + right), in.height + int(top + bottom)};
     }
     // Others put each window into a frame of its own, a child of the root.
-    Window top = window;
-    for (;;) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(mDisplay, top, &root, &parent, &children, &count))
-            return {};
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            break;
-        top = parent;
-    }
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(mDisplay, top, &attributes))
-        return {};
-    const int border = attributes.border_width;
-    return {attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border};
+    return topLevelBox(mDisplay, window).value_or(ScreenBox{});
 }
 
 std::uint32_t VirtualScreen::colourAt(int x, int y) const {

@@ -85,6 +85,10 @@ private:
     _XDisplay* mDisplay = nullptr;
 };
 
+/// The box of the child of the root that holds `window`: the manager's frame, or the window itself where none frames
+/// it; none where the window is gone.
+std::optional<ScreenBox> topLevelBox(_XDisplay* display, VirtualScreen::WindowId window);
+
 /// The window of that class among those below `parent`, on a connection of the caller's; only one that shows where
 /// `shownOnly`.
 std::optional<VirtualScreen::WindowId> findWindowBelow(_XDisplay* display, VirtualScreen::WindowId parent,

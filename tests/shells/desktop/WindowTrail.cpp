@@ -47,6 +47,11 @@ std::vector<WindowTrail::Step> WindowTrail::steps() const {
     return mSteps;
 }
 
+std::optional<ScreenBox> WindowTrail::frame() const {
+    const std::lock_guard lock(mMutex);
+    return mFrame;
+}
+
 std::size_t WindowTrail::length() const {
     const std::lock_guard lock(mMutex);
     return mSteps.size();
@@ -63,10 +68,12 @@ void WindowTrail::follow(std::stop_token stop) {
         if (!window)
             continue;
         const std::optional<ScreenBox> inside = shownInside(mDisplay, *window);
+        const std::optional<ScreenBox> frame = inside ? topLevelBox(mDisplay, *window) : std::nullopt;
         const Clock::time_point now = Clock::now();
         const std::lock_guard lock(mMutex);
+        mFrame = frame;
         if (mSteps.empty() || mSteps.back().inside != inside)
-            mSteps.push_back({now, now, inside});
+            mSteps.push_back({now, now, inside, frame});
         else
             mSteps.back().lastSeen = now;
     }

@@ -27,6 +27,8 @@ public:
         /// longer than it did from `at` to the next step, but never from one look to another.
         Clock::time_point lastSeen;
         std::optional<ScreenBox> inside;
+        /// The box of the frame that held it at the step's first look (the window's own where nothing frames it).
+        std::optional<ScreenBox> frame;
     };
 
     /// Starts looking for the window on the X server of that name.
@@ -40,6 +42,8 @@ public:
     /// When it was first found, shown or not.
     std::optional<Clock::time_point> foundAt() const;
     std::vector<Step> steps() const;
+    /// The box of the window's frame at the latest look.
+    std::optional<ScreenBox> frame() const;
     /// How many steps it has, as a mark from which to look at it later.
     std::size_t length() const;
 
@@ -52,6 +56,7 @@ private:
     std::optional<VirtualScreen::WindowId> mWindow;
     std::optional<Clock::time_point> mFoundAt;
     std::vector<Step> mSteps;
+    std::optional<ScreenBox> mFrame;
     std::jthread mThread;
 };
 
