@@ -44,6 +44,11 @@ public:
     /// chosen on a larger monitor may not fit this one.
     Size fitted(Size wanted) const { return WindowFrame::fitted(wanted, windowRoom()); }
     virtual void setFullscreen(bool fullscreen) = 0;
+    /// Leaves full screen for a window of that size, placed as `resizeWindow` places it.
+    virtual void leaveFullscreenFor(Size size) {
+        setFullscreen(false);
+        resizeWindow(size);
+    }
     /// The frame that the window manager puts around the window, as far as it is known.
     virtual std::optional<WindowFrame> windowFrame() const { return std::nullopt; }
     virtual bool isFullscreen() const = 0;

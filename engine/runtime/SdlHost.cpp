@@ -410,6 +410,14 @@ void SdlHost::setFullscreen(bool fullscreen) {
     mReturn = leaving ? std::optional(Return{.until = Clock::now() + HAND_BACK_TIME}) : std::nullopt;
 }
 
+void SdlHost::leaveFullscreenFor(Size size) {
+    // Asked for its new place with the leaving itself: a manager that has handed a window back to where it stood before
+    // takes a move only some tens of milliseconds later, and the window would stand there meanwhile.
+    if (isFullscreen() && !mFilledFrom)
+        WindowManager::leaveFullscreenFor(window(), placeOf(fitted(size), WindowFrame::orUsual(mFrame)));
+    Host::leaveFullscreenFor(size);
+}
+
 void SdlHost::showInFullscreen() {
     if (!WindowManager::offersFullscreen(window()))
         return fillMonitor();

@@ -45,6 +45,7 @@ public:
     Size windowRoom() const override;
     Size drawableSize() const override;
     void setFullscreen(bool fullscreen) override;
+    void leaveFullscreenFor(Size size) override;
     bool isFullscreen() const override;
     std::optional<WindowFrame> windowFrame() const override { return mFrame; }
     void setWindowIcon(const Bitmap& icon) override;

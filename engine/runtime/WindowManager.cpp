@@ -213,4 +213,24 @@ void WindowManager::askFullscreenFromTheStart(SDL_Window* window) {
     XFlush(x11->display);
 }
 
+void WindowManager::leaveFullscreenFor(SDL_Window* window, const Rect& place) {
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
+        return;
+    // As the desktop's conventions have a program ask for a change of state: of the root, with the state to remove.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x11->window;
+    event.xclient.message_type = XInternAtom(x11->display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0;
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(x11->display, "_NET_WM_STATE_FULLSCREEN", False));
+    // Asked by an ordinary program, rather than by a pager on the user's behalf.
+    event.xclient.data.l[3] = 1;
+    XSendEvent(x11->display, DefaultRootWindow(x11->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    // In this order on the one connection, so that the manager takes the move once the window has left full screen.
+    moveInside(window, place);
+}
+
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     static void keepInsideWhereAsked(SDL_Window* window);
     /// Before the window first shows: the manager is to show it in full screen from its first frame.
     static void askFullscreenFromTheStart(SDL_Window* window);
+    /// Asks the manager to take the window out of full screen and then for its inside to stand at `place`, before SDL
+    /// asks the same and waits for the manager.
+    static void leaveFullscreenFor(SDL_Window* window, const Rect& place);
 };
 
 } // namespace engine

@@ -78,12 +78,11 @@ void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     // The controls that follow the mode are told only once the window has its size, so that the window is not kept
     // waiting at the place where the manager hands it back meanwhile.
     Host& host = runtime().host();
-    const bool leaving = host.isFullscreen();
-    if (leaving)
-        host.setFullscreen(false);
-    host.resizeWindow(WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode)));
-    if (leaving)
-        announceWindowMode(false);
+    const Size size = WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode));
+    if (!host.isFullscreen())
+        return host.resizeWindow(size);
+    host.leaveFullscreenFor(size);
+    announceWindowMode(false);
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {

@@ -393,11 +393,13 @@ TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCen
     for (const StageClick& click : TO_THE_OPTIONS)
         ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
 
-    // Leaving full screen for another size than the one that it left, by way of the place where the manager hands the
-    // window back, where metacity may keep it a few tens of milliseconds.
+    // Leaving full screen for another size than the one that it left, where the manager would hand the window back
+    // first to the place of that one.
+    const std::size_t left = game.now();
     ASSERT_TRUE(clickStage(screen, game, SMALL_WINDOW_CHOICE));
     EXPECT_TRUE(settles([&] { return isWindowWholeAndCentred(game, screen, SMALL_WINDOW); }, CHANGE_TIME))
         << describeWindow(game);
+    EXPECT_THAT(strayPlaces(game, left, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
 
     // From a window that the window manager has framed.
     const std::size_t chosen = game.now();
