@@ -68,7 +68,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
         mFrame = WindowManager::foreseeFrame(window());
         if (!mFrame)
             mFrame = options.frame;
-        moveTo(placeOf(fitted(*options.size), WindowFrame::orUsual(mFrame)));
+        moveTo(placeOf(fitted(*options.size)));
     }
     if (options.fullscreen)
         showInFullscreen();
@@ -168,7 +168,7 @@ bool SdlHost::settle() {
     const std::optional<WindowFrame> frame = WindowManager::frameOf(window());
     if (frame && !(mSettling->fromFullscreen && isFrameNotYetBack(*frame)))
         mFrame = frame;
-    const Rect place = placeOf(fitted(mSettling->wanted), WindowFrame::orUsual(mFrame));
+    const Rect place = placeOf(fitted(mSettling->wanted));
     if (WindowManager::insideOf(window()).value_or(inside()) == place)
         return frame.has_value();
     // A manager that will not have it there keeps it where it wants it.
@@ -332,7 +332,7 @@ void SdlHost::placeWindow(Size size, Size wanted) {
         return;
     mSettling =
         Settling{.wanted = wanted, .until = Clock::now() + SETTLING_TIME, .fromFullscreen = mReturn.has_value()};
-    const Rect place = placeOf(size, WindowFrame::orUsual(mFrame));
+    const Rect place = placeOf(size);
     if (mReturn) {
         mReturn->place = place;
         // A manager hands the window back within a few milliseconds, at the place where it was before: it is moved on
@@ -351,8 +351,9 @@ void SdlHost::placeWindow(Size size, Size wanted) {
     moveTo(place);
 }
 
-Rect SdlHost::placeOf(Size size, const WindowFrame& frame) const {
+Rect SdlHost::placeOf(Size size) const {
     // Centred with its frame in what the panels leave, so that the title bar stays in sight.
+    const WindowFrame frame = WindowFrame::orUsual(mFrame);
     const Rect usable = usableBounds();
     const int outerWidth = static_cast<int>(size.width) + frame.left + frame.right;
     const int outerHeight = static_cast<int>(size.height) + frame.top + frame.bottom;
@@ -414,7 +415,7 @@ void SdlHost::leaveFullscreenFor(Size size) {
     // Asked for its new place with the leaving itself: a manager that has handed a window back to where it stood before
     // takes a move only some tens of milliseconds later, and the window would stand there meanwhile.
     if (isFullscreen() && !mFilledFrom)
-        WindowManager::leaveFullscreenFor(window(), placeOf(fitted(size), WindowFrame::orUsual(mFrame)));
+        WindowManager::leaveFullscreenFor(window(), placeOf(fitted(size)));
     Host::leaveFullscreenFor(size);
 }
 
@@ -443,7 +444,7 @@ void SdlHost::unfillMonitor() {
     // frame could only guess.
     if (const std::optional<WindowFrame> frame = WindowManager::frameOf(window()))
         mFrame = frame;
-    moveTo(placeOf({before.width, before.height}, WindowFrame::orUsual(mFrame)));
+    moveTo(placeOf({before.width, before.height}));
 }
 
 bool SdlHost::isFullscreen() const {

@@ -77,8 +77,9 @@ private:
     /// Takes the window's frame from the window manager, while the window has one.
     void noteFrame();
     bool isFrameNotYetBack(const WindowFrame& reported) const;
-    /// Where the inside of a window of that size lies, centred with `frame` around it in what the panels leave.
-    Rect placeOf(Size size, const WindowFrame& frame) const;
+    /// Where the inside of a window of that size lies, centred in what the panels leave with the frame that it is known
+    /// or guessed to have around it.
+    Rect placeOf(Size size) const;
     /// The inside of the window, as SDL last heard of it.
     Rect inside() const;
     /// Sizes the window's inside and moves it to `place`.

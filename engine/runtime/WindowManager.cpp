@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <span>
 #include <thread>
@@ -93,12 +94,15 @@ bool supports(const std::vector<unsigned long>& support, Display* display, const
     return atom != None && std::ranges::find(support, atom) != support.end();
 }
 
-void askForFrame(const X11Window& x11) {
+/// Asks the manager for something about the window, as the desktop's conventions have a program do: by a message of
+/// that type to the root.
+void askManager(const X11Window& x11, const char* type, std::array<long, 5> data = {}) {
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = x11.window;
-    request.xclient.message_type = XInternAtom(x11.display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.message_type = XInternAtom(x11.display, type, False);
     request.xclient.format = 32;
+    std::ranges::copy(data, request.xclient.data.l);
     XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &request);
     XFlush(x11.display);
@@ -131,7 +135,7 @@ std::optional<WindowFrame> WindowManager::foreseeFrame(SDL_Window* window) {
         return WindowFrame{};
     if (!supports(*support, x11->display, "_NET_REQUEST_FRAME_EXTENTS"))
         return std::nullopt;
-    askForFrame(*x11);
+    askManager(*x11, "_NET_REQUEST_FRAME_EXTENTS");
     for (const auto until = std::chrono::steady_clock::now() + FRAME_ANSWER_TIME;
          std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(FRAME_ASK_INTERVAL))
         if (const auto frame = frameExtents(*x11))
@@ -217,18 +221,10 @@ void WindowManager::leaveFullscreenFor(SDL_Window* window, const Rect& place) {
     const std::optional<X11Window> x11 = x11WindowOf(window);
     if (!x11)
         return;
-    // As the desktop's conventions have a program ask for a change of state: of the root, with the state to remove.
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = x11->window;
-    event.xclient.message_type = XInternAtom(x11->display, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 0;
-    event.xclient.data.l[1] = static_cast<long>(XInternAtom(x11->display, "_NET_WM_STATE_FULLSCREEN", False));
-    // Asked by an ordinary program, rather than by a pager on the user's behalf.
-    event.xclient.data.l[3] = 1;
-    XSendEvent(x11->display, DefaultRootWindow(x11->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    // The state to remove, asked by an ordinary program rather than by a pager on the user's behalf.
+    constexpr long REMOVE = 0, FROM_A_PROGRAM = 1;
+    const long fullscreen = static_cast<long>(XInternAtom(x11->display, "_NET_WM_STATE_FULLSCREEN", False));
+    askManager(*x11, "_NET_WM_STATE", {REMOVE, fullscreen, 0, FROM_A_PROGRAM});
     // In this order on the one connection, so that the manager takes the move once the window has left full screen.
     moveInside(window, place);
 }

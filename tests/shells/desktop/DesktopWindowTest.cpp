@@ -242,18 +242,23 @@ std::vector<std::string> describe(const std::vector<Stand>& all) {
 }
 
 /// The places other than `final` and, where given, the full screen where the window stood for as long as a player sees
-/// in the trail from step `from` on. A window of the screen's size at the final place has been moved there by a manager
-/// that hands it back from full screen and not yet sized, which a busy manager may leave for a while. A window in the
-/// frame where it ends stands where the player sees it stay: a manager that moves and sizes a framed window puts the
-/// frame first and then sizes what it holds, two steps that a busy machine can hold apart.
+/// in the trail from step `from` on. A window of the screen's size at the final place, or at `handedBackTo` where
+/// given, has been moved there by a manager that hands it back from full screen to the place that it had before, and
+/// not yet sized, which a busy manager may leave for a while before it takes the move that the game asked for. A window
+/// in the frame where it ends stands where the player sees it stay: a manager that moves and sizes a framed window puts
+/// the frame first and then sizes what it holds, two steps that a busy machine can hold apart.
 std::vector<std::string> strayPlaces(const Game& game, std::size_t from, const ScreenBox& final,
-                                     const std::optional<ScreenBox>& fullScreen = std::nullopt) {
+                                     const std::optional<ScreenBox>& fullScreen = std::nullopt,
+                                     const std::optional<ScreenBox>& handedBackTo = std::nullopt) {
     std::vector<Stand> strays = stands(game.trail(), from, STANDING_TIME);
     const std::optional<ScreenBox> finalFrame = game.frame();
+    const auto atCornerOf = [](const ScreenBox& box, const ScreenBox& place) {
+        return near({box.x, box.y, place.width, place.height}, place);
+    };
     std::erase_if(strays, [&](const Stand& each) {
-        const bool handedBackUnsized = fullScreen && each.inside.width == fullScreen->width &&
-                                       each.inside.height == fullScreen->height &&
-                                       near({each.inside.x, each.inside.y, final.width, final.height}, final);
+        const bool handedBackUnsized =
+            fullScreen && each.inside.width == fullScreen->width && each.inside.height == fullScreen->height &&
+            (atCornerOf(each.inside, final) || (handedBackTo && atCornerOf(each.inside, *handedBackTo)));
         const bool framedUnsized = finalFrame && each.frame == finalFrame;
         return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized || framedUnsized;
     });
@@ -399,7 +404,13 @@ TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCen
     ASSERT_TRUE(clickStage(screen, game, SMALL_WINDOW_CHOICE));
     EXPECT_TRUE(settles([&] { return isWindowWholeAndCentred(game, screen, SMALL_WINDOW); }, CHANGE_TIME))
         << describeWindow(game);
-    EXPECT_THAT(strayPlaces(game, left, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
+    // The manager hands it back to where the medium window would stand in the same frame.
+    const ScreenBox small = game.inside(), framed = game.outside();
+    const ScreenBox medium = {
+        (screen.bounds().width - MEDIUM_WINDOW.width - (framed.width - small.width)) / 2 + (small.x - framed.x),
+        (screen.bounds().height - MEDIUM_WINDOW.height - (framed.height - small.height)) / 2 + (small.y - framed.y),
+        MEDIUM_WINDOW.width, MEDIUM_WINDOW.height};
+    EXPECT_THAT(strayPlaces(game, left, small, screen.bounds(), medium), IsEmpty()) << describeWindow(game);
 
     // From a window that the window manager has framed.
     const std::size_t chosen = game.now();
