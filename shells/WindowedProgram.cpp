@@ -25,11 +25,7 @@ int WindowedProgram::run() const try {
     Ref<Shell> shell = createShell();
     shell->readAheadLaunchFiles(resources, storage, device);
     Storage settings(storage);
-    const std::optional<ForeseenWindow> window = shell->foreseeWindow(settings, device);
-    SdlHost host({.title = TITLE,
-                  .size = window ? std::optional(window->size) : std::nullopt,
-                  .fullscreen = window && window->fullscreen,
-                  .frame = shell->foreseeWindowFrame(settings)});
+    SdlHost host({.title = TITLE, .window = shell->foreseeWindow(settings, device)});
     Runtime runtime(host, {.device = device.value_or(host.describeComputer()),
                            .storageDirectory = storage,
                            .resourceDirectory = resources});

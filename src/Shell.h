@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "engine/core/Object.h"
+#include "engine/runtime/ForeseenWindow.h"
 #include "engine/runtime/Host.h"
 #include "framework/ResolutionType.h"
 #include "game/defs/DefDevice.h"
@@ -19,15 +20,6 @@ struct UncaughtError;
 namespace runevale {
 
 class StartupPicture;
-
-/// How a window opens.
-struct ForeseenWindow {
-    /// Its inside, or the one that it returns to from full screen.
-    Size size;
-    bool fullscreen = false;
-
-    bool operator==(const ForeseenWindow&) const = default;
-};
 
 /// What the graphics card is expected to manage.
 enum class GpuProfile { Baseline, BaselineExtended, BaselineConstrained };
@@ -50,11 +42,9 @@ public:
     /// The window that the stored settings and the device will ask for, so that it opens in the mode, at the size and
     /// at the place where it stays; none for a window that stays as the system opens it.
     virtual std::optional<ForeseenWindow> foreseeWindow(Storage& /*storage*/,
-                                                        const std::optional<DeviceFacts>& /*facts*/) const {
+                                                        const std::optional<DeviceFacts>& /*facts*/) {
         return std::nullopt;
     }
-    /// The frame that the window had when the game last ran, where it was kept.
-    virtual std::optional<WindowFrame> foreseeWindowFrame(Storage& /*storage*/) const { return std::nullopt; }
 
     /// Moves the start-up picture from over the stage onto the loading layer.
     void removeStartupImage();

@@ -79,7 +79,7 @@ std::optional<DefDevice> vexlore_app::foreseeDevice(Storage& /*storage*/,
 }
 
 std::optional<ForeseenWindow> vexlore_app::foreseeWindow(Storage& /*storage*/,
-                                                         const std::optional<DeviceFacts>& facts) const {
+                                                         const std::optional<DeviceFacts>& facts) {
     if (!facts)
         return std::nullopt;
     return ForeseenWindow{{static_cast<double>(longerSide(*facts)), static_cast<double>(shorterSide(*facts))}};

@@ -10,7 +10,7 @@ public:
     std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
     /// In a window, one of the screen's size that it stands in for.
     std::optional<ForeseenWindow> foreseeWindow(Storage& storage,
-                                                const std::optional<DeviceFacts>& facts) const override;
+                                                const std::optional<DeviceFacts>& facts) override;
 
 protected:
     DefDevice chooseDevice() override;

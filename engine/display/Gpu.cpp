@@ -145,6 +145,14 @@ void Gpu::drawToWindow(const std::function<void(Painter&)>& draw) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer(), &width, &height);
+    // A driver that draws into memory takes a window's new size only at the next picture that it shows, which would be
+    // cut to the old size: a black one goes first, which shows nothing but the black that a window shows undrawn.
+    const Size size{double(width), double(height)};
+    if (std::exchange(mPresentedSize, size) != size) {
+        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer());
+        SDL_RenderPresent(renderer());
+    }
     mPainter->begin({double(width), double(height)});
     draw(*mPainter);
     mPainter->end();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> mRenderer;
     std::unique_ptr<Painter> mPainter;
+    /// The size of the last picture shown in the window.
+    std::optional<Size> mPresentedSize;
 };
 
 } // namespace engine

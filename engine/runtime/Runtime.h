@@ -54,7 +54,7 @@ struct RuntimeOptions {
 
 /// One run of an application: its machine, its stage and the delivery of events on the one game thread.
 ///
-///     SdlHost host({.title = "Game", .size = {1280, 720}});
+///     SdlHost host({.title = "Game", .window = ForeseenWindow{.size = {1280, 720}}});
 ///     Runtime runtime(host, options);
 ///     runtime.guard([&] { app = make<App>(); });
 ///     return host.run(runtime);

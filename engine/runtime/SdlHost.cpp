@@ -7,7 +7,8 @@
 #include "engine/runtime/KeyCode.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SdlKeys.h"
-#include "engine/runtime/WindowManager.h"
+#include "engine/runtime/SdlWindowSystem.h"
+#include "engine/runtime/WindowPlacement.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -30,15 +31,6 @@ constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
-// A window manager hands a window back from full screen within a few frames, unless it is busy.
-constexpr auto HAND_BACK_TIME = 2s;
-constexpr auto HAND_BACK_WAIT = 100ms;
-// A window that shows elsewhere than where it was asked to, or in another frame than foreseen, is put right within its
-// first frames; after that, it stands where the player puts it.
-constexpr auto SETTLING_TIME = 1s;
-constexpr auto WINDOW_WATCH_INTERVAL = 1ms;
-// A manager frames a window as it shows it.
-constexpr auto FIRST_FRAME_TIME = 100ms;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -58,29 +50,12 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     DisplayWatch::install();
-    mGpu = Gpu::open(options.title, options.size.value_or(USUAL_WINDOW_SIZE));
+    mGpu = Gpu::open(options.title, options.window ? options.window->size : USUAL_WINDOW_SIZE);
     DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    WindowManager::keepInsideWhereAsked(window());
-    if (options.size) {
-        // Shown where the window manager's frame leaves it whole and centred, it need not move once it shows; and in
-        // full screen, that is where the manager hands it back.
-        mFrame = WindowManager::foreseeFrame(window());
-        if (!mFrame)
-            mFrame = options.frame;
-        moveTo(placeOf(fitted(*options.size)));
-    }
-    if (options.fullscreen)
-        showInFullscreen();
-    SDL_ShowWindow(window());
-    if (options.size && !options.fullscreen) {
-        mOpenedAt = options.size;
-        mSettling = Settling{.wanted = *options.size};
-        // A manager may say what frame it gave the window only as the window shows, and the game's start would hold
-        // up a window that stands elsewhere meanwhile.
-        for (const auto until = Clock::now() + FIRST_FRAME_TIME; !settle() && Clock::now() < until;)
-            std::this_thread::sleep_for(WINDOW_WATCH_INTERVAL);
-    }
+    mWindowSystem = std::make_unique<SdlWindowSystem>(window());
+    // Asked now, the manager has answered what frame it gives by the time that the window shows.
+    mPlacement = std::make_unique<WindowPlacement>(*mWindowSystem, options.window, Clock::now());
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();
@@ -105,11 +80,10 @@ DeviceFacts SdlHost::describeComputer() const {
 }
 
 int SdlHost::run(Runtime& runtime) {
-    runtime.paint();
+    if (!runtime.hasQuit())
+        showWindow(runtime);
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
-    if (mSettling)
-        mSettling->until = lastFrame + SETTLING_TIME;
     while (!runtime.hasQuit()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
@@ -119,7 +93,7 @@ int SdlHost::run(Runtime& runtime) {
             mFileDialogs.reset();
             DisplayWatch::endRun(runtime);
         }
-        followWindowManager();
+        followWindow();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
         if (!runtime.isActive()) {
@@ -130,53 +104,54 @@ int SdlHost::run(Runtime& runtime) {
         const Clock::time_point now = Clock::now();
         runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
         runtime.paint();
+        mResized = false;
         due = std::max(due + FRAME_TIME, Clock::now());
-        waitUntil(due);
+        waitUntil(due, runtime);
     }
     return runtime.exitStatus();
 }
 
-void SdlHost::waitUntil(Clock::time_point due) {
-    // A window manager's move is answered at once, not a frame later, so that the window stands nowhere in between.
-    while (mReturn || mSettling) {
-        const Clock::time_point now = Clock::now();
-        if (now >= due)
-            return;
-        SDL_PumpEvents();
-        followWindowManager();
-        std::this_thread::sleep_until(std::min(due, now + WINDOW_WATCH_INTERVAL));
-    }
-    std::this_thread::sleep_until(due);
+void SdlHost::showWindow(Runtime& runtime) {
+    // Drawn once while hidden, so that the pictures of the first frame are decoded and on the GPU by the time that it
+    // shows, and the first picture that it shows comes at once.
+    runtime.paint();
+    // A manager that has not said by now what frame it gives may never say: the window shows in the frame guessed or
+    // remembered, and is put right as it settles.
+    while (!mPlacement->mayShow(Clock::now()))
+        std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
+    mPlacement->show(Clock::now());
+    mPlacement->hasShown(Clock::now());
+    // So that the first picture is drawn for the size that the manager has shown the window at.
+    SDL_PumpEvents();
+    runtime.paint();
+    mResized = false;
+    mWindowChanged = true;
+    followWindow();
 }
 
-void SdlHost::followWindowManager() {
-    finishReturn();
-    settle();
+void SdlHost::waitUntil(Clock::time_point due, Runtime& runtime) {
+    for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
+        const Clock::time_point until = std::min(due, mNextLook.value_or(due));
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        if (wait.count() < 1) {
+            std::this_thread::sleep_until(until);
+        } else if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) {
+            do {
+                handle(event, runtime);
+            } while (SDL_PollEvent(&event));
+        }
+        followWindow();
+        if (std::exchange(mResized, false) && runtime.isActive())
+            runtime.paint();
+    }
 }
 
-bool SdlHost::settle() {
-    if (!mSettling)
-        return true;
-    // A window on its way back from full screen goes to its place once it has been handed back.
-    if (mReturn)
-        return false;
-    if (isFullscreen() || Clock::now() > mSettling->until) {
-        mSettling.reset();
-        return true;
-    }
-    // SDL hears of the frame only some events after the window shows, and meanwhile reports none.
-    const std::optional<WindowFrame> frame = WindowManager::frameOf(window());
-    if (frame && !(mSettling->fromFullscreen && isFrameNotYetBack(*frame)))
-        mFrame = frame;
-    const Rect place = placeOf(fitted(mSettling->wanted));
-    if (WindowManager::insideOf(window()).value_or(inside()) == place)
-        return frame.has_value();
-    // A manager that will not have it there keeps it where it wants it.
-    if (mSettling->asked != place) {
-        mSettling->asked = place;
-        moveTo(place);
-    }
-    return false;
+void SdlHost::followWindow() {
+    const Clock::time_point now = Clock::now();
+    if (!std::exchange(mWindowChanged, false) && !(mNextLook && now >= *mNextLook))
+        return;
+    mPlacement->follow(now);
+    mNextLook = mPlacement->nextLook(now);
 }
 
 void SdlHost::updateActivity(Runtime& runtime) {
@@ -206,6 +181,8 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
     switch (event.type) {
     case SDL_QUIT: runtime.requestQuit(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
+    // The manager's news of the window, such as the frame that it gives it, which SDL passes on only as these.
+    case SDL_SYSWMEVENT: mWindowChanged = true; break;
     case SDL_MOUSEMOTION: post(PointerInput{actionOf(event.type), toPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -241,7 +218,7 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
 }
 
 void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
-    noteFrame();
+    mWindowChanged = true;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLostAt = Clock::now(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -251,8 +228,8 @@ void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: mNeedsRepaint = true; break;
+    case SDL_WINDOWEVENT_EXPOSED: mNeedsRepaint = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: mNeedsRepaint = mResized = true; break;
     case SDL_WINDOWEVENT_LEAVE: runtime.post(PointerInput{PointerInput::Action::Leave}); break;
     default: break;
     }
@@ -280,42 +257,12 @@ Size SdlHost::monitorSize() const {
     return {double(mode.w), double(mode.h)};
 }
 
-Rect SdlHost::usableBounds() const {
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window())), &bounds) != 0)
-        return monitorBounds();
-    return {double(bounds.x), double(bounds.y), double(bounds.w), double(bounds.h)};
-}
-
-Rect SdlHost::monitorBounds() const {
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window())), &bounds) != 0)
-        return {0, 0, monitorSize().width, monitorSize().height};
-    return {double(bounds.x), double(bounds.y), double(bounds.w), double(bounds.h)};
-}
-
-std::optional<WindowFrame> SdlHost::reportedFrame() const {
-    WindowFrame reported;
-    if (SDL_GetWindowBordersSize(window(), &reported.top, &reported.left, &reported.bottom, &reported.right) != 0)
-        return std::nullopt;
-    return reported;
-}
-
-void SdlHost::noteFrame() {
-    // On the window manager's news rather than when asked: just after leaving full screen, the borders read as none.
-    const std::optional<WindowFrame> reported = reportedFrame();
-    if (!isFullscreen() && reported && !(mReturn && isFrameNotYetBack(*reported)))
-        mFrame = reported;
-}
-
-bool SdlHost::isFrameNotYetBack(const WindowFrame& reported) const {
-    // None just after full screen is the frame not given back yet, where the window had one.
-    return reported == WindowFrame{} && mFrame && *mFrame != WindowFrame{};
-}
-
 Size SdlHost::windowRoom() const {
-    const Rect usable = usableBounds();
-    return WindowFrame::room({usable.width, usable.height}, mFrame);
+    return mPlacement->room();
+}
+
+std::optional<WindowFrame> SdlHost::windowFrame() const {
+    return mPlacement->frame();
 }
 
 Size SdlHost::drawableSize() const {
@@ -325,130 +272,38 @@ Size SdlHost::drawableSize() const {
     return {double(width), double(height)};
 }
 
-void SdlHost::placeWindow(Size size, Size wanted) {
-    // The stored mode applies again once the game has loaded, and finds the window at its size, where the player may
-    // have moved it since.
-    if (std::exchange(mOpenedAt, std::nullopt) == wanted && !mReturn)
-        return;
-    mSettling =
-        Settling{.wanted = wanted, .until = Clock::now() + SETTLING_TIME, .fromFullscreen = mReturn.has_value()};
-    const Rect place = placeOf(size);
-    if (mReturn) {
-        mReturn->place = place;
-        // A manager hands the window back within a few milliseconds, at the place where it was before: it is moved on
-        // from there at once, not once the frame in hand has been drawn. A busy manager is waited for in the loop.
-        for (const auto until = Clock::now() + HAND_BACK_WAIT; mReturn && Clock::now() < until;) {
-            std::this_thread::sleep_for(WINDOW_WATCH_INTERVAL);
-            SDL_PumpEvents();
-            finishReturn();
-        }
-        return;
-    }
-    // Where the window first showed already, as after a launch in the mode that it was left in.
-    if (inside() == place)
-        return;
-    SDL_RestoreWindow(window());
-    moveTo(place);
-}
-
-Rect SdlHost::placeOf(Size size) const {
-    // Centred with its frame in what the panels leave, so that the title bar stays in sight.
-    const WindowFrame frame = WindowFrame::orUsual(mFrame);
-    const Rect usable = usableBounds();
-    const int outerWidth = static_cast<int>(size.width) + frame.left + frame.right;
-    const int outerHeight = static_cast<int>(size.height) + frame.top + frame.bottom;
-    return {double(static_cast<int>(usable.x) + (static_cast<int>(usable.width) - outerWidth) / 2 + frame.left),
-            double(static_cast<int>(usable.y) + (static_cast<int>(usable.height) - outerHeight) / 2 + frame.top),
-            std::floor(size.width), std::floor(size.height)};
-}
-
-Rect SdlHost::inside() const {
-    int x = 0, y = 0, width = 0, height = 0;
-    SDL_GetWindowPosition(window(), &x, &y);
-    SDL_GetWindowSize(window(), &width, &height);
-    return {double(x), double(y), double(width), double(height)};
-}
-
-void SdlHost::moveTo(const Rect& place) {
-    // In one request once it shows: SDL sizes and moves it in two, and waits between them for the manager, so that the
-    // window would stand for a while at its new size in its old place.
-    if ((SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN) && WindowManager::moveInside(window(), place))
-        return;
-    SDL_SetWindowSize(window(), static_cast<int>(place.width), static_cast<int>(place.height));
-    // SDL asks for the frame's corner where the inside goes less the frame that it has heard of, which is none before
-    // the window first shows and just after full screen, and managers differ in where they put a frame that a window
-    // asks for. The window asks for its inside to go where it goes, whatever frame comes around it.
-    const WindowFrame heard = reportedFrame().value_or(WindowFrame{});
-    SDL_SetWindowPosition(window(), static_cast<int>(place.x) + heard.left, static_cast<int>(place.y) + heard.top);
-}
-
-void SdlHost::finishReturn() {
-    if (!mReturn)
-        return;
-    const Rect now = inside();
-    const Rect monitor = monitorBounds();
-    if (now.width == monitor.width && now.height == monitor.height && Clock::now() < mReturn->until)
-        return;
-    const Return back = *std::exchange(mReturn, std::nullopt);
-    if (back.place && now != *back.place) {
-        SDL_RestoreWindow(window());
-        moveTo(*back.place);
-    }
+void SdlHost::placeWindow(Size /*size*/, Size wanted) {
+    // Fitted again to the room by the frame that the window is known to have by then.
+    mPlacement->resize(wanted, Clock::now());
+    awaitHandBack();
+    mNextLook = mPlacement->nextLook(Clock::now());
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {
-    if (mFilledFrom) {
-        // Over whatever has come above it since it filled the monitor, as a manager would put it.
-        fullscreen ? SDL_RaiseWindow(window()) : unfillMonitor();
-        return;
-    }
-    // Full screen is the window manager's to grant, and where none runs nobody would: the window stayed as it was while
-    // the game drew a picture of the monitor's size into it.
-    if (fullscreen && !isFullscreen() && !WindowManager::offersFullscreen(window()))
-        return fillMonitor();
-    const bool leaving = !fullscreen && isFullscreen();
-    SDL_SetWindowFullscreen(window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    mReturn = leaving ? std::optional(Return{.until = Clock::now() + HAND_BACK_TIME}) : std::nullopt;
+    mPlacement->setFullscreen(fullscreen, Clock::now());
+    mNextLook = mPlacement->nextLook(Clock::now());
 }
 
 void SdlHost::leaveFullscreenFor(Size size) {
-    // Asked for its new place with the leaving itself: a manager that has handed a window back to where it stood before
-    // takes a move only some tens of milliseconds later, and the window would stand there meanwhile.
-    if (isFullscreen() && !mFilledFrom)
-        WindowManager::leaveFullscreenFor(window(), placeOf(fitted(size)));
-    Host::leaveFullscreenFor(size);
+    mPlacement->resize(size, Clock::now());
+    awaitHandBack();
+    mNextLook = mPlacement->nextLook(Clock::now());
 }
 
-void SdlHost::showInFullscreen() {
-    if (!WindowManager::offersFullscreen(window()))
-        return fillMonitor();
-    SDL_SetWindowFullscreen(window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // SDL asks for it only once the window shows, which the manager would first show framed.
-    WindowManager::askFullscreenFromTheStart(window());
-}
-
-void SdlHost::fillMonitor() {
-    int x = 0, y = 0, width = 0, height = 0;
-    SDL_GetWindowPosition(window(), &x, &y);
-    SDL_GetWindowSize(window(), &width, &height);
-    mFilledFrom = Rect{double(x), double(y), double(width), double(height)};
-    const Rect monitor = monitorBounds();
-    SDL_SetWindowSize(window(), static_cast<int>(monitor.width), static_cast<int>(monitor.height));
-    SDL_SetWindowPosition(window(), static_cast<int>(monitor.x), static_cast<int>(monitor.y));
-    SDL_RaiseWindow(window());
-}
-
-void SdlHost::unfillMonitor() {
-    const Rect before = *std::exchange(mFilledFrom, std::nullopt);
-    // Centred again by the frame that it is known now to have, which a window that filled the monitor from its first
-    // frame could only guess.
-    if (const std::optional<WindowFrame> frame = WindowManager::frameOf(window()))
-        mFrame = frame;
-    moveTo(placeOf({before.width, before.height}));
+void SdlHost::awaitHandBack() {
+    // A manager hands the window back within a few milliseconds, at the place where it stood before, and frames it
+    // again: it is moved on from there at once, not once the frame in hand has been drawn. A busy manager is waited
+    // for in the loop.
+    const auto until = Clock::now() + WindowPlacement::HAND_BACK_WAIT;
+    while (mPlacement->awaitsManager(Clock::now()) && Clock::now() < until) {
+        std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
+        SDL_PumpEvents();
+        mPlacement->follow(Clock::now());
+    }
 }
 
 bool SdlHost::isFullscreen() const {
-    return mFilledFrom || (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return mPlacement->isFullscreen();
 }
 
 void SdlHost::setWindowIcon(const Bitmap& icon) {

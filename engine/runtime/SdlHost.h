@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/DeviceFacts.h"
+#include "engine/runtime/ForeseenWindow.h"
 #include "engine/runtime/Host.h"
-#include "engine/runtime/WindowFrame.h"
 
 #include <chrono>
 #include <optional>
@@ -15,19 +15,16 @@ namespace engine {
 class FileDialogs;
 class Gpu;
 class Runtime;
+class WindowPlacement;
+class WindowSystem;
 
 /// The real machine: a resizable window, its input, the sound device and the frame loop.
 class SdlHost : public Host {
 public:
     struct Options {
         std::string title;
-        /// The window's inside, fitted and centred with its frame before it first shows, as `resizeWindow` would place
-        /// it; none for a window of the usual size where the system puts a new one.
-        std::optional<Size> size;
-        /// Shows in full screen from its first frame, and returns from it to `size`.
-        bool fullscreen = false;
-        /// The frame that the window had when the game last ran, for a window manager that does not foretell it.
-        std::optional<WindowFrame> frame;
+        /// None for a window of the usual size where the system puts a new one.
+        std::optional<ForeseenWindow> window;
     };
 
     explicit SdlHost(const Options& options);
@@ -36,7 +33,8 @@ public:
     /// This computer: its system's name and its monitor's size.
     DeviceFacts describeComputer() const;
 
-    /// Runs at 60 frames a second, and sleeps while out of focus, until the runtime quits. Returns its exit status.
+    /// Shows the window with the runtime's first picture in it, then runs at 60 frames a second, and sleeps while out
+    /// of focus, until the runtime quits. Returns its exit status.
     int run(Runtime& runtime);
 
     double milliseconds() const override;
@@ -47,7 +45,7 @@ public:
     void setFullscreen(bool fullscreen) override;
     void leaveFullscreenFor(Size size) override;
     bool isFullscreen() const override;
-    std::optional<WindowFrame> windowFrame() const override { return mFrame; }
+    std::optional<WindowFrame> windowFrame() const override;
     void setWindowIcon(const Bitmap& icon) override;
     void setKeepAwake(bool keepAwake) override;
     void openBrowser(const std::string& url) override;
@@ -63,75 +61,36 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Once what it first shows is ready, so that its first picture comes at once.
+    void showWindow(Runtime& runtime);
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
     void updateActivity(Runtime& runtime);
     void sleepWhileInactive(Runtime& runtime);
     Point toPixels(int x, int y) const;
-    /// The desktop less its panels, in the units of `resizeWindow`.
-    Rect usableBounds() const;
-    /// The whole monitor, in the units of `resizeWindow`.
-    Rect monitorBounds() const;
-    /// The frame as the window manager last reported it to SDL, which places the window by it.
-    std::optional<WindowFrame> reportedFrame() const;
-    /// Takes the window's frame from the window manager, while the window has one.
-    void noteFrame();
-    bool isFrameNotYetBack(const WindowFrame& reported) const;
-    /// Where the inside of a window of that size lies, centred in what the panels leave with the frame that it is known
-    /// or guessed to have around it.
-    Rect placeOf(Size size) const;
-    /// The inside of the window, as SDL last heard of it.
-    Rect inside() const;
-    /// Sizes the window's inside and moves it to `place`.
-    void moveTo(const Rect& place);
-    /// Sleeps until `due`, and meanwhile answers the window manager's moves of a window that is still settling.
-    void waitUntil(Clock::time_point due);
-    void followWindowManager();
-    /// Once the window manager has handed the window back from full screen, moves it where it was asked to go meanwhile
-    /// if it is not there already.
-    void finishReturn();
-    /// Puts a window that has just shown where it belongs by the frame that it has, if it is not there. True where it
-    /// stands there in a frame that the manager has said, or is settling no more.
-    bool settle();
-    /// Before the window first shows, so that its first frame is already the full screen.
-    void showInFullscreen();
-    /// Full screen without a window manager: a window of the monitor's size at its corner.
-    void fillMonitor();
-    void unfillMonitor();
+    /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
+    /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
+    void waitUntil(Clock::time_point due, Runtime& runtime);
+    /// While the manager hands the window back from full screen, but not for long.
+    void awaitHandBack();
+    /// Where the window has changed since it was last looked at, or its placement looks again by now.
+    void followWindow();
     SDL_Window* window() const;
 
     Clock::time_point mStart = Clock::now();
     std::shared_ptr<Gpu> mGpu;
+    std::unique_ptr<WindowSystem> mWindowSystem;
+    std::unique_ptr<WindowPlacement> mPlacement;
     std::unique_ptr<FileDialogs> mFileDialogs;
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
     bool mNeedsRepaint = false;
-    /// As the window manager foretold or last reported it, or else as it was when the game last ran. A window in full
-    /// screen has none, and the one it gets back is the one that it had.
-    std::optional<WindowFrame> mFrame;
-    /// A window that is leaving the window manager's full screen. A window manager may take a request to move it
-    /// meanwhile as one to move it within the full screen, so the window waits until it has been handed back, where
-    /// it was before unless it has been asked to go elsewhere.
-    struct Return {
-        std::optional<Rect> place;
-        Clock::time_point until;
-    };
-    std::optional<Return> mReturn;
-    /// A window that has just shown at a size of its own, where a manager may have put it elsewhere than asked, or
-    /// framed it otherwise than foretold.
-    struct Settling {
-        Size wanted;
-        Clock::time_point until = Clock::time_point::max();
-        /// Where it was last asked to go.
-        std::optional<Rect> asked;
-        /// Handed back from the manager's full screen, which may give the frame back only some events later.
-        bool fromFullscreen = false;
-    };
-    std::optional<Settling> mSettling;
-    /// The size that a window opened at, until it is first asked for one.
-    std::optional<Size> mOpenedAt;
-    /// Where the window lay before it filled the monitor, while it does.
-    std::optional<Rect> mFilledFrom;
+    /// Since the window was last followed.
+    bool mWindowChanged = false;
+    /// When the window's placement is to look at it again, while the manager may still move it.
+    std::optional<Clock::time_point> mNextLook;
+    /// Since the window's picture was last drawn.
+    bool mResized = false;
 };
 
 } // namespace engine

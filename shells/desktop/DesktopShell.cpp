@@ -57,15 +57,18 @@ std::optional<DefDevice> DesktopShell::foreseeDevice(Storage& storage, const std
     return deviceOfQuality(DesktopSettings::textureQuality(storage));
 }
 
-std::optional<ForeseenWindow> DesktopShell::foreseeWindow(Storage& storage, const std::optional<DeviceFacts>&) const {
+std::optional<ForeseenWindow> DesktopShell::foreseeWindow(Storage& storage, const std::optional<DeviceFacts>&) {
     const DataAccount account = PlayerDataManager::foreseeAccount(storage);
     const bool fullscreen = account.ResolutionMode == static_cast<int>(ResolutionType::FULLSCREEN);
     const int mode = fullscreen ? account.WindowedResolutionMode : account.ResolutionMode;
-    return ForeseenWindow{WINDOW_SIZES.at(static_cast<std::size_t>(mode)), fullscreen};
+    mOpenedAs = ForeseenWindow{WINDOW_SIZES.at(static_cast<std::size_t>(mode)), fullscreen,
+                               DesktopSettings::windowFrame(storage)};
+    return mOpenedAs;
 }
 
-std::optional<WindowFrame> DesktopShell::foreseeWindowFrame(Storage& storage) const {
-    return DesktopSettings::windowFrame(storage);
+void DesktopShell::toggleFullscreen(bool) {
+    mOpenedAs.reset();
+    setFullscreen(true);
 }
 
 void DesktopShell::keepWindowSettings() {
@@ -79,6 +82,11 @@ void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     // waiting at the place where the manager hands it back meanwhile.
     Host& host = runtime().host();
     const Size size = WINDOW_SIZES.at(static_cast<std::size_t>(windowedMode));
+    // The stored mode applies once the menu has loaded, and finds the window that the launch opened at its size,
+    // where the player may have moved it since.
+    const std::optional<ForeseenWindow> opened = std::exchange(mOpenedAs, std::nullopt);
+    if (opened && !opened->fullscreen && opened->size == size && !host.isFullscreen())
+        return;
     if (!host.isFullscreen())
         return host.resizeWindow(size);
     host.leaveFullscreenFor(size);

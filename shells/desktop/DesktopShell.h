@@ -13,21 +13,24 @@ public:
     /// Whatever the texture quality, so that its choice is always offered.
     GpuProfile gpuProfile() const override { return GpuProfile::BaselineExtended; }
 
-    /// Only ever enters full screen: the way back is to choose a window size.
-    void toggleFullscreen(bool /*calledDuringStartup*/) override { setFullscreen(true); }
+    /// Only ever enters full screen, as only the choice of full screen calls it: the way back is to choose a window
+    /// size.
+    void toggleFullscreen(bool calledDuringStartup) override;
     void resizeWindow(ResolutionType windowedMode, bool sameAsBefore) override;
     void handleWindowedAndFullscreen() override;
     void escapeKeyPressed() override;
     std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
-    /// The account's mode, and the window size that it returns to from full screen. The mode applies again once the
-    /// menu has loaded, and finds itself in place.
-    std::optional<ForeseenWindow> foreseeWindow(Storage& storage,
-                                                const std::optional<DeviceFacts>& facts) const override;
-    std::optional<WindowFrame> foreseeWindowFrame(Storage& storage) const override;
+    /// The account's mode, the window size that it returns to from full screen, and the frame that the window had when
+    /// the game last ran. Kept as the window that the launch opens, which the stored mode finds in place once the menu
+    /// has loaded.
+    std::optional<ForeseenWindow> foreseeWindow(Storage& storage, const std::optional<DeviceFacts>& facts) override;
 
 protected:
     DefDevice chooseDevice() override;
     void keepWindowSettings() override;
+
+private:
+    std::optional<ForeseenWindow> mOpenedAs;
 };
 
 } // namespace runevale

@@ -210,12 +210,12 @@ TEST(StartUp, TheDesktopForeseesItsWindowFromWhatTheLastRunKept) {
     DesktopSettings::setTextureQuality(2);
     const WindowFrame frame{.top = 20, .left = 1, .bottom = 5, .right = 2};
     DesktopSettings::setWindowFrame(frame);
-    EXPECT_EQ(Constants::MAIN_CLASS->foreseeWindowFrame(storage), frame);
+    EXPECT_EQ(foreseen()->frame, frame);
     EXPECT_EQ(DesktopSettings::textureQuality(storage), 2);
     KeyValueStore damaged(storage, Constants::DESKTOP_SETTINGS_NAME);
     damaged.setInt("windowFrameLeft", -3);
     ASSERT_TRUE(damaged.flush());
-    EXPECT_EQ(Constants::MAIN_CLASS->foreseeWindowFrame(storage), std::nullopt);
+    EXPECT_EQ(foreseen()->frame, std::nullopt);
 }
 
 /// The least that a browser edition has to bring.

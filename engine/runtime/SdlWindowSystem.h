@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/runtime/WindowSystem.h"
+
+struct SDL_Window;
+struct _XDisplay;
+
+namespace engine {
+
+/// The desktop around the game's window as SDL has it, and, where the window is on an X server, as the server and its
+/// window manager have it: SDL hears of a move or a frame only some events after the server, and asks the manager for
+/// nothing before the window shows. On an X server there may be no manager at all, and then nobody grants a window's
+/// request for full screen or puts a frame around it.
+class SdlWindowSystem : public WindowSystem {
+public:
+    /// Has a window that shows be black until it is first drawn, rather than show what lay under it.
+    explicit SdlWindowSystem(SDL_Window* window);
+
+    bool offersFullscreen() const override;
+    FrameForecast askFrame() override;
+    std::optional<WindowFrame> frame() const override;
+    Rect inside() const override;
+    Rect usableBounds() const override;
+    Rect monitorBounds() const override;
+    void moveInside(const Rect& place) override;
+    void forgetForetoldFrame() override;
+    void enterFullscreenFromTheStart() override;
+    void enterFullscreen() override;
+    void leaveFullscreenFor(const std::optional<Rect>& place) override;
+    void unmaximise() override;
+    void raise() override;
+    void show() override;
+
+private:
+    struct X11Window {
+        _XDisplay* display = nullptr;
+        unsigned long window = 0;
+    };
+
+    int displayIndex() const;
+
+    SDL_Window* mWindow;
+    /// None where the window is not on an X server.
+    std::optional<X11Window> mX11;
+};
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/runtime/ForeseenWindow.h"
+#include "engine/runtime/WindowFrame.h"
+
+#include <chrono>
+#include <optional>
+#include <variant>
+
+namespace engine {
+
+class WindowSystem;
+
+/// Where the program's one window stands, and in which mode, from before it first shows: placed by the frame that the
+/// window manager foretells or the one that the last run kept, put right within its first frames where the manager
+/// puts it elsewhere or frames it otherwise, handed back from the manager's full screen before it goes to a size of its
+/// own, and filling the monitor itself where no manager gives full screen. Nothing here waits: the time is handed in,
+/// and whoever runs the window calls `follow` as the window changes and at `nextLook`.
+class WindowPlacement {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A window that shows, or is sized, elsewhere than it was asked to go, or in another frame than foreseen, is put
+    /// right within this long; after that it stands where the player puts it.
+    static constexpr std::chrono::milliseconds SETTLING_TIME{1000};
+    /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long.
+    static constexpr std::chrono::milliseconds HAND_BACK_TIME{2000};
+    /// How long a window that leaves full screen for a size of its own waits for the manager to hand it back before the
+    /// game goes on, so that it is moved on at once from where the manager puts it.
+    static constexpr std::chrono::milliseconds HAND_BACK_WAIT{100};
+    /// How long a window may wait to show, from when the manager was asked what frame it will give it: a few frames.
+    static constexpr std::chrono::milliseconds FRAME_ANSWER_TIME{50};
+    /// How often a window is looked at while the manager may still move it, so that it is moved on before a player sees
+    /// it stand.
+    static constexpr std::chrono::milliseconds WATCH_INTERVAL{1};
+
+    enum class Phase {
+        /// Not shown yet.
+        Opening,
+        /// Shown, or sized, at a size of its own, where the manager may still put it elsewhere or frame it otherwise.
+        Settling,
+        /// Where the player keeps it.
+        Standing,
+        /// In the manager's full screen.
+        Fullscreen,
+        /// Full screen where no manager grants it: a window of the monitor's size at its corner.
+        FillingMonitor,
+        /// Leaving the manager's full screen: a manager may take a move meanwhile as one within the full screen, so the
+        /// window goes to its place only once it has been handed back.
+        HandingBack,
+    };
+
+    /// Asks the manager what frame it will give the window, and has the window stand, still hidden, where it is to
+    /// show: in full screen, or at the foreseen size centred with that frame. Without a foreseen window it opens where
+    /// the system puts it.
+    WindowPlacement(WindowSystem& system, const std::optional<ForeseenWindow>& foreseen, Clock::time_point now);
+
+    /// Whether the window may show now: once the manager has answered what frame it gives, or has had its few frames.
+    bool mayShow(Clock::time_point now) const;
+    /// Shows the window where it is to stand, by the frame that the manager has told by now, or else the one guessed,
+    /// and in the mode that it opens in.
+    void show(Clock::time_point now);
+    /// Once the window shows, which a busy manager may hold up: its first frames count from now.
+    void hasShown(Clock::time_point now);
+    /// Answers what the manager has done with the window since it was last looked at.
+    void follow(Clock::time_point now);
+    /// When to look again at the latest after a look at `now`, while the manager may still move the window; none where
+    /// it stands.
+    std::optional<Clock::time_point> nextLook(Clock::time_point now) const;
+
+    /// Sizes the window's inside as near `wanted` as the room has, centred with its frame; from full screen too.
+    void resize(Size wanted, Clock::time_point now);
+    void setFullscreen(bool fullscreen, Clock::time_point now);
+    bool isFullscreen() const;
+
+    Phase phase() const;
+    /// While the manager is still to hand the window back from full screen, or to frame it again, which it does within
+    /// a few milliseconds unless it is busy.
+    bool awaitsManager(Clock::time_point now) const;
+    /// The frame that the manager has put around the window, or else the one that it is expected to have.
+    std::optional<WindowFrame> frame() const { return mFrame; }
+    /// The largest inside of a window that the monitor shows whole, beside its panels and in the window's frame.
+    Size room() const;
+    /// Where the inside of a window of `wanted` stands: as large as the room has, centred with its frame in what the
+    /// panels leave, so that the title bar stays in sight.
+    Rect placeOf(Size wanted) const;
+
+private:
+    struct Opening {
+        /// The size that it opens at, or returns to from full screen; none where it opens where the system puts it.
+        std::optional<Size> wanted;
+        bool fullscreen = false;
+    };
+    struct Settling {
+        Size wanted;
+        Clock::time_point until;
+        /// Where it was last asked to go: a manager that will not have it there keeps it where it wants it.
+        std::optional<Rect> asked;
+        /// Handed back from the manager's full screen, which may give the frame back only some events later: until
+        /// then, or until this, a frame of none is the one not given back yet.
+        std::optional<Clock::time_point> frameDueBy;
+    };
+    struct Standing {};
+    struct Fullscreen {};
+    struct FillingMonitor {
+        /// Where the window stood before, to go back to.
+        Rect from;
+    };
+    struct HandingBack {
+        /// Where it goes once handed back, if it has been asked to go somewhere.
+        std::optional<Size> wanted;
+        Clock::time_point until;
+    };
+    using State = std::variant<Opening, Settling, Standing, Fullscreen, FillingMonitor, HandingBack>;
+
+    /// Takes the frame that the manager tells, unless it is the none that a window just out of full screen reads until
+    /// `notYetBackUntil`. True where it took one.
+    bool hearFrame(Clock::time_point now, std::optional<Clock::time_point> notYetBackUntil = std::nullopt);
+    void settle(Settling& settling, Clock::time_point now);
+    void finishHandingBack(const HandingBack& handingBack, Clock::time_point now);
+    void settleAt(Size wanted, Clock::time_point now, bool fromFullscreen = false);
+    /// Full screen without a manager, to go back to `from`.
+    void fillMonitor(const Rect& from);
+
+    WindowSystem& mSystem;
+    State mState;
+    std::optional<WindowFrame> mFrame;
+    /// The size that the window opens at, or returns to from the full screen that it opens in.
+    std::optional<Size> mForeseenSize;
+    /// When the manager was asked what frame it gives.
+    std::optional<Clock::time_point> mAskedAt;
+};
+
+} // namespace engine

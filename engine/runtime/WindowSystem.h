@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/runtime/WindowFrame.h"
+
+#include <optional>
+
+namespace engine {
+
+/// What the placement of the game's one window asks of the desktop, and what it hears from it: the window manager's
+/// answers, the monitor, and the moves. `SdlWindowSystem` is the real one; tests bring a made-up manager. Places and
+/// sizes are in the units of `Host::resizeWindow`.
+class WindowSystem {
+public:
+    /// What a manager can tell of the frame that it will give a window, before the window first shows.
+    enum class FrameForecast {
+        /// Nobody frames windows here.
+        Unframed,
+        /// The manager has been asked, and says it by `frame` once it answers.
+        Asked,
+        /// The manager does not say, or the system has no such question.
+        Unknown,
+    };
+
+    virtual ~WindowSystem() = default;
+
+    /// Whether a window that asks for full screen gets it: on an X server only where a manager runs that offers it.
+    virtual bool offersFullscreen() const = 0;
+    /// Before the window first shows. Does not wait for the answer.
+    virtual FrameForecast askFrame() = 0;
+    /// The frame that the manager says it has put or will put around the window, where it has said so.
+    virtual std::optional<WindowFrame> frame() const = 0;
+    /// Where the window's inside lies now, as the display has it.
+    virtual Rect inside() const = 0;
+    /// The monitor that the window is on, less the desktop's panels.
+    virtual Rect usableBounds() const = 0;
+    virtual Rect monitorBounds() const = 0;
+
+    /// Sizes the window's inside and puts it at `place`, whatever frame comes around it.
+    virtual void moveInside(const Rect& place) = 0;
+    /// Before the window first shows: forgets the frame that the manager has foretold for it.
+    virtual void forgetForetoldFrame() = 0;
+    /// Before the window first shows, so that its first frame is already the manager's full screen.
+    virtual void enterFullscreenFromTheStart() = 0;
+    virtual void enterFullscreen() = 0;
+    /// Asks the manager to take the window out of full screen, and then for its inside to stand at `place` where given.
+    virtual void leaveFullscreenFor(const std::optional<Rect>& place) = 0;
+    /// Takes the window out of a maximised state that the player may have given it, which no move would undo.
+    virtual void unmaximise() = 0;
+    /// Over every other window.
+    virtual void raise() = 0;
+    virtual void show() = 0;
+};
+
+} // namespace engine
