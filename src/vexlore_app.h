@@ -9,8 +9,7 @@ class vexlore_app : public Shell {
 public:
     std::optional<DefDevice> foreseeDevice(Storage& storage, const std::optional<DeviceFacts>& facts) const override;
     /// In a window, one of the screen's size that it stands in for.
-    std::optional<ForeseenWindow> foreseeWindow(Storage& storage,
-                                                const std::optional<DeviceFacts>& facts) override;
+    std::optional<ForeseenWindow> foreseeWindow(Storage& storage, const std::optional<DeviceFacts>& facts) override;
 
 protected:
     DefDevice chooseDevice() override;
