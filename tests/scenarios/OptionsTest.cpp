@@ -4,9 +4,12 @@
 #include "engine/controls/RadioButton.h"
 #include "engine/controls/Slider.h"
 #include "framework/ResolutionType.h"
+#include "game/ui/battle/CmpGameHud.h"
 #include "shells/desktop/DesktopShell.h"
 #include "tests/scenarios/MenuFixture.h"
+#include "tests/support/game/BattleGame.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace runevale {
@@ -24,6 +27,16 @@ void slide(GameDriver& game, const char* name, double distance) {
 
 RadioButton& radio(GameDriver& game, const char* token) {
     return *game.find<RadioButton>([&](RadioButton& button) { return button.label() == Localize(token); });
+}
+
+/// The window modes whose radio is marked.
+std::vector<int> markedModes(GameDriver& game) {
+    std::vector<int> modes;
+    for (int mode = 0; mode < static_cast<int>(ResolutionType::NUM_TYPES); ++mode) {
+        if (radio(game, fmt::format("resolution_{}", mode).c_str()).isSelected())
+            modes.push_back(mode);
+    }
+    return modes;
 }
 
 void rebind(GameDriver& game, KeyBinding action, std::initializer_list<int> keys) {
@@ -92,7 +105,7 @@ TEST(Options, WindowsLargerThanTheMonitorAreNotOffered) {
     EXPECT_FALSE(game.showsText(Localize("resolution_3")));
 }
 
-TEST(Options, ASizeChosenOnALargerMonitorOpensFittedToTheNextAndIsNotShownAsChosen) {
+TEST(Options, ASizeChosenOnALargerMonitorOpensFittedToTheNextAndStaysChosen) {
     GameDriver game;
     openOptions(game);
     game.clickToken("resolution_1");
@@ -105,12 +118,11 @@ TEST(Options, ASizeChosenOnALargerMonitorOpensFittedToTheNextAndIsNotShownAsChos
     EXPECT_EQ(game.host().requestedWindowSize, (Size{1278, 718}));
     openOptions(game);
     EXPECT_FALSE(radio(game, "resolution_1").isEnabled());
-    for (const char* size : {"resolution_0", "resolution_1", "resolution_2", "resolution_3"})
-        EXPECT_FALSE(radio(game, size).isSelected()) << size;
+    EXPECT_EQ(markedModes(game), std::vector<int>{1});
     game.pressKey(KeyCode::F11);
     game.pressKey(KeyCode::F11);
     EXPECT_EQ(game.host().requestedWindowSize, (Size{1278, 718}));
-    EXPECT_FALSE(radio(game, "resolution_1").isSelected());
+    EXPECT_EQ(markedModes(game), std::vector<int>{1});
     goBack(game);
 
     // The choice stays for the monitor it was made on.
@@ -118,7 +130,61 @@ TEST(Options, ASizeChosenOnALargerMonitorOpensFittedToTheNextAndIsNotShownAsChos
     game.restart();
     EXPECT_EQ(game.host().requestedWindowSize, (Size{1280, 720}));
     openOptions(game);
-    EXPECT_TRUE(radio(game, "resolution_1").isSelected());
+    EXPECT_TRUE(radio(game, "resolution_1").isEnabled());
+    EXPECT_EQ(markedModes(game), std::vector<int>{1});
+}
+
+TEST(Options, TheFullscreenKeyOnASmallScreenMarksTheShrunkWindowItGives) {
+    // A panel and a title bar leave no room for 1280 x 720, which a new account leaves full screen for.
+    const struct {
+        Size monitor;
+        WindowFrame frame;
+        Size shrunk;
+    } SCREENS[] = {
+        {{1366, 768}, {.top = 51, .left = 4, .bottom = 4, .right = 4}, {1267, 713}},
+        {{1024, 600}, {.top = 22, .left = 1, .bottom = 4, .right = 1}, {1020, 574}},
+    };
+    for (const auto& [monitor, frame, shrunk] : SCREENS) {
+        SCOPED_TRACE(testing::Message() << monitor.width << " x " << monitor.height);
+        GameDriver game;
+        game.host().monitor = monitor;
+        game.host().windowFrame = frame;
+        ASSERT_TRUE(game.host().fullscreen);
+        enterSlot(game);
+        game.pressKey(KeyCode::F11);
+        ASSERT_EQ(game.host().requestedWindowSize, shrunk);
+        game.clickNamed("main_button_icon_options");
+        EXPECT_FALSE(radio(game, "resolution_1").isEnabled());
+        EXPECT_EQ(markedModes(game), std::vector<int>{1});
+
+        game.pressKey(KeyCode::F11);
+        EXPECT_EQ(markedModes(game), std::vector<int>{3});
+        game.pressKey(KeyCode::F11);
+        EXPECT_EQ(markedModes(game), std::vector<int>{1});
+        game.clickToken("resolution_0");
+        EXPECT_EQ(markedModes(game), std::vector<int>{0});
+        game.clickToken("resolution_3");
+        game.pressKey(KeyCode::F11);
+        EXPECT_EQ(markedModes(game), std::vector<int>{0});
+        goBack(game);
+        game.clickNamed("main_button_icon_options");
+        EXPECT_EQ(markedModes(game), std::vector<int>{0});
+    }
+}
+
+TEST(Options, ThePausePopupMarksTheShrunkWindowToo) {
+    BattleGame game;
+    game.host().monitor = {1024, 600};
+    game.host().windowFrame = WindowFrame{.top = 22, .left = 1, .bottom = 4, .right = 1};
+    game.startStage(1);
+    game.pressKey(KeyCode::F11);
+    game.tap(CurrentBattle::hud().pauseButton());
+    game.step();
+    EXPECT_EQ(markedModes(game), std::vector<int>{1});
+    game.pressKey(KeyCode::F11);
+    EXPECT_EQ(markedModes(game), std::vector<int>{3});
+    game.pressKey(KeyCode::F11);
+    EXPECT_EQ(markedModes(game), std::vector<int>{1});
 }
 
 TEST(Options, PictureQualityTakesEffectAtTheNextStart) {

@@ -45,8 +45,4 @@ void CmpRadioColumn::showSelected(int value) {
     mGroup->setSelectedIndexSilently(value - mFirstValue);
 }
 
-void CmpRadioColumn::showNoneSelected() {
-    mGroup->setSelectedIndexSilently(ToggleGroup::NONE);
-}
-
 } // namespace runevale

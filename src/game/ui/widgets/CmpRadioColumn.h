@@ -23,8 +23,6 @@ public:
     ToggleButton& choice(int value) const;
     /// Moves the selection without counting as a choice.
     void showSelected(int value);
-    /// Where none of the buttons stands for what is.
-    void showNoneSelected();
 
 private:
     int mFirstValue;

@@ -28,7 +28,7 @@ void applyMode(int mode) {
 CmpResolutionChoice::CmpResolutionChoice()
     : CmpRadioColumn("resolution_", 0, FULLSCREEN, Callback<void(int)>::unowned(&applyMode)) {
     disableModesTooLarge();
-    showMode(static_cast<int>(Globals::PlayerData->resolutionMode()));
+    showSelected(static_cast<int>(Globals::PlayerData->resolutionMode()));
     if (!Constants::IS_WEB_BUILD) {
         globalEvents().addEventListener(GameEventType::GAME_FULLSCREEN, {this, &CmpResolutionChoice::fullscreenCB});
         globalEvents().addEventListener(GameEventType::GAME_WINDOWED, {this, &CmpResolutionChoice::windowedCB});
@@ -54,14 +54,6 @@ void CmpResolutionChoice::disableModesTooLarge() {
         choice(mode).setVisible(choice(0).isEnabled());
 }
 
-void CmpResolutionChoice::showMode(int mode) {
-    // A window of a size chosen on a larger monitor opens fitted to this one, which is none of the sizes.
-    if (choice(mode).isEnabled())
-        showSelected(mode);
-    else
-        showNoneSelected();
-}
-
 void CmpResolutionChoice::fullscreenCB() {
     showSelected(FULLSCREEN);
 }
@@ -69,7 +61,7 @@ void CmpResolutionChoice::fullscreenCB() {
 void CmpResolutionChoice::windowedCB() {
     const int mode = static_cast<int>(Globals::PlayerData->windowedResolutionMode());
     Utils::logInfo(fmt::format("Back in window mode {}", mode));
-    showMode(mode);
+    showSelected(mode);
 }
 
 } // namespace runevale
