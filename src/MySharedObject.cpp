@@ -14,6 +14,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <optional>
+
 namespace runevale {
 namespace {
 
@@ -52,10 +55,11 @@ Stored readStored(Storage& storage, const std::string& file, const MySharedObjec
     return {};
 }
 
-bool writeStored(const std::string& file, ByteView contents) {
+/// None where the file was written, and otherwise the system's number for what went wrong, 0 where it gave none.
+std::optional<int> writeStored(const std::string& file, ByteView contents) {
     try {
         runtime().storage().write(file, contents);
-        return true;
+        return std::nullopt;
     } catch (const Error& error) {
         const char* step = dynamic_cast<const FileOpenError*>(&error) ? "opening" : "writing";
         Utils::logInfo(fmt::format("Error when {} file {} in MySharedObject, ID: {} Message: {} Name: Error", step,
@@ -63,7 +67,21 @@ bool writeStored(const std::string& file, ByteView contents) {
         warnAnalytics(
             fmt::format("MySharedObject - error {} save file {} in path: {} - device is possibly out of memory?", step,
                         file, nativePath(file)));
-        return false;
+        return error.id();
+    }
+}
+
+/// What the player is told of a write that failed so: the cause, where the system named one that the player can mend.
+std::string failureMessage(int failure) {
+    switch (failure) {
+    case ENOSPC:
+    case EDQUOT: return Localize("release_build_error_message_low_memory");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Localize("release_build_error_message_read_only",
+                        {{"[folder]", runtime().storage().pathOf("").parent_path().string()}});
+    default: return Localize("release_build_error_message_write_failed");
     }
 }
 
@@ -123,16 +141,26 @@ void MySharedObject::internalFlush(ByteView contents, bool fileOnly) {
     if (Constants::PLATFORM_TYPE == PlatformType::IOS)
         runtime().storage().setExcludedFromBackup(mNormalFile, false);
 
-    const bool backedUp = fileOnly || writeStored(mBackupFile, contents);
-    if (!backedUp || !writeStored(mNormalFile, contents))
+    std::optional<int> failure = fileOnly ? std::nullopt : writeStored(mBackupFile, contents);
+    if (!failure)
+        failure = writeStored(mNormalFile, contents);
+    if (failure) {
+        mFailure = *failure;
+        showErrorPopup();
+    }
+}
+
+void MySharedObject::reportFailure() {
+    if (Globals::SavesDisabledDueToLowMemory)
         showErrorPopup();
 }
 
 void MySharedObject::showErrorPopup() {
     Globals::SavesDisabledDueToLowMemory = true;
+    // Loading saves before there is a theme to show the popup in; `reportFailure` shows it once there is.
     if (mErrorPopupShowing || !Globals::Theme)
         return;
-    PopupManager::getInstance().showFatalMessage(Localize("release_build_error_message_low_memory"), false);
+    PopupManager::getInstance().showFatalMessage(failureMessage(mFailure), false);
     mErrorPopupShowing = true;
     Globals::ShowingSavesDisabledPopup = true;
 }

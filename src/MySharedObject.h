@@ -41,8 +41,10 @@ public:
     static std::unique_ptr<MySharedObject> getLocal(const std::string& fileName, const Check& check);
     MySharedObject(const std::string& fileName, const Check& check);
 
-    /// Raises nothing: a failure is shown to the player.
+    /// Raises nothing: a failure is shown to the player, in words that fit its cause.
     void flush();
+    /// Shows the popup of a write that failed while there was no theme to show it in, as while the game loads.
+    void reportFailure();
 
 private:
     void internalFlush(ByteView contents, bool fileOnly);
@@ -51,6 +53,8 @@ private:
     std::string mNormalFile;
     std::string mBackupFile;
     bool mErrorPopupShowing = false;
+    /// The system's number for what went wrong in the write that turned saving off.
+    int mFailure = 0;
 };
 
 } // namespace runevale

@@ -115,6 +115,8 @@ void Shell::readAheadLaunchFiles(const std::filesystem::path& resources, const s
 
 void Shell::start() {
     mStartTime = runtime().host().milliseconds();
+    // A write of the settings that a kill cut off left a draft, which would otherwise stay until a setting changes.
+    runtime().storage().removeAbandonedDrafts();
     Constants::BUTTON_HOVER_GLOW = false;
     Constants::DEVICE_DEF = chooseDevice();
     Constants::STAGE_WIDTH = Constants::DEVICE_DEF.StageLargestValue;

@@ -90,19 +90,35 @@ fs::path folderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+// A new or renamed file is on the disk only once its folder is.
+void syncFolderOf(const fs::path& path) {
+    OpenFile(folderOf(path), O_RDONLY | O_DIRECTORY, "write").sync();
+}
+
+/// Makes `folder` and those missing above it, for the file at `path`, which a failure names. Where `durable`, each new
+/// folder is on the disk in its parent on return: otherwise a power cut could take the folder, and all in it, along.
+void makeFolder(const fs::path& folder, bool durable, const fs::path& path) {
+    std::error_code problem;
+    if (folder.empty() || fs::is_directory(folder, problem))
+        return;
+    makeFolder(folder.parent_path(), durable, path);
+    // Another process may make it meanwhile; what stands there otherwise, opening the file reports.
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+        if (const int code = errno; code != EEXIST)
+            fail<FileOpenError>("write", path, std::generic_category().message(code), code);
+        return;
+    }
+    if (durable)
+        syncFolderOf(folder);
+}
+
 void write(const fs::path& path, ByteView contents, bool durable) {
-    std::error_code reportedByOpening;
-    fs::create_directories(folderOf(path), reportedByOpening);
+    makeFolder(path.parent_path(), durable, path);
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, "write");
     file.writeAll(contents);
     if (durable)
         file.sync();
     file.close();
-}
-
-// A new or renamed file is on the disk only once its folder is.
-void syncFolderOf(const fs::path& path) {
-    OpenFile(folderOf(path), O_RDONLY | O_DIRECTORY, "write").sync();
 }
 
 /// A draft of its own for each process, so that two games that write one file at once never write into one draft; and
@@ -114,17 +130,20 @@ fs::path draftOf(const fs::path& path, pid_t writer) {
     return fmt::format("{}{}{}{}", path.string(), DRAFT_MARK, writer, DRAFT_END);
 }
 
-/// The drafts that a write cut off by a kill left beside the file, which nothing else would ever remove.
-void removeDraftsOfEndedWriters(const fs::path& path) {
-    const std::string prefix = path.filename().string() + std::string(DRAFT_MARK);
+/// The drafts in `folder` that writes cut off by a kill left, which nothing else would ever remove: those of the file
+/// named `file`, or of any file where that is empty.
+void removeDraftsOfEndedWriters(const fs::path& folder, std::string_view file) {
     std::error_code problem;
-    for (fs::directory_iterator entry(folderOf(path), problem), end; !problem && entry != end;
-         entry.increment(problem)) {
+    for (fs::directory_iterator entry(folder, problem), end; !problem && entry != end; entry.increment(problem)) {
         const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(DRAFT_END))
+        const std::size_t mark = name.rfind(DRAFT_MARK);
+        if (mark == std::string::npos || mark == 0 || (!file.empty() && name.substr(0, mark) != file) ||
+            !name.ends_with(DRAFT_END))
             continue;
-        const std::string_view writer =
-            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DRAFT_END.size());
+        const std::size_t start = mark + DRAFT_MARK.size();
+        if (name.size() < start + DRAFT_END.size())
+            continue;
+        const std::string_view writer = std::string_view(name).substr(start, name.size() - start - DRAFT_END.size());
         pid_t pid = 0;
         const auto [last, error] = std::from_chars(writer.data(), writer.data() + writer.size(), pid);
         if (error != std::errc() || last != writer.data() + writer.size() || pid <= 0)
@@ -157,8 +176,12 @@ void writeFileDurably(const fs::path& path, ByteView contents) {
         syncFolderOf(path);
 }
 
+void removeAbandonedDrafts(const fs::path& folder) {
+    removeDraftsOfEndedWriters(folder, {});
+}
+
 void replaceFile(const fs::path& path, ByteView contents) {
-    removeDraftsOfEndedWriters(path);
+    removeDraftsOfEndedWriters(folderOf(path), path.filename().string());
     const fs::path draft = draftOf(path, ::getpid());
     std::error_code problem;
     try {

@@ -23,10 +23,16 @@ std::string readTextFile(const std::filesystem::path& path);
 /// Writes in place, creating missing folders. It may still be in the system's cache on return.
 void writeFile(const std::filesystem::path& path, ByteView contents);
 
-/// Writes in place and returns only once the contents are on the disk.
+/// Writes in place and returns only once the contents are on the disk, and the folders that it made with them.
 void writeFileDurably(const std::filesystem::path& path, ByteView contents);
 
-/// A durable write after which, whatever happens, the file holds either the old or the new contents.
+/// A durable write after which, whatever happens, the file holds either the old or the new contents. It writes a draft
+/// beside the file and renames it over the file: a failure before the rename leaves the file as it was, and one in
+/// syncing the folder after it leaves the new contents in place, though not yet surely on the disk.
 void replaceFile(const std::filesystem::path& path, ByteView contents);
+
+/// Removes the drafts of replacements in `folder` that a kill cut off, which a replacement of the same file otherwise
+/// removes only when it comes.
+void removeAbandonedDrafts(const std::filesystem::path& folder);
 
 } // namespace engine

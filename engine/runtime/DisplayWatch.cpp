@@ -138,7 +138,7 @@ bool DisplayWatch::lossHolds() {
     return !stands || sLoss != Loss::Nothing;
 }
 
-void DisplayWatch::endRun(Runtime& runtime) {
+void DisplayWatch::endRun(Runtime& runtime, const std::function<void()>& afterSaving) {
     const bool displayLost = loss() == Loss::Connection;
     const std::string what =
         displayLost ? "lost the connection to display " + sDisplayName : "another program closed the window";
@@ -146,6 +146,7 @@ void DisplayWatch::endRun(Runtime& runtime) {
     // Before the save, so that a failure in it is not shown in a window.
     runtime.quit(displayLost ? EXIT_FAILURE : EXIT_SUCCESS);
     runtime.requestQuit();
+    afterSaving();
     leave(runtime.exitStatus());
 }
 

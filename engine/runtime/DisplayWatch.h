@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 struct SDL_Window;
 
 namespace engine {
@@ -23,10 +25,10 @@ public:
     /// Whether the loss noted holds: an error that names the window may also come while the window stands, where a
     /// request crossed a change of it. One that does not hold is forgotten.
     static bool lossHolds();
-    /// Says what happened on stderr, saves as a quit does and ends the process, once the sound has stopped. The window
-    /// is not torn down: on a lost connection nothing that talks to the display can be trusted, and SDL waits for ever
-    /// for a destroyed window to hide.
-    [[noreturn]] static void endRun(Runtime& runtime);
+    /// Says what happened on stderr, saves as a quit does, runs `afterSaving` and ends the process, once the sound has
+    /// stopped. The window is not torn down: on a lost connection nothing that talks to the display can be trusted,
+    /// and SDL waits for ever for a destroyed window to hide.
+    [[noreturn]] static void endRun(Runtime& runtime, const std::function<void()>& afterSaving);
 };
 
 } // namespace engine

@@ -5,16 +5,20 @@
 #include "engine/data/Text.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+constexpr auto END_LOOK = std::chrono::milliseconds(5);
 
 std::filesystem::path documentsFolder() {
     const char* homeText = std::getenv("HOME");
@@ -59,11 +63,23 @@ std::string readFirstLine(int descriptor) {
 
 FileDialogs::~FileDialogs() {
     for (const Request& request : mRequests) {
-        if (request.process) {
+        if (request.process)
             kill(request.process, SIGTERM);
-            waitpid(request.process, nullptr, 0);
-            close(request.output);
+    }
+    // A chooser ends within milliseconds of being asked; one that does not is not waited for.
+    const auto until = std::chrono::steady_clock::now() + END_TIME;
+    for (const Request& request : mRequests) {
+        if (!request.process)
+            continue;
+        while (waitpid(request.process, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                kill(request.process, SIGKILL);
+                waitpid(request.process, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(END_LOOK);
         }
+        close(request.output);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Host.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,8 +16,11 @@ namespace engine {
 class FileDialogs {
 public:
     using Done = Callback<void(const FileResult&)>;
+    /// How long the end waits for a dialog that is still open to close when asked, before it kills it.
+    static constexpr std::chrono::milliseconds END_TIME{1000};
 
     explicit FileDialogs(Host& host) : mHost(host) {}
+    /// Ends the dialogs that are still open, whose requests are never finished.
     ~FileDialogs();
 
     /// `title` says what the dialog is for.

@@ -89,9 +89,9 @@ int SdlHost::run(Runtime& runtime) {
             handle(event, runtime);
         }
         if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::lossHolds()) {
-            // A chooser left open would outlive the game, and what was chosen in it would never be written.
-            mFileDialogs.reset();
-            DisplayWatch::endRun(runtime);
+            // A chooser left open would outlive the game, and what was chosen in it would never be written; one that
+            // is slow to end must not hold the save back.
+            DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });
         }
         followWindow();
         updateActivity(runtime);

@@ -37,4 +37,8 @@ void Storage::remove(const std::string& name) {
     std::filesystem::remove(pathOf(name), error);
 }
 
+void Storage::removeAbandonedDrafts() {
+    engine::removeAbandonedDrafts(mDirectory);
+}
+
 } // namespace engine

@@ -21,13 +21,17 @@ public:
     virtual bool exists(const std::string& name) const;
     /// Raises when the file is missing or cannot be read.
     virtual Bytes read(const std::string& name) const;
-    /// Writes in place and returns only when the bytes are on the disk; raises when open, write, sync or close fails.
+    /// Writes in place, making the folder where it is missing, and returns only when the bytes, and a folder that it
+    /// made, are on the disk; raises when making the folder, open, write, sync or close fails.
     /// For a file that another one backs up: a write cut short leaves the file cut.
     virtual void write(const std::string& name, ByteView bytes);
     /// Writes beside the file and renames over it, so that the file is never seen cut, whenever the write stops.
-    /// Raises as `write` does, and leaves the file as it was.
+    /// Raises as `write` does. A failure before the rename leaves the file as it was; where only syncing the folder
+    /// after the rename fails, the file already holds the new bytes, though a power cut may still take them.
     virtual void replace(const std::string& name, ByteView bytes);
     virtual void remove(const std::string& name);
+    /// Removes what replacements that a kill cut off left beside their files, as a replacement of the same file would.
+    virtual void removeAbandonedDrafts();
     /// Marks a file as left out of, or taken into, the device's own backups. A computer has no such mark.
     virtual void setExcludedFromBackup(const std::string& /*name*/, bool /*excluded*/) {}
 

@@ -59,11 +59,14 @@ void DesktopSettings::setWindowFrame(const WindowFrame& frame) {
         Utils::logWarning("The desktop settings could not be written");
 }
 
-void DesktopSettings::setTextureQuality(int quality) {
+bool DesktopSettings::setTextureQuality(int quality) {
     KeyValueStore store = openStore();
     store.setInt(TEXTURE_QUALITY, quality);
-    if (!store.flush())
-        Utils::logWarning("The desktop settings could not be written");
+    if (store.flush())
+        return true;
+    Utils::logWarning("The desktop settings could not be written");
+    // A write that failed only in syncing its folder has put the value in place all the same.
+    return textureQuality() == quality;
 }
 
 } // namespace runevale

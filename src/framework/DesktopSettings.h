@@ -20,8 +20,9 @@ struct DesktopSettings {
     static int textureQuality();
     /// The same from the store in `storage`, before the runtime exists.
     static int textureQuality(engine::Storage& storage);
-    /// Writes to the disk at once where it has changed, and takes effect at the next launch.
-    static void setTextureQuality(int quality);
+    /// Writes to the disk at once where it has changed, and takes effect at the next launch. Whether it will: false
+    /// where the store could not be written, and the next launch loads what it held before.
+    static bool setTextureQuality(int quality);
 
     /// The frame that the window manager put around the window when the game last ran, where one was kept.
     static std::optional<engine::WindowFrame> windowFrame(engine::Storage& storage);

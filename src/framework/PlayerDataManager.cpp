@@ -203,6 +203,10 @@ void PlayerDataManager::saveGame() {
     writeProfile();
 }
 
+void PlayerDataManager::reportFailedSave() {
+    mSharedObject->reportFailure();
+}
+
 void PlayerDataManager::writeProfile() {
     if (SaveDataNewerThanGameSaveVersion)
         return;

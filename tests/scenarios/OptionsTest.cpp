@@ -3,14 +3,18 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/controls/RadioButton.h"
 #include "engine/controls/Slider.h"
+#include "framework/DesktopSettings.h"
 #include "framework/ResolutionType.h"
 #include "game/ui/battle/CmpGameHud.h"
 #include "shells/desktop/DesktopShell.h"
 #include "tests/scenarios/MenuFixture.h"
+#include "tests/src/ProfileFixture.h"
 #include "tests/support/game/BattleGame.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace runevale {
 namespace {
@@ -197,6 +201,36 @@ TEST(Options, PictureQualityTakesEffectAtTheNextStart) {
     }
     game.restart();
     EXPECT_EQ(stage().contentScale(), 2);
+}
+
+TEST(Options, APictureQualityThatCannotBeKeptSaysSoAndShowsWhatTheNextStartLoads) {
+    const auto disk = std::make_shared<FaultyDisk>();
+    GameDriver game({.configure = [disk] { runtime().setStorage(disk); }});
+    openOptions(game);
+    game.clickToken("texture_quality_4");
+    ASSERT_TRUE(game.showsText(Localize("texture_quality_changed")));
+
+    disk->bytesLeft = 0;
+    game.clickToken("texture_quality_2");
+    EXPECT_TRUE(game.showsText(Localize("texture_quality_not_kept")));
+    EXPECT_FALSE(game.showsText(Localize("texture_quality_changed")));
+    EXPECT_TRUE(radio(game, "texture_quality_4").isSelected());
+    EXPECT_FALSE(radio(game, "texture_quality_2").isSelected());
+
+    disk->bytesLeft = std::numeric_limits<std::size_t>::max();
+    game.restart();
+    EXPECT_EQ(stage().contentScale(), 4);
+}
+
+TEST(Options, APictureQualityIsNotKeptWhereAFolderStandsInPlaceOfTheSettings) {
+    GameDriver game;
+    std::filesystem::create_directory(runtime().storage().pathOf(Constants::DESKTOP_SETTINGS_NAME));
+    openOptions(game);
+    game.clickToken("texture_quality_4");
+    EXPECT_TRUE(game.showsText(Localize("texture_quality_not_kept")));
+    EXPECT_TRUE(radio(game, "texture_quality_3").isSelected());
+    game.restart();
+    EXPECT_EQ(stage().contentScale(), DesktopSettings::DEFAULT_TEXTURE_QUALITY);
 }
 
 TEST(Options, StatisticsCanBeRefused) {

@@ -3,11 +3,15 @@
 #include "engine/data/AmfWriter.h"
 #include "engine/data/Error.h"
 #include "framework/DefDataManager.h"
+#include "framework/ui/PopupManager.h"
 #include "game/data/SaveAudit.h"
 #include "game/data/SavePayload.h"
 #include "tests/src/ProfileFixture.h"
 #include "tests/support/game/GameDriver.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace runevale {
@@ -69,6 +73,41 @@ TEST(ProfileScenario, AFullDiskIsReportedInAPopupThatStays) {
     game.advance(1);
 
     EXPECT_TRUE(game.showsText(Localize("release_build_error_message_low_memory")));
+}
+
+TEST(ProfileScenario, AFirstSaveThatFailsIsToldAsSoonAsTheMenuShowsInWordsThatFitTheCause) {
+    const std::pair<int, const char*> causes[] = {{ENOSPC, "release_build_error_message_low_memory"},
+                                                  {EDQUOT, "release_build_error_message_low_memory"},
+                                                  {EROFS, "release_build_error_message_read_only"},
+                                                  {EACCES, "release_build_error_message_read_only"},
+                                                  {EIO, "release_build_error_message_write_failed"}};
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        for (const auto& [failure, token] : causes) {
+            const auto disk = std::make_shared<FaultyDisk>();
+            disk->bytesLeft = 0;
+            disk->failure = failure;
+            // A new player's, whose first save comes while the game loads.
+            GameDriver game({.edition = edition, .configure = [disk] { runtime().setStorage(disk); }});
+            const std::string where = fmt::format("{} in the {} edition", std::strerror(failure),
+                                                  edition == Edition::Desktop ? "desktop" : "touch");
+            ASSERT_FALSE(disk->writes.empty()) << where;
+
+            const std::string told = Localize(token, {{"[folder]", disk->pathOf("").parent_path().string()}});
+            EXPECT_TRUE(PopupManager::getInstance().isShowingFatalMessage()) << where;
+            EXPECT_TRUE(game.showsText(told)) << where << " told " << testing::PrintToString(game.showingTexts());
+            EXPECT_TRUE(game.reachablePoint(game.popup())) << where << ": the popup is covered";
+            game.tap(Point{5, 5});
+            game.advance(1);
+            EXPECT_TRUE(game.showsText(told)) << where << ": the popup went";
+
+            // Later saves write nothing, and say nothing new.
+            disk->writes.clear();
+            profile().saveGame();
+            game.advance(1);
+            EXPECT_TRUE(disk->writes.empty()) << where;
+            EXPECT_TRUE(game.showsText(told)) << where;
+        }
+    }
 }
 
 TEST(ProfileScenario, QuestsAboutQuestsSeeEveryCompletionOnce) {

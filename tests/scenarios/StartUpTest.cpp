@@ -17,10 +17,14 @@
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ProgressBar.h"
 #include "game/scenes/SceneMainMenu.h"
+#include "tests/support/engine/TemporaryDirectory.h"
 #include "tests/support/game/GameDriver.h"
 #include "vexlore_app.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace runevale {
 namespace {
@@ -179,6 +183,26 @@ TEST(StartUp, TheTextureQualityTakesEffectAtTheNextLaunch) {
         EXPECT_EQ(Constants::MAIN_CLASS->gpuProfile(), GpuProfile::BaselineExtended);
         expectForeseen(std::nullopt);
     }
+}
+
+TEST(StartUp, AStartClearsTheDraftsThatKilledWritesOfTheSettingsLeft) {
+    const engine::TemporaryDirectory folder;
+    // A writer that has ended, and so was killed before it could finish its draft, and one that still writes.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto draftOf = [](pid_t writer) {
+        return fmt::format("{}.runevale-draft-{}.tmp", Constants::DESKTOP_SETTINGS_NAME, writer);
+    };
+    writeFile(folder.path() / Constants::DESKTOP_SETTINGS_NAME, asBytes("textureQuality=2\n"));
+    writeFile(folder.path() / draftOf(ended), asBytes("textureQuality=4"));
+    writeFile(folder.path() / draftOf(getppid()), asBytes("textureQuality=4\n"));
+
+    GameDriver game({.storageDirectory = folder.path()});
+    EXPECT_FALSE(fs::exists(folder.path() / draftOf(ended)));
+    EXPECT_TRUE(fs::exists(folder.path() / draftOf(getppid()))) << "another game's draft, which it is writing";
+    EXPECT_EQ(stage().contentScale(), 2);
 }
 
 TEST(StartUp, TheDesktopForeseesItsWindowFromWhatTheLastRunKept) {

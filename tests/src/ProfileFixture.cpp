@@ -5,6 +5,8 @@
 #include "framework/gameCenter/GameCenterManagerBase.h"
 #include "game/GameSettings.h"
 
+#include <system_error>
+
 namespace runevale {
 namespace {
 
@@ -84,7 +86,7 @@ void FaultyDisk::write(const std::string& name, ByteView bytes) {
     writes.push_back(name);
     bytesLeft -= written;
     if (written < bytes.size())
-        throw Error("The disk is full");
+        throw Error("Cannot write " + name + ": " + std::generic_category().message(failure), failure);
 }
 
 void FaultyDisk::replace(const std::string& name, ByteView bytes) {

@@ -11,10 +11,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 namespace runevale {
 
 /// A disk in memory that can fill up: the write that meets the limit is cut short and fails, and a replacement that
-/// meets it fails and leaves the file as it was.
+/// meets it fails and leaves the file as it was. A limit of nothing stands for a disk that takes no write at all, as
+/// a read-only one, where `failure` says so.
 class FaultyDisk : public Storage {
 public:
     FaultyDisk() : Storage("disk") {}
@@ -29,6 +32,8 @@ public:
     std::map<std::string, Bytes> files;
     std::vector<std::string> writes;
     std::size_t bytesLeft = std::numeric_limits<std::size_t>::max();
+    /// The system's number for what a failed write meets.
+    int failure = ENOSPC;
 };
 
 /// A profile over a handful of game-data records, without screens, so that a test can restart it hundreds of times.

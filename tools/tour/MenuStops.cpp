@@ -1,8 +1,12 @@
 #include "tools/tour/Tour.h"
 
+#include "engine/data/Error.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Storage.h"
 #include "tests/support/game/MapGame.h"
 #include "tests/support/game/ShopGame.h"
 
+#include <cerrno>
 #include <fmt/format.h>
 
 namespace runevale {
@@ -17,6 +21,18 @@ void visitMenus(const Camera& camera) {
 
     if (camera.isDesktop()) {
         game.clickNamed("main_button_icon_options");
+        game.clickToken("texture_quality_4");
+        camera.shoot(game, "quality-changed");
+        // Settings that cannot be written, beside a save that can.
+        struct UnwritableSettings : Storage {
+            using Storage::Storage;
+            void replace(const std::string& name, ByteView) override {
+                throw Error("Cannot write " + pathOf(name).string() + ": No space left on device", ENOSPC);
+            }
+        };
+        runtime().setStorage(std::make_shared<UnwritableSettings>(runtime().options().storageDirectory));
+        game.clickToken("texture_quality_2");
+        camera.shoot(game, "quality-unkept");
         game.clickToken("button_key_bindings");
         camera.shoot(game, "keys");
     }

@@ -1,6 +1,9 @@
 #include "tools/tour/Tour.h"
 
 #include "Localize.h"
+#include "engine/data/Error.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Storage.h"
 #include "game/ui/dialogs/DialogConfirmChoice.h"
 #include "game/ui/dialogs/DialogConfirmChoiceLongMessage.h"
 #include "game/ui/dialogs/DialogConfirmPlayStar.h"
@@ -17,6 +20,8 @@
 #include "game/ui/popups/PopupShowTextInfo.h"
 #include "tests/support/game/PopupGame.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace runevale {
@@ -82,6 +87,37 @@ void visitPopups(const Camera& camera) {
     camera.shoot(game, "quest-completion", 1.2);
     game.popups().showFatalMessage(Localize("release_build_error_message"));
     camera.shoot(game, "error");
+}
+
+namespace {
+
+/// A player's folder where no save can be written, for the reason that the system's error number gives.
+class UnwritableFolder : public Storage {
+public:
+    explicit UnwritableFolder(int failure) : Storage("/home/player/.local/share/runevale"), mFailure(failure) {}
+
+    bool exists(const std::string&) const override { return false; }
+    void write(const std::string& name, ByteView) override { fail(name); }
+    void replace(const std::string& name, ByteView) override { fail(name); }
+
+private:
+    [[noreturn]] void fail(const std::string& name) const {
+        throw Error(fmt::format("Cannot write {}: {}", pathOf(name).string(), std::strerror(mFailure)), mFailure);
+    }
+
+    int mFailure;
+};
+
+} // namespace
+
+void visitSaving(const Camera& camera) {
+    constexpr std::pair<int, const char*> FAILURES[] = {{ENOSPC, "full"}, {EROFS, "read-only"}, {EIO, "other"}};
+    for (const auto& [failure, name] : FAILURES) {
+        // The first save of a new player, which comes while the game loads.
+        const int code = failure;
+        GameDriver game(camera.options([code] { runtime().setStorage(std::make_shared<UnwritableFolder>(code)); }));
+        camera.shoot(game, name);
+    }
 }
 
 } // namespace runevale

@@ -41,6 +41,7 @@ void visitEncounters(const Camera& camera);
 void visitModes(const Camera& camera);
 void visitDialogs(const Camera& camera);
 void visitPopups(const Camera& camera);
+void visitSaving(const Camera& camera);
 void visitTutorials(const Camera& camera);
 void visitMenus(const Camera& camera);
 void visitScreens(const Camera& camera);

@@ -24,7 +24,7 @@ constexpr Stop STOPS[] = {
     {"location", visitLocations}, {"hud", visitHud},        {"star", visitStars},   {"encounter", visitEncounters},
     {"mode", visitModes},         {"dialog", visitDialogs}, {"popup", visitPopups}, {"tutorial", visitTutorials},
     {"menu", visitMenus},         {"screen", visitScreens}, {"map", visitMap},      {"results", visitResults},
-    {"shop", visitShop},
+    {"shop", visitShop},          {"saving", visitSaving},
 };
 
 /// Stages of 640 x 360, 480 x 320, 812 x 375 and 683 x 512 points.

@@ -55,6 +55,28 @@ TEST(Files, AReplacementClearsTheDraftsThatKilledWritesLeftAndNoOtherFiles) {
     EXPECT_EQ(readTextFile(path), "new");
 }
 
+TEST(Files, TheDraftsThatKilledWritesLeftCanBeClearedFromAWholeFolder) {
+    const TemporaryDirectory folder;
+    const pid_t endedWriter = fork();
+    if (endedWriter == 0)
+        _exit(0);
+    waitpid(endedWriter, nullptr, 0);
+    const std::string ended = std::to_string(endedWriter);
+    const std::vector<std::string> kept{"settings", "settings.runevale-draft-" + std::to_string(getppid()) + ".tmp",
+                                        "settings." + ended + ".tmp", ".runevale-draft-" + ended + ".tmp"};
+    for (const std::string& name : kept)
+        writeFile(folder.path() / name, asBytes("kept"));
+    for (const std::string& file : {"settings", "other", "a.runevale-draft-1"})
+        writeFile(folder.path() / (file + ".runevale-draft-" + ended + ".tmp"), asBytes("cut"));
+
+    removeAbandonedDrafts(folder.path());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+    removeAbandonedDrafts(folder.path() / "absent");
+}
+
 TEST(Files, FailuresNameTheFile) {
     const TemporaryDirectory folder;
     EXPECT_THAT([&] { readFile(folder.path() / "absent"); }, failsNaming("absent"));

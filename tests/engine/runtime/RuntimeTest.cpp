@@ -8,8 +8,12 @@
 #include "engine/runtime/KeyValueStore.h"
 #include "engine/runtime/Storage.h"
 #include "tests/support/engine/StageDriver.h"
+#include "tests/support/engine/TemporaryDirectory.h"
 
+#include <chrono>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -204,6 +208,42 @@ TEST_F(NativeFileDialogs, AreTitledWithTheirTaskAndGetEachTextAsOneArgumentOfThe
         lines.pop_back();
         EXPECT_EQ(lines, each.arguments) << each.program;
         std::filesystem::remove(folder.path() / each.program);
+    }
+}
+
+TEST_F(NativeFileDialogs, ThoseStillOpenAtTheEndAreEndedAndKilledWhereTheyWillNotEnd) {
+    using Clock = std::chrono::steady_clock;
+    const std::filesystem::path started = folder.path() / "started";
+    for (const bool heeds : {true, false}) {
+        // One that does not heed being asked to end, as a chooser may that hangs on a display which has gone.
+        installDialog(
+            fmt::format("{}echo $$ > \"$HOME/started\"\nexec /bin/sleep 600\n", heeds ? "" : "trap '' TERM\n"),
+            "zenity");
+        std::filesystem::remove(started);
+        std::optional<FileDialogs> open{std::in_place, host};
+        open->save("Keep", "a.txt", {'h', 'i'}, FileDialogs::Done::unowned([](const FileResult&) {
+                       ADD_FAILURE() << "finished a request whose dialog was ended";
+                   }));
+        std::string pid;
+        for (const auto until = Clock::now() + std::chrono::seconds(10); pid.empty() && Clock::now() < until;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::error_code absent;
+            pid = std::filesystem::exists(started, absent) ? readTextFile(started) : "";
+            if (!pid.ends_with("\n"))
+                pid.clear();
+        }
+        ASSERT_FALSE(pid.empty()) << "the dialog did not start";
+
+        const Clock::time_point asked = Clock::now();
+        open.reset();
+        const auto took = Clock::now() - asked;
+        EXPECT_TRUE(hasEnded(std::stoi(pid))) << "heeds " << heeds;
+        if (heeds) {
+            EXPECT_LT(took, FileDialogs::END_TIME);
+        } else {
+            EXPECT_GE(took, FileDialogs::END_TIME);
+            EXPECT_LT(took, FileDialogs::END_TIME + std::chrono::seconds(5));
+        }
     }
 }
 

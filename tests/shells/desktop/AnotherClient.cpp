@@ -1,6 +1,7 @@
 #include "tests/shells/desktop/AnotherClient.h"
 
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <stdexcept>
 
 namespace runevale {
@@ -17,6 +18,53 @@ AnotherClient::~AnotherClient() {
 void AnotherClient::destroyWindow(WindowId window) {
     XDestroyWindow(mDisplay, window);
     XSync(mDisplay, False);
+}
+
+void AnotherClient::sendDestroyNotice(WindowId window) {
+    XEvent event{};
+    event.xdestroywindow.type = DestroyNotify;
+    event.xdestroywindow.event = window;
+    event.xdestroywindow.window = window;
+    XSendEvent(mDisplay, window, False, StructureNotifyMask, &event);
+    XSync(mDisplay, False);
+}
+
+bool AnotherClient::ping(WindowId window, std::chrono::milliseconds within) {
+    const Window root = DefaultRootWindow(mDisplay);
+    const Atom protocols = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
+    const Atom pingAtom = XInternAtom(mDisplay, "_NET_WM_PING", False);
+    // The answer goes to the root, to whoever watches what happens below it.
+    XSelectInput(mDisplay, root, SubstructureNotifyMask);
+    // A time of its own, to tell its answer from those to other pings.
+    static long sPings = 0;
+    const long stamp = ++sPings;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(pingAtom);
+    event.xclient.data.l[1] = stamp;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(mDisplay, window, False, NoEventMask, &event);
+    XFlush(mDisplay);
+
+    bool answered = false;
+    for (const auto until = std::chrono::steady_clock::now() + within;
+         !answered && std::chrono::steady_clock::now() < until;) {
+        if (XPending(mDisplay) == 0) {
+            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+            poll(&connection, 1, 10);
+            continue;
+        }
+        XEvent answer;
+        XNextEvent(mDisplay, &answer);
+        answered = answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+                   static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom && answer.xclient.data.l[1] == stamp &&
+                   static_cast<WindowId>(answer.xclient.data.l[2]) == window;
+    }
+    XSelectInput(mDisplay, root, NoEventMask);
+    return answered;
 }
 
 } // namespace runevale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct _XDisplay;
@@ -19,6 +20,11 @@ public:
 
     /// Destroys the window at once, as closing it by force does, and returns once the server has.
     void destroyWindow(WindowId window);
+    /// Tells the window's program that the window has been destroyed, where it has not: a false alarm.
+    void sendDestroyNotice(WindowId window);
+    /// Pings the window's program as a window manager does, and says whether it answered within that long. One that
+    /// answers has taken every event that came to it before the ping.
+    bool ping(WindowId window, std::chrono::milliseconds within);
 
 private:
     _XDisplay* mDisplay;

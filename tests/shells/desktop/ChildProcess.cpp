@@ -128,9 +128,11 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 /// In the new process, where only calls that are safe between fork and exec may run. Reports a failure on `report`.
 [[noreturn]] void becomeChild(pid_t parent, const char* output, std::optional<int> shared, int endSignal,
                               char* const* command, char* const* environment, int report, const sigset_t& mask) {
-    // The test's handlers are not the program's.
+    // The test's handlers are not the program's; nor is a broken pipe ignored that a test runner or shell ignores, as
+    // a player's session leaves it.
     for (const int number : ENDING_SIGNALS)
         signal(number, SIG_DFL);
+    signal(SIGPIPE, SIG_DFL);
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     // A group of its own, so that whatever it starts in turn ends with it; and it dies with the test, however the
     // test ends.

@@ -1,5 +1,6 @@
 // The desktop edition when its X server goes, or another program destroys its window, under two window managers and
-// none: it ends as a quit does, with its profile saved, and says what happened.
+// none: it ends as a quit does, with its profile saved, and says what happened; also where a broken pipe comes first,
+// or a chooser of files will not end. A false alarm that the window has gone ends nothing.
 
 #include "engine/data/AmfReader.h"
 #include "tests/shells/desktop/AnotherClient.h"
@@ -8,6 +9,8 @@
 #include "tests/shells/desktop/WindowTestSupport.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
 #include <fstream>
@@ -26,6 +29,8 @@ using Manager = VirtualScreen::Manager;
 constexpr auto LAUNCH_TIME = 60s;
 constexpr auto CHANGE_TIME = 10s;
 constexpr auto END_TIME = 20s;
+/// Time for a screen to come in, after which a click that it did not take is made again.
+constexpr auto SCREEN_TIME = 1500ms;
 /// Once the menu has loaded.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 /// F11 on the menu of a new account, which starts in full screen, chooses the medium window. Only a save keeps it.
@@ -34,6 +39,21 @@ constexpr int FULL_SCREEN_MODE = 3;
 constexpr int MEDIUM_WINDOW_MODE = 1;
 constexpr const char* PROFILE = "runevale/runevale_gamesave_final";
 constexpr const char* PROFILE_BACKUP = "runevale/runevale_gamesave_final_bak";
+/// Long after a game whose alarm is false would have ended: it saves and ends within milliseconds of one.
+constexpr auto FALSE_ALARM_TIME = 1s;
+/// A point on the 640 x 360 stage, and what the game writes in its log once it has taken a click there.
+struct StageClick {
+    double x, y;
+    const char* taken;
+};
+constexpr double STAGE_WIDTH = 640;
+constexpr double STAGE_HEIGHT = 360;
+/// From the title screen of a new account to a chooser of the file to import, by START and IMPORT SAVES.
+constexpr std::array<StageClick, 2> TO_THE_IMPORT{
+    {{320, 262, "Player clicked start on title screen"}, {530, 318, "Player clicked import save button"}}};
+/// A chooser of files that ignores being asked to end, as one hung on the display that has gone may, and says that it
+/// has started beside itself.
+constexpr const char* STUCK_CHOOSER = "#!/bin/sh\ntrap '' TERM\necho $$ > \"$0.started\"\nexec /bin/sleep 600\n";
 
 /// The window mode in a stored profile, which must be whole: the object that holds the payload, and in it the account
 /// and the save slots, with nothing after them.
@@ -54,14 +74,30 @@ int storedWindowMode(const std::string& file) {
     return static_cast<int>(mode->toNumber());
 }
 
+/// The player's environment, where the chooser of files that comes first on the path is `chooser`.
+std::map<std::string, std::string> environmentWithChooser(const std::string& display, const std::filesystem::path& data,
+                                                          const std::filesystem::path& chooser) {
+    std::map<std::string, std::string> environment = playerEnvironment(display, data);
+    const char* path = std::getenv("PATH");
+    environment["PATH"] = chooser.parent_path().string() + (path ? std::string(":") + path : "");
+    return environment;
+}
+
 /// A new account's game on its menu, left for a window by F11 as the player's last act before the end comes.
 class DesktopGameEnding : public testing::TestWithParam<Manager> {
 protected:
     DesktopGameEnding()
-        : mScreen(1366, 768, GetParam(), mData.path()),
+        : mScreen(1366, 768, GetParam(), mData.path()), mChooser(installChooser(mData.path() / "choosers" / "zenity")),
           mGame({.command = {RUNEVALE_DESKTOP_PROGRAM},
-                 .environment = playerEnvironment(mScreen.name(), mData.path()),
+                 .environment = environmentWithChooser(mScreen.name(), mData.path(), mChooser),
                  .output = mLog}) {}
+
+    static std::filesystem::path installChooser(const std::filesystem::path& path) {
+        create_directories(path.parent_path());
+        std::ofstream(path) << STUCK_CHOOSER;
+        permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
 
     void SetUp() override {
         ASSERT_TRUE(eventually([&] { return log().find(STORED_MODE_APPLIES) != std::string::npos; }, LAUNCH_TIME))
@@ -72,7 +108,28 @@ protected:
             << log();
         ASSERT_EQ(storedWindowMode(readText(mData.path() / PROFILE)), FULL_SCREEN_MODE)
             << "the profile was saved before the end came";
+        noteWrites();
+    }
+
+    /// What the end is to save after.
+    void noteWrites() {
         mWrittenBefore = {last_write_time(mData.path() / PROFILE), last_write_time(mData.path() / PROFILE_BACKUP)};
+    }
+
+    /// Clicks a point of the stage, which fills the window's inside, until the game takes it: a screen that is still
+    /// coming in may miss it.
+    bool clickStage(const StageClick& click) {
+        const std::size_t before = occurrences(log(), click.taken);
+        return eventually(
+            [&] {
+                const ScreenBox inside = mScreen.inside(*mWindow);
+                const double scale = std::min(inside.width / STAGE_WIDTH, inside.height / STAGE_HEIGHT);
+                mScreen.click(
+                    static_cast<int>(inside.x + (inside.width - STAGE_WIDTH * scale) / 2 + click.x * scale),
+                    static_cast<int>(inside.y + (inside.height - STAGE_HEIGHT * scale) / 2 + click.y * scale));
+                return eventually([&] { return occurrences(log(), click.taken) > before; }, SCREEN_TIME);
+            },
+            LAUNCH_TIME);
     }
 
     /// Ended with `status` and no signal, said `line` and nothing of Xlib's own, and saved the profile whole, main file
@@ -96,6 +153,7 @@ protected:
     engine::TemporaryDirectory mData;
     std::filesystem::path mLog = mData.path() / "game.log";
     VirtualScreen mScreen;
+    std::filesystem::path mChooser;
     ChildProcess mGame;
     std::optional<VirtualScreen::WindowId> mWindow;
     std::pair<std::filesystem::file_time_type, std::filesystem::file_time_type> mWrittenBefore;
@@ -110,6 +168,36 @@ TEST_P(DesktopGameEnding, WhereAnotherProgramClosesTheWindowSavesAndEnds) {
     // As `xdotool windowclose` does.
     AnotherClient(mScreen.name()).destroyWindow(*mWindow);
     expectEndedAsAQuit(EXIT_SUCCESS, "runevale: another program closed the window");
+}
+
+TEST_P(DesktopGameEnding, WhereAWriteToTheServerThatHasGoneBreaksThePipeFirstSavesAndFails) {
+    // As a write does to the connection of a server that has gone, before the game has read of its end.
+    mGame.signal(SIGPIPE);
+    mScreen.stopServer();
+    expectEndedAsAQuit(EXIT_FAILURE, fmt::format("runevale: lost the connection to display {}", mScreen.name()));
+}
+
+TEST_P(DesktopGameEnding, AFalseAlarmThatTheWindowIsGoneEndsNothing) {
+    AnotherClient client(mScreen.name());
+    client.sendDestroyNotice(*mWindow);
+    ASSERT_TRUE(client.ping(*mWindow, CHANGE_TIME)) << "the game did not take the notice\n" << log();
+    ASSERT_EQ(mGame.wait(FALSE_ALARM_TIME), std::nullopt) << describeEnd(mGame.wait(0ms), mGame.killedBy()) << "\n"
+                                                          << log();
+
+    // And the window's going, once it goes.
+    client.destroyWindow(*mWindow);
+    expectEndedAsAQuit(EXIT_SUCCESS, "runevale: another program closed the window");
+}
+
+TEST_P(DesktopGameEnding, WhereTheDisplayGoesBehindAChooserThatWillNotEndSavesAndFails) {
+    for (const StageClick& click : TO_THE_IMPORT)
+        ASSERT_TRUE(clickStage(click)) << click.taken << "\n" << log();
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(mChooser.string() + ".started"); }, CHANGE_TIME))
+        << log();
+    noteWrites();
+    mScreen.stopServer();
+    expectEndedAsAQuit(EXIT_FAILURE, fmt::format("runevale: lost the connection to display {}", mScreen.name()));
+    EXPECT_TRUE(engine::hasEnded(std::stoi(readText(mChooser.string() + ".started")))) << "the chooser outlived it";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopGameEnding, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None),

@@ -27,12 +27,12 @@ TEST_F(DesktopSettingsOnDisk, AWriteCutAnywhereKeepsWhatWasStored) {
     const std::size_t size = disk->files.at(FILE).size();
     for (const std::size_t cut : {std::size_t{0}, size / 2, size - 1}) {
         disk->bytesLeft = cut;
-        DesktopSettings::setTextureQuality(DesktopSettings::MAX_TEXTURE_QUALITY);
+        EXPECT_FALSE(DesktopSettings::setTextureQuality(DesktopSettings::MAX_TEXTURE_QUALITY)) << "cut at " << cut;
         EXPECT_EQ(DesktopSettings::textureQuality(), DesktopSettings::MIN_TEXTURE_QUALITY) << "cut at " << cut;
         EXPECT_EQ(DesktopSettings::windowFrame(*disk), FRAME) << "cut at " << cut;
     }
     disk->bytesLeft = size;
-    DesktopSettings::setTextureQuality(DesktopSettings::MAX_TEXTURE_QUALITY);
+    EXPECT_TRUE(DesktopSettings::setTextureQuality(DesktopSettings::MAX_TEXTURE_QUALITY));
     EXPECT_EQ(DesktopSettings::textureQuality(), DesktopSettings::MAX_TEXTURE_QUALITY);
 }
 

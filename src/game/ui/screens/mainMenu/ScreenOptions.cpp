@@ -133,23 +133,21 @@ void ScreenOptions::addKeyBindingsButton() {
 }
 
 void ScreenOptions::addTextureQualityChoice() {
-    const Ref<Label> notice = addLabel(*this, Localize("texture_quality_changed"));
-    const int opening = DesktopSettings::textureQuality();
-    const auto choose = [notice, opening](int quality) {
-        DesktopSettings::setTextureQuality(quality);
-        notice->setVisible(quality != opening);
-    };
-    const auto column = add<CmpRadioColumn>("texture_quality_", DesktopSettings::MIN_TEXTURE_QUALITY,
-                                            DesktopSettings::MAX_TEXTURE_QUALITY, Callback<void(int)>{this, choose});
-    column->showSelected(opening);
-    column->setPosition(TEXTURE_QUALITY_X, CHOICES_Y);
+    mTextureQualityNotice = addLabel(*this, Localize("texture_quality_changed"));
+    mOpeningTextureQuality = DesktopSettings::textureQuality();
+    mTextureQualities = add<CmpRadioColumn>("texture_quality_", DesktopSettings::MIN_TEXTURE_QUALITY,
+                                            DesktopSettings::MAX_TEXTURE_QUALITY,
+                                            Callback<void(int)>{this, &ScreenOptions::textureQualityChosenCB});
+    mTextureQualities->showSelected(mOpeningTextureQuality);
+    mTextureQualities->setPosition(TEXTURE_QUALITY_X, CHOICES_Y);
 
-    notice->setTextFormat(Globals::Theme->OrangeBitmapOutlineFontFormat);
-    notice->setScale(RESTART_NOTICE_SCALE);
-    notice->setPosition(TEXTURE_QUALITY_X, CHOICES_Y + column->height() + 1);
-    notice->setVisible(false);
+    Label& notice = *mTextureQualityNotice;
+    notice.setTextFormat(Globals::Theme->OrangeBitmapOutlineFontFormat);
+    notice.setScale(RESTART_NOTICE_SCALE);
+    notice.setPosition(TEXTURE_QUALITY_X, CHOICES_Y + mTextureQualities->height() + 1);
+    notice.setVisible(false);
 
-    const Label& heading = column->heading();
+    const Label& heading = mTextureQualities->heading();
     centerOn(*add<CmpMenuHelpIcon>(Localize("help_texture_quality")), TEXTURE_QUALITY_X + heading.width() + EDGE_GAP,
              CHOICES_Y + heading.height() / 2);
 }
@@ -195,6 +193,18 @@ void ScreenOptions::musicChangedCB() {
     mMusic.icon->setAlpha(volume);
     if (Constants::USE_MUSIC && profile().musicOn() && !Globals::CurSong)
         Globals::CurSong = sounds().playLoop(MENU_MUSIC, volume);
+}
+
+void ScreenOptions::textureQualityChosenCB(int quality) {
+    if (!DesktopSettings::setTextureQuality(quality)) {
+        // The choice shown is the one that the next start loads.
+        mTextureQualities->showSelected(DesktopSettings::textureQuality());
+        mTextureQualityNotice->setText(Localize("texture_quality_not_kept"));
+        mTextureQualityNotice->setVisible(true);
+        return;
+    }
+    mTextureQualityNotice->setText(Localize("texture_quality_changed"));
+    mTextureQualityNotice->setVisible(quality != mOpeningTextureQuality);
 }
 
 void ScreenOptions::onDispose() {

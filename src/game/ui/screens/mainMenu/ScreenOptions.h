@@ -3,10 +3,13 @@
 #include "game/ui/screens/ScreenBase.h"
 
 namespace engine {
+class Label;
 class Slider;
-}
+} // namespace engine
 
 namespace runevale {
+
+class CmpRadioColumn;
 
 /// The account's settings: the two volumes and, where the edition has them, keys, window, picture quality and
 /// statistics. Changes apply at once and reach the disk with the next save.
@@ -36,9 +39,15 @@ private:
 
     void soundChangedCB();
     void musicChangedCB();
+    void textureQualityChosenCB(int quality);
 
     VolumeControl mSound;
     VolumeControl mMusic;
+    /// The choice of the quality that the next start loads, and what it says of the choice.
+    Ref<CmpRadioColumn> mTextureQualities;
+    Ref<Label> mTextureQualityNotice;
+    /// What the game runs at.
+    int mOpeningTextureQuality = 0;
 };
 
 } // namespace runevale
