@@ -20,6 +20,7 @@
 #include "game/scenes/game/SceneGame.h"
 #include "game/ui/popups/PopupDataShowTextInfo.h"
 #include "game/ui/popups/PopupShowTextInfo.h"
+#include "shells/desktop/DesktopShell.h"
 #include "tests/support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,27 @@ TEST(Shell, TheWindowModeFollowsTheKeyAndIsKeptForTheNextLaunch) {
     game.quitAndRestart();
     EXPECT_FALSE(game.host().fullscreen);
     EXPECT_EQ(game.host().requestedWindowSize, (Size{854, 480}));
+}
+
+TEST(Shell, TheStoredModeLeavesTheWindowThatTheLaunchOpenedWhereThePlayerHasMovedIt) {
+    // As the program does: the window opens as the shell foresees it from what the last run stored.
+    const auto openingAsForeseen = []() -> Ref<Shell> {
+        Ref<DesktopShell> shell = make<DesktopShell>();
+        Storage storage(runtime().options().storageDirectory);
+        shell->foreseeWindow(storage, std::nullopt);
+        return shell;
+    };
+    GameDriver game({.createShell = openingAsForeseen});
+    Globals::PlayerData->setResolutionMode(ResolutionType::WINDOWED_SMALL);
+    game.host().requestedWindowSize = {};
+    game.quitAndRestart();
+    // Asked for again, the window would be centred once more.
+    EXPECT_FALSE(game.host().fullscreen);
+    EXPECT_EQ(game.host().requestedWindowSize, Size{});
+
+    // A window that is not what the launch opened is sized as the mode asks.
+    Globals::PlayerData->setResolutionMode(ResolutionType::WINDOWED_MEDIUM);
+    EXPECT_EQ(game.host().requestedWindowSize, (Size{1280, 720}));
 }
 
 TEST(Shell, AnEditionCanStartInAWindow) {
