@@ -126,7 +126,7 @@ DisplayWatch::Loss DisplayWatch::loss() {
     return sLoss;
 }
 
-bool DisplayWatch::lossHolds() {
+bool DisplayWatch::confirmLoss() {
     if (sLoss != Loss::Window)
         return sLoss != Loss::Nothing;
     // A window that is gone raises one more error here, which changes nothing.

@@ -22,9 +22,9 @@ public:
     /// Watches `window` and the connection that it is on, where that is an X server's.
     static void watch(SDL_Window* window);
     static Loss loss();
-    /// Whether the loss noted holds: an error that names the window may also come while the window stands, where a
-    /// request crossed a change of it. One that does not hold is forgotten.
-    static bool lossHolds();
+    /// Asks the server whether the loss noted holds, and forgets one that does not: an error that names the window may
+    /// also come while the window stands, where a request crossed a change of it. True where the loss holds.
+    static bool confirmLoss();
     /// Says what happened on stderr, saves as a quit does, runs `afterSaving` and ends the process, once the sound has
     /// stopped. The window is not torn down: on a lost connection nothing that talks to the display can be trusted,
     /// and SDL waits for ever for a destroyed window to hide.

@@ -88,7 +88,7 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
-        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::lossHolds()) {
+        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::confirmLoss()) {
             // A chooser left open would outlive the game, and what was chosen in it would never be written; one that
             // is slow to end must not hold the save back.
             DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });

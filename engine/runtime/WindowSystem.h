@@ -27,7 +27,8 @@ public:
     virtual bool offersFullscreen() const = 0;
     /// Before the window first shows. Does not wait for the answer.
     virtual FrameForecast askFrame() = 0;
-    /// The frame that the manager says it has put or will put around the window, where it has said so.
+    /// The frame that the manager says it has put or will put around the window, where it has said so; none for a
+    /// shown window that nobody frames.
     virtual std::optional<WindowFrame> frame() const = 0;
     /// Where the window's inside lies now, as the display has it.
     virtual Rect inside() const = 0;
