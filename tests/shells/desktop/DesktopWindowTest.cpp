@@ -58,8 +58,8 @@ static_assert(ASKED_BY_THEN < gameWaits::FRAME_ANSWER_TIME);
 /// game's settling ends.
 constexpr auto FIRST_FRAMES = onABusyMachine(gameWaits::FIRST_FRAME_TIME);
 static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
-/// Within which the first picture of a window shown in full screen comes.
-constexpr auto FIRST_PICTURE_WITHIN = onABusyMachine(gameWaits::FIRST_PICTURE_TIME);
+/// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for.
+constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FIRST_PICTURE_TIME);
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 

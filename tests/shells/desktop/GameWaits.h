@@ -38,4 +38,18 @@ constexpr std::chrono::milliseconds onABusyMachine(std::chrono::duration<Rep, Pe
     return SLOWDOWN * std::chrono::duration_cast<std::chrono::milliseconds>(wait) + HOLD;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNEVALE_SANITIZED 1
+#endif
+#endif
+#ifdef RUNEVALE_SANITIZED
+/// The game's own work, as against its waits on a manager, takes some times as long under the sanitizers: on a busy
+/// machine a full-screen start's first picture was seen 200 to 611 ms after the window showed, against 47 to 249 ms
+/// without them on an idle one.
+inline constexpr int SANITIZED_SLOWDOWN = 3;
+#else
+inline constexpr int SANITIZED_SLOWDOWN = 1;
+#endif
+
 } // namespace runevale
