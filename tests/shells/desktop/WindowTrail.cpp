@@ -121,7 +121,10 @@ void WindowTrail::follow(std::stop_token stop) {
             continue;
         const std::optional<ScreenBox> inside = shownInside(mDisplay, *window);
         const std::optional<ScreenBox> frame = inside ? topLevelBox(mDisplay, *window) : std::nullopt;
-        const std::optional<PictureProbe> picture = inside ? std::optional(probe(*inside)) : std::nullopt;
+        std::optional<PictureProbe> picture = inside ? std::optional(probe(*inside)) : std::nullopt;
+        // Lines read while the window moved or changed size are of no one place.
+        if (picture && shownInside(mDisplay, *window) != inside)
+            picture.reset();
         const Clock::time_point now = Clock::now();
         const std::lock_guard lock(mMutex);
         mFrame = frame;
