@@ -2,9 +2,12 @@
 // both editions where there is no display at all.
 
 #include "tests/shells/desktop/ChildProcess.h"
+#include "tests/shells/desktop/GameWaits.h"
 #include "tests/shells/desktop/VirtualScreen.h"
 #include "tests/shells/desktop/WindowTestSupport.h"
 #include "tests/shells/desktop/WindowTrail.h"
+#include "tests/shells/trails/StartUpPicture.h"
+#include "tests/shells/trails/StrayPlaces.h"
 #include "tests/support/engine/TemporaryDirectory.h"
 
 #include <array>
@@ -32,23 +35,31 @@ constexpr auto CHANGE_TIME = 10s;
 // A window that has reached its place must stay there, and not merely pass through it.
 constexpr auto SETTLE_TIME = 600ms;
 constexpr auto QUIT_TIME = 20s;
-// A place where the window stands that long is one where a player sees it.
-constexpr auto STANDING_TIME = 10ms;
-// Longer than the moves that window managers were seen to make after a window first showed.
-constexpr auto FOLLOW_TIME = 3s;
-// A window manager stopped for this long while the window leaves full screen, as one that is busy would be.
-constexpr auto MANAGER_PAUSE = 500ms;
 constexpr auto NO_DISPLAY_TIME = 5s;
-// Longer than the game waits for a manager to say what frame it would give a window.
-constexpr auto BUSY_MANAGER_TIME = 1500ms;
-// Where a manager does not answer, or answers only once it is free again.
-constexpr auto SHOWN_WITHIN = 1s;
 constexpr int PANEL_HEIGHT = 40;
+
+// The bounds on the game's waits.
+// Past the game's settling of a window that has shown, and the longest that it waits for a manager to hand a window
+// back from full screen: longer than the moves that window managers were seen to make after a window first showed.
+constexpr auto FOLLOW_TIME = gameWaits::HAND_BACK_TIME + gameWaits::SETTLING_TIME;
+// A window manager stopped for this long while the window leaves full screen, as one that is busy would be: long past
+// the game's wait for the hand-back within a frame, and well within its whole wait for it.
+constexpr auto MANAGER_PAUSE = 5 * gameWaits::HAND_BACK_WAIT;
+static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
+// Longer than the game waits for a manager to say what frame it would give a window.
+constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
+// Where a manager does not answer, or answers only once it is free again: the game gives up asking, and shows.
+constexpr auto SHOWN_WITHIN = onABusyMachine(gameWaits::FRAME_ANSWER_TIME + gameWaits::FIRST_FRAME_TIME);
 /// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
-/// exists.
+/// exists, and before it gives up waiting for the answer.
 constexpr auto ASKED_BY_THEN = 150ms;
-/// The first frames of a window, within which one that shows elsewhere than it stays is put right.
-constexpr auto FIRST_FRAMES = 150ms;
+static_assert(ASKED_BY_THEN < gameWaits::FRAME_ANSWER_TIME);
+/// The first frames of a window, within which one that shows elsewhere than it stays is put right, long before the
+/// game's settling ends.
+constexpr auto FIRST_FRAMES = onABusyMachine(gameWaits::FIRST_FRAME_TIME);
+static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
+/// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for.
+constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FIRST_PICTURE_TIME);
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 
@@ -133,6 +144,7 @@ public:
     /// Lets the window stand, or move, that long.
     void follow(std::chrono::milliseconds span) const { std::this_thread::sleep_for(span); }
     std::vector<WindowTrail::Step> trail() const { return mTrail.steps(); }
+    std::vector<WindowTrail::Picture> pictures() const { return mTrail.pictures(); }
     /// The box of its frame as the trail last looked.
     std::optional<ScreenBox> frame() const { return mTrail.frame(); }
     /// A mark in the trail: the steps from here on.
@@ -160,13 +172,13 @@ bool fillsScreen(const Game& game, const VirtualScreen& screen) {
     return game.inside() == screen.bounds() && game.outside() == screen.bounds();
 }
 
-/// The picture reaches every edge of the screen: nowhere along them does the empty screen show, which is black.
+/// The picture reaches every edge of the screen: nowhere along them does the empty screen show, nor black.
 bool pictureCoversScreen(const VirtualScreen& screen) {
     constexpr int INSET = 4;
     const ScreenBox all = screen.bounds();
     for (const int x : {INSET, all.width / 2, all.width - 1 - INSET})
         for (const int y : {INSET, all.height / 2, all.height - 1 - INSET})
-            if (screen.colourAt(x, y) == 0)
+            if (screen.colourAt(x, y) == 0 || screen.showsRootAt(x, y))
                 return false;
     return true;
 }
@@ -204,72 +216,42 @@ bool clickStage(VirtualScreen& screen, const Game& game, const StageClick& click
         LAUNCH_TIME);
 }
 
-/// Within a pixel.
-bool near(const ScreenBox& a, const ScreenBox& b) {
-    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && std::abs(a.width - b.width) <= 1 &&
-           std::abs(a.height - b.height) <= 1;
-}
-
-/// Each place where the window showed in the trail from step `from` on, with the milliseconds since that step when it
-/// came there and when it left.
-struct Stand {
-    ScreenBox inside;
-    long from, to;
-    std::optional<ScreenBox> frame;
-};
-
-/// The places where the window stood at least `standing`: where looks that long apart found it, give or take a look
-/// at either end, so that a look that a busy machine held up never makes a passing place seem to stand.
-std::vector<Stand> stands(const std::vector<WindowTrail::Step>& trail, std::size_t from,
-                          std::chrono::milliseconds standing = 0ms) {
-    std::vector<Stand> all;
-    const Clock::time_point start = from < trail.size() ? trail[from].at : Clock::now();
-    const auto seenFor = std::max(0ms, standing - 2 * WindowTrail::LOOK_INTERVAL);
-    for (std::size_t each = from; each < trail.size(); ++each) {
-        const WindowTrail::Step& step = trail[each];
-        const Clock::time_point until = each + 1 < trail.size() ? trail[each + 1].at : Clock::now();
-        if (step.inside && step.lastSeen - step.at >= seenFor)
-            all.push_back({*step.inside, (step.at - start) / 1ms, (until - start) / 1ms, step.frame});
-    }
-    return all;
-}
-
-std::vector<std::string> describe(const std::vector<Stand>& all) {
-    std::vector<std::string> texts;
-    for (const Stand& each : all)
-        texts.push_back(fmt::format("{} from {} to {} ms", describe(each.inside), each.from, each.to));
-    return texts;
-}
-
-/// The places other than `final` and, where given, the full screen where the window stood for as long as a player sees
-/// in the trail from step `from` on. A window of the screen's size at the final place, or at `handedBackTo` where
-/// given, has been moved there by a manager that hands it back from full screen to the place that it had before, and
-/// not yet sized, which a busy manager may leave for a while before it takes the move that the game asked for. A window
-/// in the frame where it ends stands where the player sees it stay: a manager that moves and sizes a framed window puts
-/// the frame first and then sizes what it holds, two steps that a busy machine can hold apart.
+/// The places where the window stood in its trail from step `from` on, for as long as a player sees, other than
+/// `final` and what a manager may show it in on its way there (see `strayPlaces` of the trails).
 std::vector<std::string> strayPlaces(const Game& game, std::size_t from, const ScreenBox& final,
                                      const std::optional<ScreenBox>& fullScreen = std::nullopt,
                                      const std::optional<ScreenBox>& handedBackTo = std::nullopt) {
-    std::vector<Stand> strays = stands(game.trail(), from, STANDING_TIME);
-    const std::optional<ScreenBox> finalFrame = game.frame();
-    const auto atCornerOf = [](const ScreenBox& box, const ScreenBox& place) {
-        return near({box.x, box.y, place.width, place.height}, place);
-    };
-    std::erase_if(strays, [&](const Stand& each) {
-        const bool handedBackUnsized =
-            fullScreen && each.inside.width == fullScreen->width && each.inside.height == fullScreen->height &&
-            (atCornerOf(each.inside, final) || (handedBackTo && atCornerOf(each.inside, *handedBackTo)));
-        const bool framedUnsized = finalFrame && each.frame == finalFrame;
-        return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized || framedUnsized;
-    });
-    return describe(strays);
+    const std::vector<WindowTrail::Step> trail = game.trail();
+    const Clock::time_point readAt = Clock::now();
+    return describe(strayPlaces(trail, from, readAt, {final, game.frame(), fullScreen, handedBackTo}));
 }
 
 /// Every place where the window showed from its first frame on, however briefly, other than `only`.
 std::vector<std::string> placesOtherThan(const Game& game, const ScreenBox& only) {
-    std::vector<Stand> others = stands(game.trail(), 0);
+    std::vector<Stand> others = stands(game.trail(), 0, Clock::now());
     std::erase_if(others, [&](const Stand& each) { return each.inside == only; });
     return describe(others);
+}
+
+/// What the window showed, from `from` on, with the milliseconds since `since`, and where given how much of it was as
+/// `settled`: as much as a message has room for, one line for looks that a probe tells apart no further.
+std::string describePictures(const std::vector<WindowTrail::Picture>& pictures, std::size_t from,
+                             Clock::time_point since, const PictureProbe* settled = nullptr) {
+    constexpr std::size_t MOST = 24;
+    std::vector<std::pair<long, std::string>> lines;
+    for (std::size_t each = from; each < pictures.size(); ++each) {
+        const std::string text =
+            describe(pictures[each].probe) +
+            (settled ? fmt::format(" ({:.0f}% as settled)", 100 * likeness(pictures[each].probe, *settled)) : "");
+        if (lines.empty() || lines.back().second != text)
+            lines.emplace_back((pictures[each].at - since) / 1ms, text);
+    }
+    std::string text;
+    for (std::size_t each = 0; each < lines.size() && each < MOST; ++each)
+        text += fmt::format("at {} ms: {}\n", lines[each].first, lines[each].second);
+    if (lines.size() > MOST)
+        text += fmt::format("and {} more\n", lines.size() - MOST);
+    return text;
 }
 
 std::string describeWindow(const Game& game) {
@@ -355,14 +337,14 @@ TEST_P(DesktopWindow, AWindowFirstShowsWhereItStays) {
         ASSERT_TRUE(game.quit()) << game.log();
     }
     SCOPED_TRACE("opening again in the window that it was left in");
-    expectToOpenWhereItStays(screen);
+    ASSERT_NO_FATAL_FAILURE(expectToOpenWhereItStays(screen));
 }
 
 TEST_P(DesktopWindow, OpensInTheWindowThatTheBackupSaveHoldsWhereTheSaveItselfIsDamaged) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
-    leaveInAWindow(screen);
+    ASSERT_NO_FATAL_FAILURE(leaveInAWindow(screen));
     std::ofstream(saveFile(), std::ios::trunc) << "cut off";
-    expectToOpenWhereItStays(screen);
+    ASSERT_NO_FATAL_FAILURE(expectToOpenWhereItStays(screen));
 }
 
 TEST_P(DesktopWindow, ASizeChosenOnALargeScreenOpensAsLargeAsFitsOnASmallerOne) {
@@ -441,7 +423,89 @@ TEST_P(DesktopWindow, TheTouchEditionOpensWholeAndCentredBesideAPanel) {
     EXPECT_THAT(strayPlaces(game, 0, game.inside()), IsEmpty()) << describeWindow(game);
 }
 
+/// The share of a picture's sample points that are much as the settled picture has them, where the picture is drawn
+/// for the size that it shows at: the rest may change as the screen moves. One drawn for another size and clipped or
+/// letterboxed, or not drawn at all, shares much less.
+constexpr double DRAWN_FOR_ITS_SIZE = 0.9;
+
+TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    Game game(screen, mData.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+    const struct {
+        const char* toward;
+        std::function<bool()> reached;
+    } switches[] = {{"a window", [&] { return isMediumWindowWholeAndCentred(game, screen); }},
+                    {"full screen", [&] { return fillsScreen(game, screen); }}};
+    for (const auto& [toward, reached] : switches) {
+        SCOPED_TRACE(fmt::format("switching to {}", toward));
+        const std::size_t pressed = game.pictures().size();
+        const Clock::time_point pressedAt = Clock::now();
+        screen.press(game.window(), "F11");
+        ASSERT_TRUE(settles(reached, CHANGE_TIME)) << describeWindow(game);
+        const std::vector<WindowTrail::Picture> pictures = game.pictures();
+        const PictureProbe& settled = pictures.back().probe;
+        // Black is no picture drawn for another size.
+        const auto first = std::find_if(pictures.begin() + static_cast<std::ptrdiff_t>(pressed), pictures.end(),
+                                        [&](const WindowTrail::Picture& each) {
+                                            return each.probe.inside.width == settled.inside.width &&
+                                                   each.probe.inside.height == settled.inside.height &&
+                                                   !isBlack(each.probe);
+                                        });
+        ASSERT_NE(first, pictures.end());
+        EXPECT_GE(likeness(first->probe, settled), DRAWN_FOR_ITS_SIZE)
+            << "the first picture at the new size, at " << (first->at - pressedAt) / 1ms
+            << " ms after F11: " << describe(first->probe) << "\nsettled: " << describe(settled) << "\nall after F11:\n"
+            << describePictures(pictures, pressed, pressedAt, &settled);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DesktopWindow, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None), nameOf);
+
+struct ScreenSize {
+    int width, height;
+};
+
+void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << size.width << " x " << size.height;
+}
+
+class DesktopWindowFirstPicture : public testing::TestWithParam<std::tuple<Manager, ScreenSize>> {
+protected:
+    engine::TemporaryDirectory mData;
+};
+
+TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWholeAndCentredAndComesSoon) {
+    const auto [manager, size] = GetParam();
+    VirtualScreen screen(size.width, size.height, manager, mData.path());
+    const Game game(screen, mData.path());
+    const Clock::time_point shown = *game.firstShown();
+    const std::vector<WindowTrail::Picture> pictures = game.pictures();
+    const auto first = std::ranges::find_if(pictures, [&](const WindowTrail::Picture& each) {
+        return each.probe.inside == screen.bounds() && showsStartUpPictureWholeAndCentred(each.probe);
+    });
+    ASSERT_NE(first, pictures.end()) << "what showed:\n" << describePictures(pictures, 0, shown);
+    const auto firstAt = static_cast<std::size_t>(first - pictures.begin());
+    // The game may paint the window black until then, and nothing else: not what lay under it, nor the manager's
+    // frame, nor a picture laid out for another size.
+    EXPECT_TRUE(
+        std::all_of(pictures.begin(), first, [](const WindowTrail::Picture& each) { return isBlack(each.probe); }))
+        << "what showed before it came at " << (first->at - shown) / 1ms << " ms:\n"
+        << describePictures(std::vector(pictures.begin(), first), 0, shown);
+    EXPECT_LE(first->at - shown, FIRST_PICTURE_WITHIN) << "the first " << firstAt + 1 << " pictures:\n"
+                                                       << describePictures(pictures, 0, shown);
+}
+
+std::string nameOfScreen(const testing::TestParamInfo<std::tuple<Manager, ScreenSize>>& info) {
+    const auto [manager, size] = info.param;
+    return fmt::format("{}At{}x{}", nameOf({manager, info.index}), size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowFirstPicture,
+                         testing::Combine(testing::Values(Manager::Openbox, Manager::Metacity, Manager::None),
+                                          testing::Values(ScreenSize{1920, 1080}, ScreenSize{1366, 768},
+                                                          ScreenSize{1024, 600})),
+                         nameOfScreen);
 
 class DesktopWindowWithAManager : public DesktopWindow {};
 
@@ -462,7 +526,7 @@ TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhileTheManagerIsBu
 
 TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFramesItOtherwiseThanRemembered) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
-    leaveInAWindow(screen);
+    ASSERT_NO_FATAL_FAILURE(leaveInAWindow(screen));
     // What the game remembers of the frame is another manager's.
     std::ofstream(mData.path() / "runevale" / "runevale_desktop_settings", std::ios::trunc)
         << "windowFrameTop=70\nwindowFrameLeft=30\nwindowFrameBottom=10\nwindowFrameRight=30\n";
@@ -482,7 +546,7 @@ TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFra
     const std::vector<WindowTrail::Step> trail = game.trail();
     const auto shown =
         std::ranges::find_if(trail, [](const WindowTrail::Step& step) { return step.inside.has_value(); });
-    std::vector<Stand> strays = stands(trail, static_cast<std::size_t>(shown - trail.begin()));
+    std::vector<Stand> strays = stands(trail, static_cast<std::size_t>(shown - trail.begin()), Clock::now());
     std::erase_if(strays, [&](const Stand& each) { return near(each.inside, game.inside()); });
     for (const Stand& each : strays)
         EXPECT_LE(each.to, FIRST_FRAMES.count()) << describe({each}).front() << "; " << describeWindow(game);
@@ -518,17 +582,17 @@ protected:
 TEST_F(DesktopWindowFillingTheScreenItself, WhereAManagerWasKilledAndLeftItsNamesBehind) {
     VirtualScreen screen(1366, 768, Manager::Openbox, mData.path());
     screen.killManager();
-    expectFilledScreen(screen);
+    ASSERT_NO_FATAL_FAILURE(expectFilledScreen(screen));
 }
 
 TEST_F(DesktopWindowFillingTheScreenItself, WhereTheManagerOffersNoFullScreen) {
     VirtualScreen screen(1366, 768, Manager::WithoutFullscreen, mData.path());
-    expectFilledScreen(screen);
+    ASSERT_NO_FATAL_FAILURE(expectFilledScreen(screen));
 }
 
 TEST_F(DesktopWindowFillingTheScreenItself, AboveAWindowThatCoveredIt) {
     VirtualScreen screen(1366, 768, Manager::None, mData.path());
-    expectFilledScreen(screen, {.whenShown = [&] { screen.cover(); }});
+    ASSERT_NO_FATAL_FAILURE(expectFilledScreen(screen, {.whenShown = [&] { screen.cover(); }}));
 }
 
 TEST_F(DesktopWindowFillingTheScreenItself, SoonWhereTheManagerNeverAnswersWhatFrameItWouldGive) {
@@ -544,8 +608,8 @@ class DesktopWindowUnderAManagerThatForetellsNoFrame : public DesktopWindow {};
 
 TEST_P(DesktopWindowUnderAManagerThatForetellsNoFrame, ReopensWhereItStaysByTheFrameOfTheRunBefore) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
-    leaveInAWindow(screen);
-    expectToOpenWhereItStays(screen);
+    ASSERT_NO_FATAL_FAILURE(leaveInAWindow(screen));
+    ASSERT_NO_FATAL_FAILURE(expectToOpenWhereItStays(screen));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopWindowUnderAManagerThatForetellsNoFrame, testing::Values(Manager::WithoutFullscreen),

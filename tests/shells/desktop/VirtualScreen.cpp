@@ -1,5 +1,7 @@
 #include "tests/shells/desktop/VirtualScreen.h"
 
+#include "tests/shells/trails/PictureProbe.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -132,11 +135,26 @@ bool hasClass(Display* display, Window window, const std::string& className, boo
            (!shownOnly || (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable));
 }
 
-} // namespace
-
-std::string describe(const ScreenBox& box) {
-    return fmt::format("{} x {} at ({}, {})", box.width, box.height, box.x, box.y);
+/// The root's weave, laid before any window shows.
+void weaveRoot(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Pixmap tile = XCreatePixmap(display, root, 2, 2, static_cast<unsigned>(DefaultDepth(display, 0)));
+    const GC context = XCreateGC(display, tile, 0, nullptr);
+    for (const auto& [x, y, colour] : {std::tuple{0, 0, PictureProbe::WEAVE_LIGHT},
+                                       {1, 1, PictureProbe::WEAVE_LIGHT},
+                                       {1, 0, PictureProbe::WEAVE_DARK},
+                                       {0, 1, PictureProbe::WEAVE_DARK}}) {
+        XSetForeground(display, context, colour);
+        XDrawPoint(display, tile, context, x, y);
+    }
+    XSetWindowBackgroundPixmap(display, root, tile);
+    XClearWindow(display, root);
+    XFreeGC(display, context);
+    XFreePixmap(display, tile);
+    XSync(display, False);
 }
+
+} // namespace
 
 VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::filesystem::path& logs)
     : mWidth(width), mHeight(height) {
@@ -164,6 +182,7 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
     if (!mDisplay)
         throw std::runtime_error("cannot reach the X server at " + mName);
     XSetErrorHandler(ignoreError);
+    weaveRoot(mDisplay);
     if (manager == Manager::WithoutFullscreen || manager == Manager::WithoutAnswers)
         pretendToManage(mDisplay, manager == Manager::WithoutFullscreen ? std::span<const char* const>(NO_FULLSCREEN)
                                                                         : std::span<const char* const>(NO_ANSWERS));
@@ -275,6 +294,11 @@ std::uint32_t VirtualScreen::colourAt(int x, int y) const {
     const auto colour = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
     XDestroyImage(image);
     return colour;
+}
+
+bool VirtualScreen::showsRootAt(int x, int y) const {
+    const std::uint32_t colour = colourAt(x, y);
+    return colour == PictureProbe::WEAVE_LIGHT || colour == PictureProbe::WEAVE_DARK;
 }
 
 void VirtualScreen::pauseManager() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/shells/desktop/ChildProcess.h"
+#include "tests/shells/trails/ScreenBox.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,19 +11,10 @@ struct _XDisplay;
 
 namespace runevale {
 
-/// A box on the screen, in pixels.
-struct ScreenBox {
-    int x = 0, y = 0, width = 0, height = 0;
-
-    int right() const { return x + width; }
-    int bottom() const { return y + height; }
-    bool operator==(const ScreenBox&) const = default;
-};
-
-std::string describe(const ScreenBox& box);
-
 /// An X server of one monitor that draws into memory, with or without a window manager, and a connection to it that
-/// reads windows as the server has them and sends input as a player's mouse and keyboard would.
+/// reads windows as the server has them and sends input as a player's mouse and keyboard would. Its root shows a weave
+/// of two colours that no picture of the game is made of, so that a window that shows before it is painted, and holds
+/// what lay under it, is told from one painted black.
 class VirtualScreen {
 public:
     enum class Manager {
@@ -57,6 +49,8 @@ public:
     ScreenBox outside(WindowId window) const;
     /// The colour shown at a point, as 0xRRGGBB.
     std::uint32_t colourAt(int x, int y) const;
+    /// Whether the root's weave shows at a point, where no window covers it.
+    bool showsRootAt(int x, int y) const;
 
     /// Stops the window manager's process for a while, and lets it go on.
     void pauseManager();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+
+namespace runevale {
+
+/// The game's own waits on a window manager, which the window tests' bounds are made of. Each has the value and the
+/// name of the game's constant that it stands for, until the engine exposes them for the tests to take.
+namespace gameWaits {
+
+using namespace std::chrono_literals;
+
+/// How long the game waits for a manager to say what frame it would give a window, before the window shows.
+inline constexpr auto FRAME_ANSWER_TIME = 500ms;
+/// How long a window that has just shown at a size of its own waits for the manager to frame it, before the game goes
+/// on starting.
+inline constexpr auto FIRST_FRAME_TIME = 100ms;
+/// How long after its first frame a window is put right where a manager shows it elsewhere or frames it otherwise.
+inline constexpr auto SETTLING_TIME = 1s;
+/// How long a window leaving full screen waits for the manager to hand it back, and how long it waits for that
+/// within one frame.
+inline constexpr auto HAND_BACK_TIME = 2s;
+inline constexpr auto HAND_BACK_WAIT = 100ms;
+/// How soon after the window shows in full screen its first picture comes, which the game means to be within a few
+/// frames.
+inline constexpr auto FIRST_PICTURE_TIME = 50ms;
+
+} // namespace gameWaits
+
+/// How long one of the game's waits may be seen to take on a machine as busy as a parallel build beside the tests
+/// makes it. There each of the game's threads gets about half of a core, which stretches a span to twice its length,
+/// and now and then the game is held up for some frames at a stretch: the window's first frames were seen to take
+/// 163 ms against the game's wait of 100 ms.
+template <class Rep, class Period>
+constexpr std::chrono::milliseconds onABusyMachine(std::chrono::duration<Rep, Period> wait) {
+    constexpr int SLOWDOWN = 2;
+    constexpr std::chrono::milliseconds HOLD{100};
+    return SLOWDOWN * std::chrono::duration_cast<std::chrono::milliseconds>(wait) + HOLD;
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNEVALE_SANITIZED 1
+#endif
+#endif
+#ifdef RUNEVALE_SANITIZED
+/// The game's own work, as against its waits on a manager, takes some times as long under the sanitizers: on a busy
+/// machine a full-screen start's first picture was seen 200 to 611 ms after the window showed, against 47 to 249 ms
+/// without them on an idle one.
+inline constexpr int SANITIZED_SLOWDOWN = 3;
+#else
+inline constexpr int SANITIZED_SLOWDOWN = 1;
+#endif
+
+} // namespace runevale
