@@ -31,6 +31,8 @@ constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
+// The server tells SDL of a new size in the events that it has sent by then.
+constexpr auto CATCH_UP_TIME = 20ms;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -103,8 +105,7 @@ int SdlHost::run(Runtime& runtime) {
         }
         const Clock::time_point now = Clock::now();
         runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
-        runtime.paint();
-        mResized = false;
+        paint(runtime);
         due = std::max(due + FRAME_TIME, Clock::now());
         waitUntil(due, runtime);
     }
@@ -121,10 +122,7 @@ void SdlHost::showWindow(Runtime& runtime) {
         std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
     mPlacement->show(Clock::now());
     mPlacement->hasShown(Clock::now());
-    // So that the first picture is drawn for the size that the manager has shown the window at.
-    SDL_PumpEvents();
-    runtime.paint();
-    mResized = false;
+    paint(runtime);
     mWindowChanged = true;
     followWindow();
 }
@@ -141,9 +139,25 @@ void SdlHost::waitUntil(Clock::time_point due, Runtime& runtime) {
             } while (SDL_PollEvent(&event));
         }
         followWindow();
-        if (std::exchange(mResized, false) && runtime.isActive())
-            runtime.paint();
+        if (mResized && runtime.isActive())
+            paint(runtime);
     }
+}
+
+void SdlHost::paint(Runtime& runtime) {
+    // SDL hears of a new size only some events after the server has it: drawn meanwhile, the picture would be laid out
+    // for the old size and cut to it.
+    const Rect inside = mWindowSystem->inside();
+    for (const auto until = Clock::now() + CATCH_UP_TIME;;
+         std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL)) {
+        SDL_PumpEvents();
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window(), &width, &height);
+        if ((width == inside.width && height == inside.height) || Clock::now() >= until)
+            break;
+    }
+    runtime.paint();
+    mResized = false;
 }
 
 void SdlHost::followWindow() {
@@ -165,7 +179,7 @@ void SdlHost::updateActivity(Runtime& runtime) {
 
 void SdlHost::sleepWhileInactive(Runtime& runtime) {
     if (std::exchange(mNeedsRepaint, false) && !mMinimised) {
-        runtime.paint();
+        paint(runtime);
     }
     std::this_thread::sleep_for(INACTIVE_POLL_TIME);
     // Only now, when the paused sounds have had time to glide to silence.
@@ -275,25 +289,26 @@ Size SdlHost::drawableSize() const {
 void SdlHost::placeWindow(Size /*size*/, Size wanted) {
     // Fitted again to the room by the frame that the window is known to have by then.
     mPlacement->resize(wanted, Clock::now());
-    awaitHandBack();
+    awaitManager();
     mNextLook = mPlacement->nextLook(Clock::now());
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {
     mPlacement->setFullscreen(fullscreen, Clock::now());
+    awaitManager();
     mNextLook = mPlacement->nextLook(Clock::now());
 }
 
 void SdlHost::leaveFullscreenFor(Size size) {
     mPlacement->resize(size, Clock::now());
-    awaitHandBack();
+    awaitManager();
     mNextLook = mPlacement->nextLook(Clock::now());
 }
 
-void SdlHost::awaitHandBack() {
-    // A manager hands the window back within a few milliseconds, at the place where it stood before, and frames it
-    // again: it is moved on from there at once, not once the frame in hand has been drawn. A busy manager is waited
-    // for in the loop.
+void SdlHost::awaitManager() {
+    // A manager does what it is asked within a few milliseconds: a window handed back from full screen at the place
+    // where it stood before is moved on from there at once, not once the frame in hand has been drawn, and a window put
+    // in full screen has its next picture drawn for it. A busy manager is waited for in the loop.
     const auto until = Clock::now() + WindowPlacement::HAND_BACK_WAIT;
     while (mPlacement->awaitsManager(Clock::now()) && Clock::now() < until) {
         std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);

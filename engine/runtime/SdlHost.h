@@ -63,6 +63,8 @@ private:
 
     /// Once what it first shows is ready, so that its first picture comes at once.
     void showWindow(Runtime& runtime);
+    /// The runtime's picture, laid out for the size that the window has.
+    void paint(Runtime& runtime);
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
     void updateActivity(Runtime& runtime);
@@ -71,8 +73,8 @@ private:
     /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
     /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
     void waitUntil(Clock::time_point due, Runtime& runtime);
-    /// While the manager hands the window back from full screen, but not for long.
-    void awaitHandBack();
+    /// While the manager does what it was asked, but not for long.
+    void awaitManager();
     /// Where the window has changed since it was last looked at, or its placement looks again by now.
     void followWindow();
     SDL_Window* window() const;

@@ -129,7 +129,12 @@ SdlWindowSystem::SdlWindowSystem(SDL_Window* window) : mWindow(window) {
     hints.flags |= PWinGravity;
     hints.win_gravity = StaticGravity;
     XSetWMNormalHints(display, x11Window, &hints);
-    XSetWindowBackground(display, x11Window, BlackPixel(display, DefaultScreen(display)));
+    // Black where it shows undrawn, and black again wherever it changes size, rather than what lay under it or the
+    // old picture at the old size, until its next picture comes.
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
+    attributes.bit_gravity = ForgetGravity;
+    XChangeWindowAttributes(display, x11Window, CWBackPixel | CWBitGravity, &attributes);
     XFlush(display);
 }
 

@@ -107,9 +107,7 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
 }
 
 void WindowPlacement::finishHandingBack(const HandingBack& handingBack, Clock::time_point now) {
-    const Rect inside = mSystem.inside();
-    const Rect monitor = mSystem.monitorBounds();
-    if (inside.width == monitor.width && inside.height == monitor.height && now < handingBack.until)
+    if (fillsMonitor() && now < handingBack.until)
         return;
     if (!handingBack.wanted) {
         mState = Standing{};
@@ -193,7 +191,7 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
         return;
     }
     mSystem.enterFullscreen();
-    mState = Fullscreen{};
+    mState = Fullscreen{.grantedBy = now + HAND_BACK_WAIT};
 }
 
 void WindowPlacement::fillMonitor(const Rect& from) {
@@ -209,8 +207,16 @@ bool WindowPlacement::isFullscreen() const {
 
 bool WindowPlacement::awaitsManager(Clock::time_point now) const {
     const Settling* settling = std::get_if<Settling>(&mState);
+    const Fullscreen* fullscreen = std::get_if<Fullscreen>(&mState);
     return std::holds_alternative<HandingBack>(mState) ||
-           (settling && settling->frameDueBy && now < *settling->frameDueBy);
+           (settling && settling->frameDueBy && now < *settling->frameDueBy) ||
+           (fullscreen && fullscreen->grantedBy && now < *fullscreen->grantedBy && !fillsMonitor());
+}
+
+bool WindowPlacement::fillsMonitor() const {
+    const Rect inside = mSystem.inside();
+    const Rect monitor = mSystem.monitorBounds();
+    return inside.width == monitor.width && inside.height == monitor.height;
 }
 
 WindowPlacement::Phase WindowPlacement::phase() const {

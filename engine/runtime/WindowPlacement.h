@@ -26,7 +26,8 @@ public:
     /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long.
     static constexpr std::chrono::milliseconds HAND_BACK_TIME{2000};
     /// How long a window that leaves full screen for a size of its own waits for the manager to hand it back before the
-    /// game goes on, so that it is moved on at once from where the manager puts it.
+    /// game goes on, so that it is moved on at once from where the manager puts it; and one that enters full screen
+    /// waits for it, so that the next picture is drawn for the full screen.
     static constexpr std::chrono::milliseconds HAND_BACK_WAIT{100};
     /// How long a window may wait to show, from when the manager was asked what frame it will give it: a few frames.
     static constexpr std::chrono::milliseconds FRAME_ANSWER_TIME{50};
@@ -74,8 +75,8 @@ public:
     bool isFullscreen() const;
 
     Phase phase() const;
-    /// While the manager is still to hand the window back from full screen, or to frame it again, which it does within
-    /// a few milliseconds unless it is busy.
+    /// While the manager is still to put the window in full screen, to hand it back, or to frame it again, which it
+    /// does within a few milliseconds unless it is busy.
     bool awaitsManager(Clock::time_point now) const;
     /// The frame that the manager has put around the window, or else the one that it is expected to have.
     std::optional<WindowFrame> frame() const { return mFrame; }
@@ -101,7 +102,10 @@ private:
         std::optional<Clock::time_point> frameDueBy;
     };
     struct Standing {};
-    struct Fullscreen {};
+    struct Fullscreen {
+        /// Until the manager has granted it, or until this.
+        std::optional<Clock::time_point> grantedBy;
+    };
     struct FillingMonitor {
         /// Where the window stood before, to go back to.
         Rect from;
@@ -121,6 +125,8 @@ private:
     void settleAt(Size wanted, Clock::time_point now, bool fromFullscreen = false);
     /// Full screen without a manager, to go back to `from`.
     void fillMonitor(const Rect& from);
+    /// Whether the window's inside has the monitor's size, as in full screen.
+    bool fillsMonitor() const;
 
     WindowSystem& mSystem;
     State mState;

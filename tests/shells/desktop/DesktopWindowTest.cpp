@@ -48,15 +48,14 @@ constexpr auto MANAGER_PAUSE = 5 * gameWaits::HAND_BACK_WAIT;
 static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
 // Longer than the game waits for a manager to say what frame it would give a window.
 constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
-// Where a manager does not answer, or answers only once it is free again: the game gives up asking, and shows.
-constexpr auto SHOWN_WITHIN = onABusyMachine(gameWaits::FRAME_ANSWER_TIME + gameWaits::FIRST_FRAME_TIME);
+// Where a manager answers only once it is free again: the window shows as soon as the manager lets it.
+constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
 /// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
-/// exists, and before it gives up waiting for the answer.
-constexpr auto ASKED_BY_THEN = 150ms;
-static_assert(ASKED_BY_THEN < gameWaits::FRAME_ANSWER_TIME);
-/// The first frames of a window, within which one that shows elsewhere than it stays is put right, long before the
-/// game's settling ends.
-constexpr auto FIRST_FRAMES = onABusyMachine(gameWaits::FIRST_FRAME_TIME);
+/// exists, and before the window shows.
+constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
+/// The first frames of a window, within which one that shows elsewhere than it stays is put right: at the game's next
+/// look, long before its settling ends.
+constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
 static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
 /// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for.
 constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FIRST_PICTURE_TIME);
@@ -428,6 +427,14 @@ TEST_P(DesktopWindow, TheTouchEditionOpensWholeAndCentredBesideAPanel) {
 /// letterboxed, or not drawn at all, shares much less.
 constexpr double DRAWN_FOR_ITS_SIZE = 0.9;
 
+/// Whether a picture stood as long as a player sees: one that the game is still putting on the screen, as a driver that
+/// draws into memory does in strips, stands a look or two.
+bool standsForAPlayer(const std::vector<WindowTrail::Picture>& pictures,
+                      std::vector<WindowTrail::Picture>::const_iterator each) {
+    const Clock::time_point until = std::next(each) == pictures.end() ? Clock::now() : std::next(each)->at;
+    return until - each->at >= STANDING_TIME;
+}
+
 TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     Game game(screen, mData.path());
@@ -446,12 +453,11 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
         const std::vector<WindowTrail::Picture> pictures = game.pictures();
         const PictureProbe& settled = pictures.back().probe;
         // Black is no picture drawn for another size.
-        const auto first = std::find_if(pictures.begin() + static_cast<std::ptrdiff_t>(pressed), pictures.end(),
-                                        [&](const WindowTrail::Picture& each) {
-                                            return each.probe.inside.width == settled.inside.width &&
-                                                   each.probe.inside.height == settled.inside.height &&
-                                                   !isBlack(each.probe);
-                                        });
+        auto first = pictures.cbegin() + static_cast<std::ptrdiff_t>(pressed);
+        while (first != pictures.end() && !(first->probe.inside.width == settled.inside.width &&
+                                            first->probe.inside.height == settled.inside.height &&
+                                            !isBlack(first->probe) && standsForAPlayer(pictures, first)))
+            ++first;
         ASSERT_NE(first, pictures.end());
         EXPECT_GE(likeness(first->probe, settled), DRAWN_FOR_ITS_SIZE)
             << "the first picture at the new size, at " << (first->at - pressedAt) / 1ms
@@ -488,10 +494,11 @@ TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWh
     const auto firstAt = static_cast<std::size_t>(first - pictures.begin());
     // The game may paint the window black until then, and nothing else: not what lay under it, nor the manager's
     // frame, nor a picture laid out for another size.
-    EXPECT_TRUE(
-        std::all_of(pictures.begin(), first, [](const WindowTrail::Picture& each) { return isBlack(each.probe); }))
-        << "what showed before it came at " << (first->at - shown) / 1ms << " ms:\n"
-        << describePictures(std::vector(pictures.begin(), first), 0, shown);
+    bool blackUntilThen = true;
+    for (auto each = pictures.cbegin(); each != first; ++each)
+        blackUntilThen = blackUntilThen && (isBlack(each->probe) || !standsForAPlayer(pictures, each));
+    EXPECT_TRUE(blackUntilThen) << "what showed before it came at " << (first->at - shown) / 1ms << " ms:\n"
+                                << describePictures(std::vector(pictures.begin(), first), 0, shown);
     EXPECT_LE(first->at - shown, FIRST_PICTURE_WITHIN) << "the first " << firstAt + 1 << " pictures:\n"
                                                        << describePictures(pictures, 0, shown);
 }
@@ -552,6 +559,22 @@ TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFra
         EXPECT_LE(each.to, FIRST_FRAMES.count()) << describe({each}).front() << "; " << describeWindow(game);
 }
 
+/// How long after making its window a new account's game shows it where no manager runs and nothing is waited for: the
+/// game's own work before its first picture, on this machine as busy as it is now.
+Clock::duration showingWithoutAManager() {
+    const engine::TemporaryDirectory data;
+    VirtualScreen bare(1366, 768, Manager::None, data.path());
+    Game game(bare, data.path());
+    return *game.firstShown() - *game.foundAt();
+}
+
+/// As soon as without a manager, give or take as long again and the game's wait for an answer.
+void expectShownAsSoonAsWithoutAManager(const Game& game) {
+    const Clock::duration bare = showingWithoutAManager();
+    EXPECT_LT(*game.firstShown() - *game.foundAt(), 2 * bare + SHOWN_WITHIN)
+        << "without a manager it showed " << bare / 1ms << " ms after it was made";
+}
+
 TEST_P(DesktopWindowWithAManager, ShowsSoonWhereTheManagerStopsForGoodWhileAskedWhatFrameItGives) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     // Stopped, and gone once the game has asked it, so that no answer ever comes and the window shows as soon as the
@@ -561,7 +584,7 @@ TEST_P(DesktopWindowWithAManager, ShowsSoonWhereTheManagerStopsForGoodWhileAsked
                   std::this_thread::sleep_for(ASKED_BY_THEN);
                   screen.killManager();
               }});
-    EXPECT_LT(*game.firstShown() - *game.foundAt(), SHOWN_WITHIN);
+    expectShownAsSoonAsWithoutAManager(game);
     EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 }
 
@@ -600,7 +623,7 @@ TEST_F(DesktopWindowFillingTheScreenItself, SoonWhereTheManagerNeverAnswersWhatF
     Game game(screen, mData.path());
     // It gives up asking, and shows.
     ASSERT_TRUE(game.foundAt() && game.firstShown());
-    EXPECT_LT(*game.firstShown() - *game.foundAt(), SHOWN_WITHIN);
+    expectShownAsSoonAsWithoutAManager(game);
     EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 }
 

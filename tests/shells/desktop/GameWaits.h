@@ -1,26 +1,25 @@
 #pragma once
 
+#include "engine/runtime/WindowPlacement.h"
+
 #include <chrono>
 
 namespace runevale {
 
-/// The game's own waits on a window manager, which the window tests' bounds are made of. Each has the value and the
-/// name of the game's constant that it stands for, until the engine exposes them for the tests to take.
+/// The game's own waits on a window manager, which the window tests' bounds are made of.
 namespace gameWaits {
 
 using namespace std::chrono_literals;
 
-/// How long the game waits for a manager to say what frame it would give a window, before the window shows.
-inline constexpr auto FRAME_ANSWER_TIME = 500ms;
-/// How long a window that has just shown at a size of its own waits for the manager to frame it, before the game goes
-/// on starting.
-inline constexpr auto FIRST_FRAME_TIME = 100ms;
-/// How long after its first frame a window is put right where a manager shows it elsewhere or frames it otherwise.
-inline constexpr auto SETTLING_TIME = 1s;
+/// How long the game waits, from making its window, for a manager to say what frame it would give it.
+inline constexpr auto FRAME_ANSWER_TIME = engine::WindowPlacement::FRAME_ANSWER_TIME;
+/// How long after it shows, or is sized, a window is put right where a manager shows it elsewhere or frames it
+/// otherwise.
+inline constexpr auto SETTLING_TIME = engine::WindowPlacement::SETTLING_TIME;
 /// How long a window leaving full screen waits for the manager to hand it back, and how long it waits for that
 /// within one frame.
-inline constexpr auto HAND_BACK_TIME = 2s;
-inline constexpr auto HAND_BACK_WAIT = 100ms;
+inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
+inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::HAND_BACK_WAIT;
 /// How soon after the window shows in full screen its first picture comes, which the game means to be within a few
 /// frames.
 inline constexpr auto FIRST_PICTURE_TIME = 50ms;
