@@ -104,8 +104,13 @@ PictureProbe WindowTrail::probe(const ScreenBox& inside) const {
         {Line::Right, {inside.right() - 1, inside.y, 1, inside.height}},
     };
     PictureProbe probe{.inside = inside};
+    // All at one moment: a picture that the game puts on the screen meanwhile would show in some of the lines only,
+    // as no picture that ever stood there.
+    XGrabServer(mDisplay);
     for (const auto& [line, box] : lines)
         probe.lines[static_cast<std::size_t>(line)] = readLine(pixelsOf(mDisplay, clip(box, mScreen)));
+    XUngrabServer(mDisplay);
+    XFlush(mDisplay);
     return probe;
 }
 
