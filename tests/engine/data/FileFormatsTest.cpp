@@ -30,15 +30,19 @@ TEST(Files, EveryKindOfWriteReplacesTheWholeFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 }
 
+/// The id of a process that has ended, and so could never finish its draft.
+std::string endedProcessId() {
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    return std::to_string(ended);
+}
+
 TEST(Files, AReplacementClearsTheDraftsThatKilledWritesLeftAndNoOtherFiles) {
     const TemporaryDirectory folder;
     const std::filesystem::path path = folder.path() / "settings";
-    // A process that has ended, and so could never finish its draft.
-    const pid_t endedWriter = fork();
-    if (endedWriter == 0)
-        _exit(0);
-    waitpid(endedWriter, nullptr, 0);
-    const std::string ended = std::to_string(endedWriter);
+    const std::string ended = endedProcessId();
     // A draft of a writer that still runs (the one that started this test), another program's file, and another
     // file's draft.
     const std::vector<std::string> kept{"settings", "settings.runevale-draft-" + std::to_string(getppid()) + ".tmp",
@@ -57,11 +61,7 @@ TEST(Files, AReplacementClearsTheDraftsThatKilledWritesLeftAndNoOtherFiles) {
 
 TEST(Files, TheDraftsThatKilledWritesLeftCanBeClearedFromAWholeFolder) {
     const TemporaryDirectory folder;
-    const pid_t endedWriter = fork();
-    if (endedWriter == 0)
-        _exit(0);
-    waitpid(endedWriter, nullptr, 0);
-    const std::string ended = std::to_string(endedWriter);
+    const std::string ended = endedProcessId();
     const std::vector<std::string> kept{"settings", "settings.runevale-draft-" + std::to_string(getppid()) + ".tmp",
                                         "settings." + ended + ".tmp", ".runevale-draft-" + ended + ".tmp"};
     for (const std::string& name : kept)
