@@ -64,9 +64,12 @@ void WindowPlacement::show(Clock::time_point now) {
 }
 
 void WindowPlacement::hasShown(Clock::time_point now) {
-    // A manager that is busy shows the window only when it is free again.
-    if (Settling* settling = std::get_if<Settling>(&mState))
+    // A manager that is busy shows the window only when it is free again. One that shows a new window where it likes,
+    // rather than where the window asked to go while hidden, has refused no move yet.
+    if (Settling* settling = std::get_if<Settling>(&mState)) {
         settling->until = now + SETTLING_TIME;
+        settling->asked.reset();
+    }
 }
 
 void WindowPlacement::follow(Clock::time_point now) {
