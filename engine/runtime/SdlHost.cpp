@@ -122,9 +122,10 @@ void SdlHost::showWindow(Runtime& runtime) {
         std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
     mPlacement->show(Clock::now());
     mPlacement->hasShown(Clock::now());
-    paint(runtime);
+    // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
     mWindowChanged = true;
     followWindow();
+    paint(runtime);
 }
 
 void SdlHost::waitUntil(Clock::time_point due, Runtime& runtime) {

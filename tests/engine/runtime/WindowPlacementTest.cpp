@@ -31,6 +31,7 @@ constexpr milliseconds TICK = 1ms;
 /// What is left of the frame in which the player chose, which the game spends on its picture before it looks at the
 /// window again.
 constexpr milliseconds FRAME = 16ms;
+constexpr milliseconds FIRST_PICTURE = 6ms;
 /// After the launch and after each choice: longer than any manager here takes, and than the settling.
 constexpr milliseconds QUIET_TIME = 3s;
 /// No start waits on what cannot come: the window shows within a few frames of when the manager is free.
@@ -378,6 +379,9 @@ public:
         mPlacement.hasShown(mNow);
         mDesktop.takeNews();
         follow();
+        // The first picture, in which nobody looks at the window: drawn from pictures already on the GPU, it was seen
+        // to take some milliseconds.
+        sleep(FIRST_PICTURE);
     }
 
     void runFor(milliseconds time) {
@@ -393,7 +397,10 @@ public:
                                   mPlacement.resize(size, mNow);
                                   awaitHandBack();
                               },
-                              [&](Mode mode) { mPlacement.setFullscreen(mode == Mode::Fullscreen, mNow); }},
+                              [&](Mode mode) {
+                                  mPlacement.setFullscreen(mode == Mode::Fullscreen, mNow);
+                                  awaitHandBack();
+                              }},
                    choice);
         mNextLook = mPlacement.nextLook(mNow);
         sleep(FRAME);
@@ -420,7 +427,8 @@ private:
         mNextLook = mPlacement.nextLook(mNow);
     }
 
-    /// As the host does after a size is chosen, so that a window handed back from full screen is moved on at once.
+    /// As the host does after a choice, so that a window handed back from full screen is moved on at once, and one put
+    /// in full screen is drawn for it.
     void awaitHandBack() {
         const Clock::time_point until = mNow + WindowPlacement::HAND_BACK_WAIT;
         while (mPlacement.awaitsManager(mNow) && mNow < until) {
