@@ -132,13 +132,12 @@ void SdlHost::waitUntil(Clock::time_point due, Runtime& runtime) {
     for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
         const Clock::time_point until = std::min(due, mNextLook.value_or(due));
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
-        if (wait.count() < 1) {
+        if (wait.count() < 1)
             std::this_thread::sleep_until(until);
-        } else if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) {
-            do {
-                handle(event, runtime);
-            } while (SDL_PollEvent(&event));
-        }
+        else
+            mWindowSystem->waitForNews(wait);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event, runtime);
         followWindow();
         if (mResized && runtime.isActive())
             paint(runtime);

@@ -16,7 +16,7 @@ class FileDialogs;
 class Gpu;
 class Runtime;
 class WindowPlacement;
-class WindowSystem;
+class SdlWindowSystem;
 
 /// The real machine: a resizable window, its input, the sound device and the frame loop.
 class SdlHost : public Host {
@@ -81,7 +81,7 @@ private:
 
     Clock::time_point mStart = Clock::now();
     std::shared_ptr<Gpu> mGpu;
-    std::unique_ptr<WindowSystem> mWindowSystem;
+    std::unique_ptr<SdlWindowSystem> mWindowSystem;
     std::unique_ptr<WindowPlacement> mPlacement;
     std::unique_ptr<FileDialogs> mFileDialogs;
     std::optional<Clock::time_point> mFocusLostAt;

@@ -7,7 +7,9 @@
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <array>
+#include <poll.h>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -293,6 +295,17 @@ void SdlWindowSystem::raise() {
 
 void SdlWindowSystem::show() {
     SDL_ShowWindow(mWindow);
+}
+
+void SdlWindowSystem::waitForNews(std::chrono::milliseconds within) const {
+    if (!mX11) {
+        std::this_thread::sleep_for(within);
+        return;
+    }
+    if (XPending(mX11->display) > 0)
+        return;
+    pollfd connection{ConnectionNumber(mX11->display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(within.count()));
 }
 
 } // namespace engine

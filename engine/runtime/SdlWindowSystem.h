@@ -2,6 +2,8 @@
 
 #include "engine/runtime/WindowSystem.h"
 
+#include <chrono>
+
 struct SDL_Window;
 struct _XDisplay;
 
@@ -30,6 +32,10 @@ public:
     void unmaximise() override;
     void raise() override;
     void show() override;
+
+    /// Returns once the display has news for the program, or after `within`; off an X server, after `within`. It sends
+    /// nothing to the window, as SDL's own wait does, which another program may have destroyed meanwhile.
+    void waitForNews(std::chrono::milliseconds within) const;
 
 private:
     struct X11Window {
