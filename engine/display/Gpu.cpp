@@ -44,6 +44,21 @@ void undoPremultiplying(Bytes& pixels) {
     }
 }
 
+/// Whether the renderer's OpenGL is the driver that draws on the processor into memory.
+bool drawsIntoMemory(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    const std::string_view rendererName = name ? reinterpret_cast<const char*>(name) : "";
+    return rendererName.find("llvmpipe") != std::string_view::npos ||
+           rendererName.find("softpipe") != std::string_view::npos ||
+           rendererName.find("Software") != std::string_view::npos;
+}
+
 } // namespace
 
 void Gpu::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -71,6 +86,7 @@ Gpu::Gpu(const std::string& title, Size size, bool shown)
         fail("start the graphics driver");
     }
     mPainter = std::make_unique<Painter>(*this);
+    mDrawsIntoMemory = drawsIntoMemory(mRenderer.get());
 }
 
 Gpu::~Gpu() {
@@ -148,7 +164,7 @@ void Gpu::drawToWindow(const std::function<void(Painter&)>& draw) {
     // A driver that draws into memory takes a window's new size only at the next picture that it shows, which would be
     // cut to the old size: a black one goes first, which shows nothing but the black that a window shows undrawn.
     const Size size{double(width), double(height)};
-    if (std::exchange(mPresentedSize, size) != size) {
+    if (std::exchange(mPresentedSize, size) != size && mDrawsIntoMemory) {
         SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer());
         SDL_RenderPresent(renderer());

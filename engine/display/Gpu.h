@@ -53,6 +53,7 @@ private:
     std::unique_ptr<Painter> mPainter;
     /// The size of the last picture shown in the window.
     std::optional<Size> mPresentedSize;
+    bool mDrawsIntoMemory = false;
 };
 
 } // namespace engine

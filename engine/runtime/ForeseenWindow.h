@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// How a program's window is to open, as what the last run kept foretells it: so that it shows from its first frame in
-/// the mode, at the size and at the place where it stays.
+/// How a program's window is to open, as the stored settings or the device foretell it: so that it shows from its first
+/// frame in the mode, at the size and at the place where it stays.
 struct ForeseenWindow {
     /// Its inside, or the one that it returns to from full screen.
     Size size;

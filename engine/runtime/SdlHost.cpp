@@ -56,7 +56,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     mWindowSystem = std::make_unique<SdlWindowSystem>(window());
-    // Asked now, the manager has answered what frame it gives by the time that the window shows.
+    // Asked now, a manager that answers has said what frame it gives by the time that the window shows.
     mPlacement = std::make_unique<WindowPlacement>(*mWindowSystem, options.window, Clock::now());
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
@@ -196,7 +196,7 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
     case SDL_QUIT: runtime.requestQuit(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
     // The manager's news of the window, such as the frame that it gives it, which SDL passes on only as these.
-    case SDL_SYSWMEVENT: mWindowChanged = true; break;
+    case SDL_SYSWMEVENT: mWindowChanged = mWindowChanged || SdlWindowSystem::concernsPlacement(event); break;
     case SDL_MOUSEMOTION: post(PointerInput{actionOf(event.type), toPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

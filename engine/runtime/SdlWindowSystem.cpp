@@ -297,6 +297,19 @@ void SdlWindowSystem::show() {
     SDL_ShowWindow(mWindow);
 }
 
+bool SdlWindowSystem::concernsPlacement(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    switch (event.syswm.msg->msg.x11.event.type) {
+    case ConfigureNotify:
+    case PropertyNotify:
+    case ReparentNotify:
+    case MapNotify:
+    case UnmapNotify: return true;
+    default: return false;
+    }
+}
+
 void SdlWindowSystem::waitForNews(std::chrono::milliseconds within) const {
     if (!mX11) {
         std::this_thread::sleep_for(within);

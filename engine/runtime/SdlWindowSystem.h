@@ -5,6 +5,7 @@
 #include <chrono>
 
 struct SDL_Window;
+union SDL_Event;
 struct _XDisplay;
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     void raise() override;
     void show() override;
 
+    /// Whether an event of the display's own may change where the window stands or what frame it has.
+    static bool concernsPlacement(const SDL_Event& event);
     /// Returns once the display has news for the program, or after `within`; off an X server, after `within`. It sends
     /// nothing to the window, as SDL's own wait does, which another program may have destroyed meanwhile.
     void waitForNews(std::chrono::milliseconds within) const;

@@ -23,7 +23,7 @@ WindowPlacement::WindowPlacement(WindowSystem& system, const std::optional<Fores
     if (!foreseen)
         return;
     mFrame = foreseen->frame;
-    mForeseenSize = foreseen->size;
+    mWindowedSize = foreseen->size;
     switch (mSystem.askFrame()) {
     case WindowSystem::FrameForecast::Unframed: mFrame = WindowFrame{}; break;
     case WindowSystem::FrameForecast::Asked: mAskedAt = now; break;
@@ -41,8 +41,12 @@ bool WindowPlacement::mayShow(Clock::time_point now) const {
 }
 
 void WindowPlacement::show(Clock::time_point now) {
-    const Opening opening = std::get<Opening>(mState);
+    Opening opening = std::get<Opening>(mState);
     hearFrame(now);
+    if (!opening.wanted && opening.fullscreen) {
+        const Rect inside = mSystem.inside();
+        opening.wanted = Size{inside.width, inside.height};
+    }
     if (!opening.wanted) {
         mState = Standing{};
     } else if (!opening.fullscreen) {
@@ -79,7 +83,7 @@ void WindowPlacement::follow(Clock::time_point now) {
                      // A manager that stops for good leaves the window as it was, at a size of its own.
                      [&](const Fullscreen&) {
                          if (!mSystem.offersFullscreen())
-                             fillMonitor(mForeseenSize ? placeOf(*mForeseenSize) : mSystem.inside());
+                             fillMonitor(mWindowedSize ? placeOf(*mWindowedSize) : mSystem.inside());
                      },
                      [](const auto&) {}},
                mState);
@@ -95,8 +99,9 @@ std::optional<WindowPlacement::Clock::time_point> WindowPlacement::nextLook(Cloc
 
 void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
     if (now > settling.until) {
+        const std::optional<Clock::time_point> frameDueBy = settling.frameDueBy;
         mState = Standing{};
-        hearFrame(now);
+        hearFrame(now, frameDueBy);
         return;
     }
     if (hearFrame(now, settling.frameDueBy))
@@ -138,12 +143,17 @@ void WindowPlacement::settleAt(Size wanted, Clock::time_point now, bool fromFull
     if (hearFrame(now, frameDueBy))
         frameDueBy.reset();
     const Rect place = placeOf(wanted);
-    mState = Settling{.wanted = wanted, .until = now + SETTLING_TIME, .asked = place, .frameDueBy = frameDueBy};
-    if (mSystem.inside() != place)
+    const bool elsewhere = mSystem.inside() != place;
+    mState = Settling{.wanted = wanted,
+                      .until = now + SETTLING_TIME,
+                      .asked = elsewhere ? std::optional(place) : std::nullopt,
+                      .frameDueBy = frameDueBy};
+    if (elsewhere)
         mSystem.moveInside(place);
 }
 
 void WindowPlacement::resize(Size wanted, Clock::time_point now) {
+    mWindowedSize = wanted;
     std::visit(Visit{[&](const FillingMonitor&) {
                          // Centred again by the frame that it is known now to have, which a window that filled the
                          // monitor from its first frame could only guess.
@@ -159,6 +169,7 @@ void WindowPlacement::resize(Size wanted, Clock::time_point now) {
                      [&](HandingBack& handingBack) { handingBack.wanted = wanted; },
                      [&](Opening& opening) {
                          opening.wanted = wanted;
+                         opening.fullscreen = false;
                          mSystem.moveInside(placeOf(wanted));
                      },
                      [&](const auto&) {
@@ -169,6 +180,10 @@ void WindowPlacement::resize(Size wanted, Clock::time_point now) {
 }
 
 void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
+    if (Opening* opening = std::get_if<Opening>(&mState)) {
+        opening->fullscreen = fullscreen;
+        return;
+    }
     if (fullscreen == isFullscreen()) {
         // Over whatever has come above it since it filled the monitor, as a manager would put it.
         if (fullscreen && std::holds_alternative<FillingMonitor>(mState))
@@ -180,10 +195,6 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
             return resize({filling->from.width, filling->from.height}, now);
         mSystem.leaveFullscreenFor(std::nullopt);
         mState = HandingBack{.until = now + HAND_BACK_TIME};
-        return;
-    }
-    if (Opening* opening = std::get_if<Opening>(&mState)) {
-        opening->fullscreen = true;
         return;
     }
     // Full screen is the window manager's to grant, and where none runs nobody would: the window would stay as it was

@@ -131,8 +131,8 @@ private:
     WindowSystem& mSystem;
     State mState;
     std::optional<WindowFrame> mFrame;
-    /// The size that the window opens at, or returns to from the full screen that it opens in.
-    std::optional<Size> mForeseenSize;
+    /// The size that the window was last asked to have, which it returns to from full screen.
+    std::optional<Size> mWindowedSize;
     /// When the manager was asked what frame it gives.
     std::optional<Clock::time_point> mAskedAt;
 };

@@ -58,7 +58,7 @@ constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
 constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
 static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
 /// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for.
-constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FIRST_PICTURE_TIME);
+constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(FIRST_PICTURE_TIME);
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 

@@ -20,16 +20,15 @@ inline constexpr auto SETTLING_TIME = engine::WindowPlacement::SETTLING_TIME;
 /// within one frame.
 inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
 inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::HAND_BACK_WAIT;
-/// How soon after the window shows in full screen its first picture comes, which the game means to be within a few
-/// frames.
-inline constexpr auto FIRST_PICTURE_TIME = 50ms;
-
 } // namespace gameWaits
+
+/// How soon after the window shows in full screen its first picture is to come: the game draws it rather than waits
+/// for anything.
+inline constexpr auto FIRST_PICTURE_TIME = std::chrono::milliseconds{50};
 
 /// How long one of the game's waits may be seen to take on a machine as busy as a parallel build beside the tests
 /// makes it. There each of the game's threads gets about half of a core, which stretches a span to twice its length,
-/// and now and then the game is held up for some frames at a stretch: the window's first frames were seen to take
-/// 163 ms against the game's wait of 100 ms.
+/// and now and then the game is held up for some frames at a stretch, some 60 ms beyond twice a wait of 100 ms.
 template <class Rep, class Period>
 constexpr std::chrono::milliseconds onABusyMachine(std::chrono::duration<Rep, Period> wait) {
     constexpr int SLOWDOWN = 2;
