@@ -73,6 +73,7 @@ void WindowPlacement::hasShown(Clock::time_point now) {
     if (Settling* settling = std::get_if<Settling>(&mState)) {
         settling->until = now + SETTLING_TIME;
         settling->asked.reset();
+        settling->movedBy.reset();
     }
 }
 
@@ -110,6 +111,7 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
     // A manager that will not have it there keeps it where it wants it.
     if (mSystem.inside() != place && settling.asked != place) {
         settling.asked = place;
+        settling.movedBy = now + HAND_BACK_WAIT;
         mSystem.moveInside(place);
     }
 }
@@ -147,6 +149,7 @@ void WindowPlacement::settleAt(Size wanted, Clock::time_point now, bool fromFull
     mState = Settling{.wanted = wanted,
                       .until = now + SETTLING_TIME,
                       .asked = elsewhere ? std::optional(place) : std::nullopt,
+                      .movedBy = elsewhere ? std::optional(now + HAND_BACK_WAIT) : std::nullopt,
                       .frameDueBy = frameDueBy};
     if (elsewhere)
         mSystem.moveInside(place);
@@ -222,8 +225,9 @@ bool WindowPlacement::isFullscreen() const {
 bool WindowPlacement::awaitsManager(Clock::time_point now) const {
     const Settling* settling = std::get_if<Settling>(&mState);
     const Fullscreen* fullscreen = std::get_if<Fullscreen>(&mState);
-    return std::holds_alternative<HandingBack>(mState) ||
-           (settling && settling->frameDueBy && now < *settling->frameDueBy) ||
+    const auto before = [now](const std::optional<Clock::time_point>& due) { return due && now < *due; };
+    return std::holds_alternative<HandingBack>(mState) || (settling && before(settling->frameDueBy)) ||
+           (settling && before(settling->movedBy) && mSystem.inside() != settling->asked) ||
            (fullscreen && fullscreen->grantedBy && now < *fullscreen->grantedBy && !fillsMonitor());
 }
 

@@ -26,8 +26,8 @@ public:
     /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long.
     static constexpr std::chrono::milliseconds HAND_BACK_TIME{2000};
     /// How long a window that leaves full screen for a size of its own waits for the manager to hand it back before the
-    /// game goes on, so that it is moved on at once from where the manager puts it; and one that enters full screen
-    /// waits for it, so that the next picture is drawn for the full screen.
+    /// game goes on, so that it is moved on at once from where the manager puts it; and one that enters full screen, or
+    /// is moved or sized, waits for it, so that the next picture is drawn for the size that it then has.
     static constexpr std::chrono::milliseconds HAND_BACK_WAIT{100};
     /// How long a window may wait to show, from when the manager was asked what frame it will give it: a few frames.
     static constexpr std::chrono::milliseconds FRAME_ANSWER_TIME{50};
@@ -97,6 +97,8 @@ private:
         Clock::time_point until;
         /// Where it was last asked to go: a manager that will not have it there keeps it where it wants it.
         std::optional<Rect> asked;
+        /// By when a manager that takes the move has done so.
+        std::optional<Clock::time_point> movedBy;
         /// Handed back from the manager's full screen, which may give the frame back only some events later: until
         /// then, or until this, a frame of none is the one not given back yet.
         std::optional<Clock::time_point> frameDueBy;
