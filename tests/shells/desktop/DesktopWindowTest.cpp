@@ -481,6 +481,12 @@ protected:
     engine::TemporaryDirectory mData;
 };
 
+/// Every pixel of every line is the root's weave.
+bool showsOnlyTheRoot(const PictureProbe& probe) {
+    return std::ranges::all_of(
+        probe.lines, [](const PictureProbe::Reading& line) { return line.length > 0 && line.weave == line.length; });
+}
+
 TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWholeAndCentredAndComesSoon) {
     const auto [manager, size] = GetParam();
     VirtualScreen screen(size.width, size.height, manager, mData.path());
@@ -494,8 +500,13 @@ TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWh
     const auto firstAt = static_cast<std::size_t>(first - pictures.begin());
     // The game may paint the window black until then, and nothing else: not what lay under it, nor the manager's
     // frame, nor a picture laid out for another size.
+    // A compositing manager shows the screen as it last drew it until it first draws the window, which it may do some
+    // milliseconds after the window shows: its own, not the game's.
+    auto drawn = pictures.cbegin();
+    while (screen.composites() && drawn != first && showsOnlyTheRoot(drawn->probe))
+        ++drawn;
     bool blackUntilThen = true;
-    for (auto each = pictures.cbegin(); each != first; ++each)
+    for (auto each = drawn; each != first; ++each)
         blackUntilThen = blackUntilThen && (isBlack(each->probe) || !standsForAPlayer(pictures, each));
     EXPECT_TRUE(blackUntilThen) << "what showed before it came at " << (first->at - shown) / 1ms << " ms:\n"
                                 << describePictures(std::vector(pictures.begin(), first), 0, shown);

@@ -210,6 +210,10 @@ VirtualScreen::~VirtualScreen() {
     stopServer();
 }
 
+bool VirtualScreen::composites() const {
+    return XGetSelectionOwner(mDisplay, XInternAtom(mDisplay, "_NET_WM_CM_S0", False)) != None;
+}
+
 void VirtualScreen::stopServer() {
     // First, or else Xlib would end this process where the connection breaks.
     if (mDisplay)

@@ -47,6 +47,8 @@ public:
     std::optional<ScreenBox> shownInside(WindowId window) const;
     /// The window with the frame that a window manager has put around it, as far as the frame shows.
     ScreenBox outside(WindowId window) const;
+    /// Whether a compositing manager holds the screen, so that what shows is what it has drawn of the windows.
+    bool composites() const;
     /// The colour shown at a point, as 0xRRGGBB.
     std::uint32_t colourAt(int x, int y) const;
     /// Whether the root's weave shows at a point, where no window covers it.
