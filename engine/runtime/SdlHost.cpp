@@ -55,7 +55,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     mGpu = Gpu::open(options.title, options.window ? options.window->size : USUAL_WINDOW_SIZE);
     DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    mWindowSystem = std::make_unique<SdlWindowSystem>(window());
+    mWindowSystem = SdlWindowSystem::open(window());
     // Asked now, a manager that answers has said what frame it gives by the time that the window shows.
     mPlacement = std::make_unique<WindowPlacement>(*mWindowSystem, options.window, Clock::now());
     // An input method would swallow the letter keys.
