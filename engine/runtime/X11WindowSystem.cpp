@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <atomic>
@@ -100,8 +101,15 @@ bool namesNoWindow(const XErrorEvent& error) {
            (glx >= 0 && (error.error_code == glx + GLX_BAD_DRAWABLE || error.error_code == glx + GLX_BAD_WINDOW));
 }
 
+/// The server refuses the keyboard's focus to a window that no longer shows, or does not show yet, by the time that
+/// it takes the request: as where SDL takes the focus that a manager offers it while the manager still shows the window
+/// in another frame. The focus stays where it was, and comes with the next offer.
+bool missesFocus(const XErrorEvent& error) {
+    return error.request_code == X_SetInputFocus && error.error_code == BadMatch;
+}
+
 int onError(Display* display, XErrorEvent* error) {
-    if (ErrorTrap::takes(display, *error))
+    if (ErrorTrap::takes(display, *error) || (display == sDisplay && missesFocus(*error)))
         return 0;
     // Once the window is gone, whatever SDL and the GL driver still ask about it, and of what hung on it, fails.
     if (display == sDisplay && (sLoss != Loss::Nothing || (error->resourceid == sWindow && namesNoWindow(*error)))) {
