@@ -22,6 +22,11 @@ constexpr std::size_t FRAME_EXTENTS_ITEMS = 4;
 constexpr long MOST_PROPERTY_ITEMS = 1024;
 // How a program asks the manager to change a window's state, rather than a pager on the user's behalf.
 constexpr long REMOVE_STATE = 0, ADD_STATE = 1, ASKED_BY_A_PROGRAM = 1;
+/// The Motif hints that window managers still read: what is given, the functions, the decorations, the input mode
+/// and the status. Only the decorations are given here: all of them, or none.
+constexpr int MOTIF_HINTS_ITEMS = 5;
+constexpr long MOTIF_GIVES_DECORATIONS = 1L << 1;
+constexpr long MOTIF_ALL_DECORATIONS = 1;
 /// GLX numbers its errors from a base of its own: its bad drawable and bad window.
 constexpr int GLX_BAD_DRAWABLE = 2;
 constexpr int GLX_BAD_WINDOW = 12;
@@ -170,6 +175,7 @@ X11WindowSystem::X11WindowSystem(SDL_Window* window, Display* display, unsigned 
     name(WM_STATE_FULLSCREEN, "_NET_WM_STATE_FULLSCREEN");
     name(REQUEST_FRAME_EXTENTS, "_NET_REQUEST_FRAME_EXTENTS");
     name(FRAME_EXTENTS, "_NET_FRAME_EXTENTS");
+    name(MOTIF_WM_HINTS, "_MOTIF_WM_HINTS");
     XInternAtoms(display, names.data(), static_cast<int>(ATOMS), False, mAtoms.data());
     // Where the window asks to go is where its inside goes, rather than its frame's corner, which managers place each
     // their own way. SDL keeps the other hints when it changes its own.
@@ -237,6 +243,13 @@ void X11WindowSystem::askFullscreen(bool fullscreen) const {
                           ASKED_BY_A_PROGRAM});
 }
 
+void X11WindowSystem::setUndecorated(bool undecorated) const {
+    const std::array<long, MOTIF_HINTS_ITEMS> hints{MOTIF_GIVES_DECORATIONS, 0, undecorated ? 0 : MOTIF_ALL_DECORATIONS,
+                                                    0, 0};
+    XChangeProperty(mDisplay, mWindow, mAtoms[MOTIF_WM_HINTS], mAtoms[MOTIF_WM_HINTS], 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints.data()), MOTIF_HINTS_ITEMS);
+}
+
 bool X11WindowSystem::offersFullscreen() const {
     return managerSupports(WM_STATE_FULLSCREEN);
 }
@@ -298,7 +311,11 @@ void X11WindowSystem::forgetForetoldFrame() {
 
 void X11WindowSystem::enterFullscreenFromTheStart() {
     // A manager reads the state that a window has when it first shows, and shows it so; asked once the window shows, as
-    // SDL would ask, it would first show the window framed.
+    // SDL would ask, it would first show the window framed. Even so, some show a window in its frame for its first
+    // pictures, at the size that it had or with the title bar over its top, and only then in full screen: but none
+    // frames a window of the monitor's size at the monitor's corner that asks for no frame.
+    SdlWindowSystem::moveInside(monitorBounds());
+    setUndecorated(true);
     std::vector<unsigned long> state = property(mWindow, WM_STATE, XA_ATOM);
     if (std::ranges::find(state, mAtoms[WM_STATE_FULLSCREEN]) == state.end())
         state.push_back(mAtoms[WM_STATE_FULLSCREEN]);
@@ -314,6 +331,8 @@ void X11WindowSystem::enterFullscreen() {
 }
 
 void X11WindowSystem::leaveFullscreenFor(const std::optional<Rect>& place) {
+    // Framed as any window is once out of full screen, also where it showed in full screen without its frame.
+    setUndecorated(false);
     askFullscreen(false);
     // On the one connection after the leaving, so that the manager takes the move once the window has left full screen.
     if (place)

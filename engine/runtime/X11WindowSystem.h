@@ -68,6 +68,7 @@ private:
         WM_STATE_FULLSCREEN,
         REQUEST_FRAME_EXTENTS,
         FRAME_EXTENTS,
+        MOTIF_WM_HINTS,
         ATOMS,
     };
 
@@ -82,6 +83,8 @@ private:
     /// The 32-bit items of a window's property of that type, or none where it has none or is gone.
     std::vector<unsigned long> property(unsigned long window, AtomName name, unsigned long type) const;
     void askFullscreen(bool fullscreen) const;
+    /// Whether the manager is to leave the window without its title bar and borders, as through a full-screen start.
+    void setUndecorated(bool undecorated) const;
 
     _XDisplay* mDisplay;
     unsigned long mWindow;
