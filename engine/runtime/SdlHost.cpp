@@ -33,6 +33,9 @@ constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
 // The server tells SDL of a new size in the events that it has sent by then.
 constexpr auto CATCH_UP_TIME = 20ms;
+// How long after the game has asked for a new size or place, or has heard of one, the window may still change size: a
+// busy manager hands a window back from full screen within a couple of seconds, and frames it within one more.
+constexpr auto SIZE_CHANGE_TIME = 3s;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -58,6 +61,15 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     mWindowSystem = SdlWindowSystem::open(window());
     // Asked now, a manager that answers has said what frame it gives by the time that the window shows.
     mPlacement = std::make_unique<WindowPlacement>(*mWindowSystem, options.window, Clock::now());
+    // A picture drawn for the size that the window had a moment ago would show cut, or in a corner, of the size that
+    // it has now.
+    mGpu->setShowingGate([this](Size drawnFor, const std::function<void()>& show) {
+        if (Clock::now() >= mSizeMayChangeUntil) {
+            show();
+            return true;
+        }
+        return mWindowSystem->showIfSized(drawnFor, show);
+    });
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();
@@ -120,6 +132,7 @@ void SdlHost::showWindow(Runtime& runtime) {
     // remembered, and is put right as it settles.
     while (!mPlacement->mayShow(Clock::now()))
         std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
+    mSizeMayChangeUntil = Clock::now() + SIZE_CHANGE_TIME;
     mPlacement->show(Clock::now());
     mPlacement->hasShown(Clock::now());
     // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
@@ -157,12 +170,16 @@ void SdlHost::paint(Runtime& runtime) {
             break;
     }
     runtime.paint();
-    mResized = false;
+    // Drawn again at once for the size that the window has now.
+    mResized = !mGpu->lastPictureShown();
 }
 
 void SdlHost::followWindow() {
     const Clock::time_point now = Clock::now();
-    if (!std::exchange(mWindowChanged, false) && !(mNextLook && now >= *mNextLook))
+    const bool changed = std::exchange(mWindowChanged, false);
+    if (changed)
+        mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, now + SIZE_CHANGE_TIME);
+    if (!changed && !(mNextLook && now >= *mNextLook))
         return;
     mPlacement->follow(now);
     mNextLook = mPlacement->nextLook(now);
@@ -287,6 +304,9 @@ Size SdlHost::drawableSize() const {
 }
 
 void SdlHost::placeWindow(Size /*size*/, Size wanted) {
+    const Rect inside = mWindowSystem->inside();
+    const Rect place = mPlacement->placeOf(wanted);
+    prepareForNewSize(mPlacement->isFullscreen() || place.width != inside.width || place.height != inside.height);
     // Fitted again to the room by the frame that the window is known to have by then.
     mPlacement->resize(wanted, Clock::now());
     awaitManager();
@@ -294,15 +314,25 @@ void SdlHost::placeWindow(Size /*size*/, Size wanted) {
 }
 
 void SdlHost::setFullscreen(bool fullscreen) {
+    prepareForNewSize(fullscreen != mPlacement->isFullscreen());
     mPlacement->setFullscreen(fullscreen, Clock::now());
     awaitManager();
     mNextLook = mPlacement->nextLook(Clock::now());
 }
 
 void SdlHost::leaveFullscreenFor(Size size) {
+    prepareForNewSize(true);
     mPlacement->resize(size, Clock::now());
     awaitManager();
     mNextLook = mPlacement->nextLook(Clock::now());
+}
+
+void SdlHost::prepareForNewSize(bool changesSize) {
+    mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, Clock::now() + SIZE_CHANGE_TIME);
+    // What the manager leaves undrawn as it frames the window anew, such as where the title bar comes, shows black,
+    // not the picture of the size before.
+    if (changesSize && (SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN))
+        mGpu->showBlack();
 }
 
 void SdlHost::awaitManager() {

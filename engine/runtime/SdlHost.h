@@ -73,6 +73,9 @@ private:
     /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
     /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
     void waitUntil(Clock::time_point due, Runtime& runtime);
+    /// Before the game asks the manager for a new size or place: from now on for a while, each picture shows only where
+    /// the window still has the size that it was drawn for, and where the size changes, the window is black meanwhile.
+    void prepareForNewSize(bool changesSize);
     /// While the manager does what it was asked, but not for long.
     void awaitManager();
     /// Where the window has changed since it was last looked at, or its placement looks again by now.
@@ -91,8 +94,10 @@ private:
     bool mWindowChanged = false;
     /// When the window's placement is to look at it again, while the manager may still move it.
     std::optional<Clock::time_point> mNextLook;
-    /// Since the window's picture was last drawn.
+    /// Since the window's picture was last drawn, or where the picture drawn did not show.
     bool mResized = false;
+    /// Until when the window may still change size, as the game has asked for or heard of.
+    Clock::time_point mSizeMayChangeUntil;
 };
 
 } // namespace engine

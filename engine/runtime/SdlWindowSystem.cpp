@@ -112,6 +112,11 @@ bool SdlWindowSystem::concernsPlacement(const SDL_Event& event) {
     return event.type == SDL_SYSWMEVENT && X11WindowSystem::concernsPlacement(event);
 }
 
+bool SdlWindowSystem::showIfSized(Size, const std::function<void()>& show) const {
+    show();
+    return true;
+}
+
 void SdlWindowSystem::waitForNews(std::chrono::milliseconds within) const {
     std::this_thread::sleep_for(within);
 }

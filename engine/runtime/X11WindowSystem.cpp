@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <poll.h>
 
 namespace engine {
@@ -337,6 +338,23 @@ void X11WindowSystem::leaveFullscreenFor(const std::optional<Rect>& place) {
     // On the one connection after the leaving, so that the manager takes the move once the window has left full screen.
     if (place)
         moveInside(*place);
+}
+
+bool X11WindowSystem::showIfSized(Size drawnFor, const std::function<void()>& show) const {
+    XGrabServer(mDisplay);
+    const auto release = [](Display* held) {
+        XUngrabServer(held);
+        XFlush(held);
+    };
+    const std::unique_ptr<Display, decltype(release)> holding(mDisplay, release);
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    const bool sized = XGetGeometry(mDisplay, mWindow, &root, &x, &y, &width, &height, &border, &depth) &&
+                       width == drawnFor.width && height == drawnFor.height;
+    if (sized)
+        show();
+    return sized;
 }
 
 void X11WindowSystem::waitForNews(std::chrono::milliseconds within) const {

@@ -33,6 +33,8 @@ public:
     void enterFullscreenFromTheStart() override;
     void enterFullscreen() override;
     void leaveFullscreenFor(const std::optional<Rect>& place) override;
+    /// The server serves nobody else meanwhile, so that no manager sizes the window between the look and the picture.
+    bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
     void waitForNews(std::chrono::milliseconds within) const override;
 
     /// Of an event that SDL passes on from the display: whether it is the server's news of a window's place or frame.
