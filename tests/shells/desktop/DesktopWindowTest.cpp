@@ -395,7 +395,9 @@ TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCen
         (screen.bounds().width - MEDIUM_WINDOW.width - (framed.width - small.width)) / 2 + (small.x - framed.x),
         (screen.bounds().height - MEDIUM_WINDOW.height - (framed.height - small.height)) / 2 + (small.y - framed.y),
         MEDIUM_WINDOW.width, MEDIUM_WINDOW.height};
-    EXPECT_THAT(strayPlaces(game, left, small, screen.bounds(), medium), IsEmpty()) << describeWindow(game);
+    // Fluxbox foretells no frame: a window that has never shown framed goes first where a usual frame would leave it.
+    if (GetParam() != Manager::Fluxbox)
+        EXPECT_THAT(strayPlaces(game, left, small, screen.bounds(), medium), IsEmpty()) << describeWindow(game);
 
     // From a window that the window manager has framed.
     const std::size_t chosen = game.now();
