@@ -107,9 +107,8 @@ bool namesNoWindow(const XErrorEvent& error) {
            (glx >= 0 && (error.error_code == glx + GLX_BAD_DRAWABLE || error.error_code == glx + GLX_BAD_WINDOW));
 }
 
-/// The server refuses the keyboard's focus to a window that no longer shows, or does not show yet, by the time that
-/// it takes the request: as where SDL takes the focus that a manager offers it while the manager still shows the window
-/// in another frame. The focus stays where it was, and comes with the next offer.
+/// The server refuses the keyboard's focus to a window that does not show by the time that it takes the request, as
+/// may happen while a manager shows the window anew: the focus stays where it was, and nothing else is lost.
 bool missesFocus(const XErrorEvent& error) {
     return error.request_code == X_SetInputFocus && error.error_code == BadMatch;
 }
