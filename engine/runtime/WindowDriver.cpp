@@ -1,0 +1,98 @@
+#include "engine/runtime/WindowDriver.h"
+
+#include "engine/runtime/WindowSystem.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The display tells the loop of a new size in the events that it has sent by then.
+constexpr auto CATCH_UP_TIME = 20ms;
+
+} // namespace
+
+WindowDriver::WindowDriver(WindowSystem& system, Loop& loop, const std::optional<ForeseenWindow>& foreseen)
+    : mSystem(system), mLoop(loop), mPlacement(system, foreseen, loop.now()) {}
+
+void WindowDriver::show() {
+    // Drawn once while hidden, so that the pictures of the first frame are decoded and on the GPU by the time that it
+    // shows, and the first picture that it shows comes at once.
+    mLoop.paint();
+    // A manager that has not said by now what frame it gives may never say: the window shows in the frame guessed or
+    // remembered, and is put right as it settles.
+    while (!mPlacement.mayShow(mLoop.now()))
+        mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
+    mPlacement.show(mLoop.now());
+    mPlacement.hasShown(mLoop.now());
+    // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
+    mWindowChanged = true;
+    follow();
+    paint();
+}
+
+void WindowDriver::follow() {
+    const Clock::time_point now = mLoop.now();
+    if (!std::exchange(mWindowChanged, false) && !(mNextLook && now >= *mNextLook))
+        return;
+    mPlacement.follow(now);
+    mNextLook = mPlacement.nextLook(now);
+}
+
+void WindowDriver::waitUntil(Clock::time_point due) {
+    for (Clock::time_point now = mLoop.now(); now < due; now = mLoop.now()) {
+        const Clock::time_point until = std::min(due, mNextLook.value_or(due));
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        if (wait.count() < 1)
+            mLoop.sleepUntil(until);
+        else
+            mLoop.waitForNews(wait);
+        mLoop.handleEvents();
+        follow();
+        if (mResized && mLoop.isActive())
+            paint();
+    }
+}
+
+void WindowDriver::paint() {
+    // The loop hears of a new size only some events after the server has it: drawn meanwhile, the picture would be
+    // laid out for the old size and cut to it.
+    const Rect inside = mSystem.inside();
+    for (const auto until = mLoop.now() + CATCH_UP_TIME;;
+         mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL)) {
+        mLoop.pumpEvents();
+        const Size heard = mLoop.heardSize();
+        if ((heard.width == inside.width && heard.height == inside.height) || mLoop.now() >= until)
+            break;
+    }
+    mLoop.paint();
+    mResized = false;
+}
+
+void WindowDriver::setMode(const WindowMode& mode) {
+    const Clock::time_point now = mLoop.now();
+    // A size is fitted again to the room by the frame that the window is known to have by then.
+    if (mode.fullscreen || !mode.size)
+        mPlacement.setFullscreen(mode.fullscreen, now);
+    else
+        mPlacement.resize(*mode.size, now);
+    awaitManager();
+    mNextLook = mPlacement.nextLook(mLoop.now());
+}
+
+void WindowDriver::awaitManager() {
+    // A manager does what it is asked within a few milliseconds: a window handed back from full screen at the place
+    // where it stood before is moved on from there at once, not once the frame in hand has been drawn, and a window put
+    // in full screen has its next picture drawn for it. A busy manager is waited for in the loop.
+    const auto until = mLoop.now() + WindowPlacement::CHOICE_TAKEN_WAIT;
+    while (mPlacement.awaitsManager(mLoop.now()) && mLoop.now() < until) {
+        mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
+        mLoop.pumpEvents();
+        mPlacement.follow(mLoop.now());
+    }
+}
+
+} // namespace engine
