@@ -795,7 +795,8 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     for (const Clock::time_point chosen : chosenAt) {
         const auto next = std::ranges::find_if(pictures, [&](const auto& picture) { return picture.at >= chosen; });
         ASSERT_NE(next, pictures.end());
-        EXPECT_LE(next->at - chosen, PICTURE_AFTER_A_CHOICE_WITHIN) << "chosen at " << since(chosen) << " ms";
+        EXPECT_LE(std::chrono::duration_cast<milliseconds>(next->at - chosen), PICTURE_AFTER_A_CHOICE_WITHIN)
+            << "chosen at " << since(chosen) << " ms";
     }
     EXPECT_LT(run.loop().mostCallsInAnInstant(), MOST_CALLS_IN_AN_INSTANT);
 }
