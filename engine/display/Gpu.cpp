@@ -87,6 +87,10 @@ Gpu::Gpu(const std::string& title, Size size, bool shown)
     }
     mPainter = std::make_unique<Painter>(*this);
     mDrawsIntoMemory = drawsIntoMemory(mRenderer.get());
+    if (SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer(), &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        mFinishGl = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 Gpu::~Gpu() {
@@ -165,13 +169,27 @@ void Gpu::drawToWindow(const std::function<void(Painter&)>& draw) {
     // cut to the old size: a black one goes first, which shows nothing but the black that a window shows undrawn.
     const Size size{double(width), double(height)};
     if (std::exchange(mPresentedSize, size) != size && mDrawsIntoMemory) {
-        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer());
-        SDL_RenderPresent(renderer());
+        showBlack();
     }
     mPainter->begin({double(width), double(height)});
     draw(*mPainter);
     mPainter->end();
+    if (!mShowingGate) {
+        SDL_RenderPresent(renderer());
+        mLastPictureShown = true;
+        return;
+    }
+    // Drawn to the end before it goes to the gate, which may hold the display meanwhile.
+    SDL_RenderFlush(renderer());
+    if (mFinishGl) {
+        mFinishGl();
+    }
+    mLastPictureShown = mShowingGate(size, [this] { SDL_RenderPresent(renderer()); });
+}
+
+void Gpu::showBlack() {
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer());
     SDL_RenderPresent(renderer());
 }
 

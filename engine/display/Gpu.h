@@ -47,6 +47,16 @@ public:
     Bitmap drawToBitmap(int width, int height, const std::function<void(Painter&)>& draw);
     void drawToWindow(const std::function<void(Painter&)>& draw);
 
+    /// Shows a picture drawn for a window of `drawnFor` by `show`, or does not. True where it showed it.
+    using ShowingGate = std::function<bool(Size drawnFor, const std::function<void()>& show)>;
+    /// Where the window may change size while a picture is drawn for it: each picture passes `gate` on its way to the
+    /// window, which keeps back one drawn for a size that the window no longer has.
+    void setShowingGate(ShowingGate gate) { mShowingGate = std::move(gate); }
+    /// Whether the last picture drawn for the window showed.
+    bool lastPictureShown() const { return mLastPictureShown; }
+    /// Shows a black picture in the window, as it shows before it is drawn.
+    void showBlack();
+
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> mRenderer;
@@ -54,6 +64,10 @@ private:
     /// The size of the last picture shown in the window.
     std::optional<Size> mPresentedSize;
     bool mDrawsIntoMemory = false;
+    ShowingGate mShowingGate;
+    /// OpenGL's wait for what has been drawn, where the renderer is OpenGL's.
+    void (*mFinishGl)() = nullptr;
+    bool mLastPictureShown = false;
 };
 
 } // namespace engine

@@ -65,7 +65,14 @@ public:
         SDL_GetWindowSize(mHost.window(), &width, &height);
         return {double(width), double(height)};
     }
-    void paint() override { mRuntime->paint(); }
+    bool paint() override {
+        mRuntime->paint();
+        return mHost.mGpu->lastPictureShown();
+    }
+    void showBlack() override {
+        if (SDL_GetWindowFlags(mHost.window()) & SDL_WINDOW_SHOWN)
+            mHost.mGpu->showBlack();
+    }
     bool isActive() const override { return mRuntime->isActive(); }
 
 private:
@@ -86,6 +93,15 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     mLoop = std::make_unique<DriverLoop>(*this);
     // Asked now, a manager that answers has said what frame it gives by the time that the window shows.
     mDriver = std::make_unique<WindowDriver>(*mWindowSystem, *mLoop, options.window);
+    // A picture drawn for the size that the window had a moment ago would show cut, or in a corner, of the size that
+    // it has now.
+    mGpu->setShowingGate([this](Size drawnFor, const std::function<void()>& show) {
+        if (!mDriver->sizeMayChange(Clock::now())) {
+            show();
+            return true;
+        }
+        return mWindowSystem->showIfSized(drawnFor, show);
+    });
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();

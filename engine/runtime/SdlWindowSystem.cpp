@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <poll.h>
 #include <span>
 #include <thread>
@@ -308,6 +309,28 @@ bool SdlWindowSystem::concernsPlacement(const SDL_Event& event) {
     case UnmapNotify: return true;
     default: return false;
     }
+}
+
+bool SdlWindowSystem::showIfSized(Size drawnFor, const std::function<void()>& show) const {
+    if (!mX11) {
+        show();
+        return true;
+    }
+    Display* const display = mX11->display;
+    XGrabServer(display);
+    const auto release = [](Display* held) {
+        XUngrabServer(held);
+        XFlush(held);
+    };
+    const std::unique_ptr<Display, decltype(release)> holding(display, release);
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    const bool sized = XGetGeometry(display, mX11->window, &root, &x, &y, &width, &height, &border, &depth) &&
+                       width == drawnFor.width && height == drawnFor.height;
+    if (sized)
+        show();
+    return sized;
 }
 
 void SdlWindowSystem::waitForNews(std::chrono::milliseconds within) const {

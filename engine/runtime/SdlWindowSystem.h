@@ -3,6 +3,7 @@
 #include "engine/runtime/WindowSystem.h"
 
 #include <chrono>
+#include <functional>
 
 struct SDL_Window;
 union SDL_Event;
@@ -34,6 +35,10 @@ public:
     void raise() override;
     void show() override;
 
+    /// Shows a picture drawn for a window's inside of `drawnFor` by `show`, only where the window still has that size.
+    /// On an X server the server serves nobody else meanwhile, so that no manager sizes the window between the look
+    /// and the picture. True where it showed.
+    bool showIfSized(Size drawnFor, const std::function<void()>& show) const;
     /// Whether an event of the display's own may change where the window stands or what frame it has.
     static bool concernsPlacement(const SDL_Event& event);
     /// Returns once the display has news for the program, or after `within`; off an X server, after `within`. It sends

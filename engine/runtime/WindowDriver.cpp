@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 
 // The display tells the loop of a new size in the events that it has sent by then.
 constexpr auto CATCH_UP_TIME = 20ms;
+// How long after the game has asked for a new size or place, or has heard of one, the window may still change size: a
+// busy manager hands a window back from full screen within a couple of seconds, and frames it within one more.
+constexpr auto SIZE_CHANGE_TIME = 3s;
 
 } // namespace
 
@@ -26,6 +29,7 @@ void WindowDriver::show() {
     // remembered, and is put right as it settles.
     while (!mPlacement.mayShow(mLoop.now()))
         mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
+    mSizeMayChangeUntil = mLoop.now() + SIZE_CHANGE_TIME;
     mPlacement.show(mLoop.now());
     mPlacement.hasShown(mLoop.now());
     // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
@@ -36,7 +40,10 @@ void WindowDriver::show() {
 
 void WindowDriver::follow() {
     const Clock::time_point now = mLoop.now();
-    if (!std::exchange(mWindowChanged, false) && !(mNextLook && now >= *mNextLook))
+    const bool changed = std::exchange(mWindowChanged, false);
+    if (changed)
+        mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, now + SIZE_CHANGE_TIME);
+    if (!changed && !(mNextLook && now >= *mNextLook))
         return;
     mPlacement.follow(now);
     mNextLook = mPlacement.nextLook(now);
@@ -68,19 +75,29 @@ void WindowDriver::paint() {
         if ((heard.width == inside.width && heard.height == inside.height) || mLoop.now() >= until)
             break;
     }
-    mLoop.paint();
-    mResized = false;
+    // Drawn again at once for the size that the window has now.
+    mResized = !mLoop.paint();
 }
 
 void WindowDriver::setMode(const WindowMode& mode) {
-    const Clock::time_point now = mLoop.now();
-    // A size is fitted again to the room by the frame that the window is known to have by then.
-    if (mode.fullscreen || !mode.size)
-        mPlacement.setFullscreen(mode.fullscreen, now);
-    else
-        mPlacement.resize(*mode.size, now);
+    if (mode.fullscreen || !mode.size) {
+        prepareForNewSize(mode.fullscreen != mPlacement.isFullscreen());
+        mPlacement.setFullscreen(mode.fullscreen, mLoop.now());
+    } else {
+        const Rect inside = mSystem.inside();
+        const Rect place = mPlacement.placeOf(*mode.size);
+        prepareForNewSize(mPlacement.isFullscreen() || place.width != inside.width || place.height != inside.height);
+        // Fitted again to the room by the frame that the window is known to have by then.
+        mPlacement.resize(*mode.size, mLoop.now());
+    }
     awaitManager();
     mNextLook = mPlacement.nextLook(mLoop.now());
+}
+
+void WindowDriver::prepareForNewSize(bool changesSize) {
+    mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, mLoop.now() + SIZE_CHANGE_TIME);
+    if (changesSize)
+        mLoop.showBlack();
 }
 
 void WindowDriver::awaitManager() {

@@ -35,8 +35,12 @@ public:
         virtual void handleEvents() = 0;
         /// The size of the window's inside as the loop has heard of it, for which a picture is laid out.
         virtual Size heardSize() const = 0;
-        /// Draws the game's picture.
-        virtual void paint() = 0;
+        /// Draws the game's picture. True where it showed, which it does not where the window no longer had the size
+        /// that it was drawn for.
+        virtual bool paint() = 0;
+        /// Where the window shows: black until its next picture, so that what the manager leaves undrawn as it frames
+        /// the window anew shows black, not the picture of the size before.
+        virtual void showBlack() = 0;
         /// Whether the game runs, rather than sleeps while out of focus.
         virtual bool isActive() const = 0;
     };
@@ -61,8 +65,13 @@ public:
     void windowResized() { mResized = true; }
 
     const WindowPlacement& placement() const { return mPlacement; }
+    /// Whether the window may still change size by `now`, as the game has asked for or heard of: a picture then is to
+    /// show only where the window still has the size that it was drawn for.
+    bool sizeMayChange(Clock::time_point now) const { return now < mSizeMayChangeUntil; }
 
 private:
+    /// Before the game asks the manager for a new size or place.
+    void prepareForNewSize(bool changesSize);
     /// While the manager does what it was asked, but not for long.
     void awaitManager();
 
@@ -71,8 +80,10 @@ private:
     WindowPlacement mPlacement;
     /// Since the window was last followed.
     bool mWindowChanged = false;
-    /// Since the window's picture was last drawn.
+    /// Since the window's picture was last drawn, or where the picture drawn did not show.
     bool mResized = false;
+    /// Until when the window may still change size, as the game has asked for or heard of.
+    Clock::time_point mSizeMayChangeUntil;
     /// When the window's placement is to look at it again, while the manager may still move it.
     std::optional<Clock::time_point> mNextLook;
 };

@@ -459,11 +459,13 @@ public:
             mDriver->windowChanged();
     }
     Size heardSize() const override { return mHeard; }
-    void paint() override {
+    bool paint() override {
         mPictures.push_back({mDesktop.now(), mDesktop.shown()});
         for (const Clock::time_point until = mDesktop.now() + PICTURE_TIME; mDesktop.now() < until;)
             tick();
+        return true;
     }
+    void showBlack() override {}
     bool isActive() const override { return true; }
 
     void tick() const {
