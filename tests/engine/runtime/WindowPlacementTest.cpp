@@ -26,9 +26,10 @@ using Clock = WindowPlacement::Clock;
 
 /// A place where the window stands this long is one where a player sees it.
 constexpr milliseconds SEEN_FOR = 10ms;
-/// The grain of the made-up clock. The host wakes at once for the manager's news, whatever the placement's own watch,
-/// so time moves on in steps finer than anything that a player sees.
+/// The grain of the made-up clock, finer than anything that a player sees: the game's loop wakes within one of it for
+/// the manager's news.
 constexpr milliseconds TICK = 1ms;
+/// At 60 frames a second, as the game runs.
 constexpr auto FRAME = std::chrono::nanoseconds(1s) / 60;
 /// What the game spends on a picture, in which nobody looks at the window: drawn from pictures already on the GPU, it
 /// was seen to take some milliseconds.
@@ -38,8 +39,8 @@ constexpr milliseconds PICTURE_TIME = 6ms;
 constexpr milliseconds QUIET_TIME = 3s;
 /// After a choice of size or mode, a game that has drawn nothing for longer than this has hung before a player's eyes.
 constexpr milliseconds PICTURE_AFTER_A_CHOICE_WITHIN = 250ms;
-/// A game that asks for the time this often without any passing keeps a core busy for nothing; a made-up clock would
-/// never move on.
+/// A game that calls on its loop this often at one instant, with no time passing, keeps a core busy for nothing, and
+/// would never move a made-up clock on.
 constexpr int MOST_CALLS_IN_AN_INSTANT = 100;
 /// A window that goes from place to place more often than this in one stage flickers before a player's eyes.
 constexpr std::size_t MOST_PLACES_IN_A_STAGE = 6;
@@ -423,12 +424,6 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 /// no time passing moves it on and is told of, rather than hanging.
 class MadeUpLoop : public WindowDriver::Loop {
 public:
-    /// When a picture was drawn, and whether into the shown window.
-    struct Picture {
-        Clock::time_point at;
-        bool shown;
-    };
-
     explicit MadeUpLoop(MadeUpDesktop& desktop)
         : mDesktop(desktop), mHeard{desktop.inside().width, desktop.inside().height} {}
 
@@ -460,7 +455,7 @@ public:
     }
     Size heardSize() const override { return mHeard; }
     bool paint() override {
-        mPictures.push_back({mDesktop.now(), mDesktop.shown()});
+        mPictures.push_back(mDesktop.now());
         for (const Clock::time_point until = mDesktop.now() + PICTURE_TIME; mDesktop.now() < until;)
             tick();
         return true;
@@ -472,7 +467,8 @@ public:
         mDesktop.advanceTo(mDesktop.now() + TICK);
         mCalls = 0;
     }
-    const std::vector<Picture>& pictures() const { return mPictures; }
+    /// When each picture was drawn.
+    const std::vector<Clock::time_point>& pictures() const { return mPictures; }
     /// The most calls made at one instant, up to where it moved the clock on for the game.
     int mostCallsInAnInstant() const { return mMostCalls; }
 
@@ -497,7 +493,7 @@ private:
     Size mHeard;
     mutable int mCalls = 0;
     mutable int mMostCalls = 0;
-    std::vector<Picture> mPictures;
+    std::vector<Clock::time_point> mPictures;
 };
 
 /// One run of the game's window, driven by the game's own driver in the game's frame loop: shown once what it first
@@ -793,11 +789,11 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     EXPECT_LE(std::ranges::max(placesInStage), MOST_PLACES_IN_A_STAGE);
 
     // The game draws on while the manager takes its time.
-    const std::vector<MadeUpLoop::Picture>& pictures = run.loop().pictures();
+    const std::vector<Clock::time_point>& pictures = run.loop().pictures();
     for (const Clock::time_point chosen : chosenAt) {
-        const auto next = std::ranges::find_if(pictures, [&](const auto& picture) { return picture.at >= chosen; });
+        const auto next = std::ranges::lower_bound(pictures, chosen);
         ASSERT_NE(next, pictures.end());
-        EXPECT_LE(std::chrono::duration_cast<milliseconds>(next->at - chosen), PICTURE_AFTER_A_CHOICE_WITHIN)
+        EXPECT_LE(std::chrono::duration_cast<milliseconds>(*next - chosen), PICTURE_AFTER_A_CHOICE_WITHIN)
             << "chosen at " << since(chosen) << " ms";
     }
     EXPECT_LT(run.loop().mostCallsInAnInstant(), MOST_CALLS_IN_AN_INSTANT);
