@@ -2,6 +2,7 @@
 
 #include "engine/runtime/WindowSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
