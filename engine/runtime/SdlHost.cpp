@@ -89,7 +89,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     mGpu = Gpu::open(options.title, options.window ? options.window->size : USUAL_WINDOW_SIZE);
     DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    mWindowSystem = std::make_unique<SdlWindowSystem>(window());
+    mWindowSystem = SdlWindowSystem::open(window());
     mLoop = std::make_unique<DriverLoop>(*this);
     // Asked now, a manager that answers has said what frame it gives by the time that the window shows.
     mDriver = std::make_unique<WindowDriver>(*mWindowSystem, *mLoop, options.window);

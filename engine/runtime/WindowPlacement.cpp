@@ -198,6 +198,9 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
     if (!fullscreen) {
         if (const FillingMonitor* filling = std::get_if<FillingMonitor>(&mState))
             return resize({filling->from.width, filling->from.height}, now);
+        // Asked for its place: a window shown in full screen from the start may have the monitor's size to go back to.
+        if (mWindowedSize)
+            return resize(*mWindowedSize, now);
         mSystem.leaveFullscreenFor(std::nullopt);
         mState = HandingBack{.until = now + HAND_BACK_TIME};
         return;
