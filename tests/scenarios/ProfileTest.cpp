@@ -2,8 +2,10 @@
 #include "Localize.h"
 #include "engine/data/AmfWriter.h"
 #include "engine/data/Error.h"
+#include "engine/runtime/KeyCode.h"
 #include "framework/DefDataManager.h"
 #include "framework/ui/PopupManager.h"
+#include "game/KeyBinding.h"
 #include "game/data/SaveAudit.h"
 #include "game/data/SavePayload.h"
 #include "tests/src/ProfileFixture.h"
@@ -107,6 +109,40 @@ TEST(ProfileScenario, AFirstSaveThatFailsIsToldAsSoonAsTheMenuShowsInWordsThatFi
             EXPECT_TRUE(disk->writes.empty()) << where;
             EXPECT_TRUE(game.showsText(told)) << where;
         }
+    }
+}
+
+TEST(ProfileScenario, TheFullscreenKeyGoesOnUnderAMessageThatStaysAndClosingTheWindowThenEndsTheGame) {
+    const auto readOnly = std::make_shared<FaultyDisk>();
+    readOnly->bytesLeft = 0;
+    readOnly->failure = EROFS;
+    const std::pair<const char*, std::function<void()>> MESSAGES[] = {
+        {"a failed save", [readOnly] { runtime().setStorage(readOnly); }},
+        {"an error", [] { runtime().guard([] { throw Error("The ink ran dry"); }); }},
+    };
+    for (const auto& [message, cause] : MESSAGES) {
+        GameDriver game({.allowErrors = true});
+        cause();
+        profile().saveGame();
+        game.advance(1);
+        ASSERT_TRUE(PopupManager::getInstance().isShowingFatalMessage()) << message;
+        ASSERT_TRUE(game.host().fullscreen) << message;
+
+        game.pressKey(KeyCode::F11);
+        EXPECT_FALSE(game.host().fullscreen) << message;
+        profile().ActiveGameSave->KeyBindings.at(static_cast<int>(KeyBinding::TOGGLE_FULLSCREEN)) = KeyCode::HOME;
+        game.pressKey(KeyCode::F11);
+        game.pressKey(KeyCode::ESCAPE);
+        EXPECT_FALSE(game.host().fullscreen) << message;
+        game.pressKey(KeyCode::HOME);
+        EXPECT_TRUE(game.host().fullscreen) << message;
+        EXPECT_TRUE(PopupManager::getInstance().isShowingFatalMessage()) << message;
+
+        game.traceLines().clear();
+        runtime().requestQuit();
+        EXPECT_TRUE(runtime().hasQuit()) << message;
+        EXPECT_EQ(game.logged("PlayerDataManager - saving game"), std::string_view(message) == "a failed save")
+            << message;
     }
 }
 
