@@ -333,8 +333,12 @@ void X11WindowSystem::enterFullscreen() {
 void X11WindowSystem::leaveFullscreenFor(const std::optional<Rect>& place) {
     // Framed as any window is once out of full screen, also where it showed in full screen without its frame.
     setUndecorated(false);
+    // Asked before the leaving too, as some managers hand a window back to the size that it had when it first showed,
+    // which is the monitor's for a full-screen start, before they take a move; and again on the one connection after
+    // the leaving, so that a manager that takes a move within full screen takes it once the window has left.
+    if (place)
+        moveInside(*place);
     askFullscreen(false);
-    // On the one connection after the leaving, so that the manager takes the move once the window has left full screen.
     if (place)
         moveInside(*place);
 }
