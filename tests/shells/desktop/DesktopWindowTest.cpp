@@ -48,8 +48,9 @@ constexpr auto MANAGER_PAUSE = 5 * gameWaits::HAND_BACK_WAIT;
 static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
 // Longer than the game waits for a manager to say what frame it would give a window.
 constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
-// Where a manager answers only once it is free again: the window shows as soon as the manager lets it.
-constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
+// Where a manager answers only once it is free again: the window shows as soon as the manager lets it, and a player
+// who has waited for the manager waits no longer for the game.
+constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
 /// exists, and before the window shows.
 constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
@@ -57,8 +58,9 @@ constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
 /// look, long before its settling ends.
 constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
 static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
-/// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for.
-constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(FIRST_PICTURE_TIME);
+/// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for;
+/// under the sanitizers the game's own work is slower.
+constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 
@@ -579,10 +581,10 @@ Clock::duration showingWithoutAManager() {
     return *game.firstShown() - *game.foundAt();
 }
 
-/// As soon as without a manager, give or take as long again and the game's wait for an answer.
+/// As soon as without a manager, give or take as long again and less than a player would notice.
 void expectShownAsSoonAsWithoutAManager(const Game& game) {
     const Clock::duration bare = showingWithoutAManager();
-    EXPECT_LT(*game.firstShown() - *game.foundAt(), 2 * bare + SHOWN_WITHIN)
+    EXPECT_LT(*game.firstShown() - *game.foundAt(), 2 * bare + SANITIZED_SLOWDOWN * playerBounds::NOTICEABLY_SLOWER)
         << "without a manager it showed " << bare / 1ms << " ms after it was made";
 }
 
