@@ -28,7 +28,7 @@ inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::HAND_BACK_WAIT;
 namespace playerBounds {
 
 /// Past this, a window that a player waits for, or a black window that they wait in, is a game that seems to hang:
-/// on a machine with two busy processes for each core, the longest of either was seen to be about half a second.
+/// on a machine with two busy processes for each core, either was seen to take up to 0.8 s.
 inline constexpr std::chrono::milliseconds SEEMS_TO_HANG{2000};
 /// A start that a player tells from one where nothing is waited for, as slower by this much.
 inline constexpr std::chrono::milliseconds NOTICEABLY_SLOWER{1000};
