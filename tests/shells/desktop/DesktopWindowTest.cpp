@@ -42,9 +42,9 @@ constexpr int PANEL_HEIGHT = 40;
 // Past the game's settling of a window that has shown, and the longest that it waits for a manager to hand a window
 // back from full screen: longer than the moves that window managers were seen to make after a window first showed.
 constexpr auto FOLLOW_TIME = gameWaits::HAND_BACK_TIME + gameWaits::SETTLING_TIME;
-// A window manager stopped for this long while the window leaves full screen, as one that is busy would be: long past
-// the game's wait for the hand-back within a frame, and well within its whole wait for it.
-constexpr auto MANAGER_PAUSE = 5 * gameWaits::HAND_BACK_WAIT;
+// A window manager stopped for this long while the window leaves full screen, as one beside a heavy load may be: many
+// frames, and well within the game's whole wait for it to hand the window back.
+constexpr auto MANAGER_PAUSE = 500ms;
 static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
 // Longer than the game waits for a manager to say what frame it would give a window.
 constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
@@ -89,6 +89,8 @@ constexpr StageClick MEDIUM_WINDOW_CHOICE{18, 300, "Window mode 1 chosen"};
 constexpr ScreenBox SMALL_WINDOW{0, 0, 854, 480};
 /// Time for a screen to come in, after which a click that it did not take is made again.
 constexpr auto SCREEN_TIME = 1500ms;
+/// F11 on the menu of a new account, which starts in full screen, chooses the medium window.
+constexpr const char* LEFT_FULL_SCREEN = "PlayerDataManager.setResolutionMode - the windowed mode is now 1";
 /// Once the menu has loaded, under a black cover.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 
@@ -542,6 +544,21 @@ TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhileTheManagerIsBu
     game.follow(FOLLOW_TIME);
     EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
     EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
+}
+
+TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhereTheManagerStopsForGoodBeforeHandingItBack) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    Game game(screen, mData.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+
+    // Stopped before F11, and gone once the game has asked it to hand the window back, which it never does.
+    screen.pauseManager();
+    screen.press(game.window(), "F11");
+    ASSERT_TRUE(eventually([&] { return game.log().find(LEFT_FULL_SCREEN) != std::string::npos; }, CHANGE_TIME));
+    screen.killManager();
+    EXPECT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); },
+                        SANITIZED_SLOWDOWN * playerBounds::F11_SEEMS_IGNORED))
+        << describeWindow(game);
 }
 
 TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFramesItOtherwiseThanRemembered) {

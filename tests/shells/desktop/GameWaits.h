@@ -32,6 +32,9 @@ namespace playerBounds {
 inline constexpr std::chrono::milliseconds SEEMS_TO_HANG{2000};
 /// A start that a player tells from one where nothing is waited for, as slower by this much.
 inline constexpr std::chrono::milliseconds NOTICEABLY_SLOWER{1000};
+/// Past this, F11 that has not yet changed the window seems to have been ignored, even where the manager that was to
+/// hand the window back is gone.
+inline constexpr std::chrono::milliseconds F11_SEEMS_IGNORED{5000};
 } // namespace playerBounds
 
 /// How long one of the game's waits may be seen to take on a machine as busy as a parallel build beside the tests
