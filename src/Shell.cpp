@@ -258,7 +258,7 @@ void Shell::toggleFullscreen(bool) {
 }
 
 void Shell::setFullscreen(bool fullscreen) {
-    runtime().host().setFullscreen(fullscreen);
+    runtime().host().setWindowMode({.fullscreen = fullscreen});
     announceWindowMode(fullscreen);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/data/Bitmap.h"
 #include "engine/runtime/WindowFrame.h"
+#include "engine/runtime/WindowMode.h"
 
 #include <string>
 
@@ -31,24 +32,19 @@ public:
     /// Milliseconds since 1970 by the calendar.
     virtual std::int64_t utcMilliseconds() const = 0;
 
-    /// The monitor's size, in the units of `resizeWindow`.
+    /// The monitor's size, in the units of `setWindowMode`.
     virtual Size monitorSize() const = 0;
     /// The largest inside of a window that the monitor shows whole, beside the desktop's own panels and with the
     /// window's frame around it.
     virtual Size windowRoom() const = 0;
     /// The size of the picture inside the window, in pixels.
     virtual Size drawableSize() const = 0;
-    /// Sizes the inside of the window as `fitted` does, and centres it with its frame.
-    void resizeWindow(Size size) { placeWindow(fitted(size), size); }
     /// `wanted` where `windowRoom` has it, and otherwise the largest inside of its shape that the room has: a size
     /// chosen on a larger monitor may not fit this one.
     Size fitted(Size wanted) const { return WindowFrame::fitted(wanted, windowRoom()); }
-    virtual void setFullscreen(bool fullscreen) = 0;
-    /// Leaves full screen for a window of that size, placed as `resizeWindow` places it.
-    virtual void leaveFullscreenFor(Size size) {
-        setFullscreen(false);
-        resizeWindow(size);
-    }
+    /// Full screen, or a window whose inside is sized as `fitted` does and centred with its frame; from full screen
+    /// too.
+    virtual void setWindowMode(const WindowMode& mode) = 0;
     /// The frame that the window manager puts around the window, as far as it is known.
     virtual std::optional<WindowFrame> windowFrame() const { return std::nullopt; }
     virtual bool isFullscreen() const = 0;
@@ -69,11 +65,6 @@ public:
     /// reads `usualName` in the documents folder.
     virtual void openFile(const std::string& title, const std::string& description, const std::string& pattern,
                           const std::string& usualName, Callback<void(const FileResult&)> done) = 0;
-
-protected:
-    /// Sizes the inside of the window to `size`, which `windowRoom` has, and centres it with its frame. `wanted` is
-    /// what `size` was fitted from, for a host that learns of another frame later.
-    virtual void placeWindow(Size size, Size wanted) = 0;
 };
 
 } // namespace engine

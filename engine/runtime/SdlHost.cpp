@@ -8,7 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SdlKeys.h"
 #include "engine/runtime/SdlWindowSystem.h"
-#include "engine/runtime/WindowPlacement.h"
+#include "engine/runtime/WindowDriver.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -31,11 +31,6 @@ constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
-// The server tells SDL of a new size in the events that it has sent by then.
-constexpr auto CATCH_UP_TIME = 20ms;
-// How long after the game has asked for a new size or place, or has heard of one, the window may still change size: a
-// busy manager hands a window back from full screen within a couple of seconds, and frames it within one more.
-constexpr auto SIZE_CHANGE_TIME = 3s;
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -49,6 +44,42 @@ PointerInput::Action actionOf(Uint32 type) {
 
 } // namespace
 
+/// The window driven on the real machine: by the steady clock, SDL's events and the runtime's picture.
+class SdlHost::DriverLoop : public WindowDriver::Loop {
+public:
+    explicit DriverLoop(SdlHost& host) : mHost(host) {}
+
+    /// From when the loop runs, which the driver asks to handle events or to draw only from then on.
+    void drive(Runtime& runtime) { mRuntime = &runtime; }
+
+    Clock::time_point now() const override { return Clock::now(); }
+    void sleepUntil(Clock::time_point until) override { std::this_thread::sleep_until(until); }
+    void waitForNews(std::chrono::milliseconds within) override { mHost.mWindowSystem->waitForNews(within); }
+    void pumpEvents() override { SDL_PumpEvents(); }
+    void handleEvents() override {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            mHost.handle(event, *mRuntime);
+    }
+    Size heardSize() const override {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(mHost.window(), &width, &height);
+        return {double(width), double(height)};
+    }
+    bool paint() override {
+        mRuntime->paint();
+        return mHost.mGpu->lastPictureShown();
+    }
+    void showBlack() override {
+        if (SDL_GetWindowFlags(mHost.window()) & SDL_WINDOW_SHOWN)
+            mHost.mGpu->showBlack();
+    }
+    bool isActive() const override { return mRuntime->isActive(); }
+
+private:
+    SdlHost& mHost;
+    Runtime* mRuntime = nullptr;
+};
+
 SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDialogs>(*this)) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -58,13 +89,14 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     mGpu = Gpu::open(options.title, options.window ? options.window->size : USUAL_WINDOW_SIZE);
     DisplayWatch::watch(window());
     SDL_SetWindowMinimumSize(window(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    mWindowSystem = std::make_unique<SdlWindowSystem>(window());
+    mWindowSystem = SdlWindowSystem::open(window());
+    mLoop = std::make_unique<DriverLoop>(*this);
     // Asked now, a manager that answers has said what frame it gives by the time that the window shows.
-    mPlacement = std::make_unique<WindowPlacement>(*mWindowSystem, options.window, Clock::now());
+    mDriver = std::make_unique<WindowDriver>(*mWindowSystem, *mLoop, options.window);
     // A picture drawn for the size that the window had a moment ago would show cut, or in a corner, of the size that
     // it has now.
     mGpu->setShowingGate([this](Size drawnFor, const std::function<void()>& show) {
-        if (Clock::now() >= mSizeMayChangeUntil) {
+        if (!mDriver->sizeMayChange(Clock::now())) {
             show();
             return true;
         }
@@ -94,8 +126,9 @@ DeviceFacts SdlHost::describeComputer() const {
 }
 
 int SdlHost::run(Runtime& runtime) {
+    mLoop->drive(runtime);
     if (!runtime.hasQuit())
-        showWindow(runtime);
+        mDriver->show();
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
     while (!runtime.hasQuit()) {
@@ -107,82 +140,21 @@ int SdlHost::run(Runtime& runtime) {
             // is slow to end must not hold the save back.
             DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });
         }
-        followWindow();
+        mDriver->follow();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
         if (!runtime.isActive()) {
-            sleepWhileInactive(runtime);
+            sleepWhileInactive();
             lastFrame = due = Clock::now();
             continue;
         }
         const Clock::time_point now = Clock::now();
         runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
-        paint(runtime);
+        mDriver->paint();
         due = std::max(due + FRAME_TIME, Clock::now());
-        waitUntil(due, runtime);
+        mDriver->waitUntil(due);
     }
     return runtime.exitStatus();
-}
-
-void SdlHost::showWindow(Runtime& runtime) {
-    // Drawn once while hidden, so that the pictures of the first frame are decoded and on the GPU by the time that it
-    // shows, and the first picture that it shows comes at once.
-    runtime.paint();
-    // A manager that has not said by now what frame it gives may never say: the window shows in the frame guessed or
-    // remembered, and is put right as it settles.
-    while (!mPlacement->mayShow(Clock::now()))
-        std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
-    mSizeMayChangeUntil = Clock::now() + SIZE_CHANGE_TIME;
-    mPlacement->show(Clock::now());
-    mPlacement->hasShown(Clock::now());
-    // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
-    mWindowChanged = true;
-    followWindow();
-    paint(runtime);
-}
-
-void SdlHost::waitUntil(Clock::time_point due, Runtime& runtime) {
-    for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
-        const Clock::time_point until = std::min(due, mNextLook.value_or(due));
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
-        if (wait.count() < 1)
-            std::this_thread::sleep_until(until);
-        else
-            mWindowSystem->waitForNews(wait);
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event, runtime);
-        followWindow();
-        if (mResized && runtime.isActive())
-            paint(runtime);
-    }
-}
-
-void SdlHost::paint(Runtime& runtime) {
-    // SDL hears of a new size only some events after the server has it: drawn meanwhile, the picture would be laid out
-    // for the old size and cut to it.
-    const Rect inside = mWindowSystem->inside();
-    for (const auto until = Clock::now() + CATCH_UP_TIME;;
-         std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL)) {
-        SDL_PumpEvents();
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window(), &width, &height);
-        if ((width == inside.width && height == inside.height) || Clock::now() >= until)
-            break;
-    }
-    runtime.paint();
-    // Drawn again at once for the size that the window has now.
-    mResized = !mGpu->lastPictureShown();
-}
-
-void SdlHost::followWindow() {
-    const Clock::time_point now = Clock::now();
-    const bool changed = std::exchange(mWindowChanged, false);
-    if (changed)
-        mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, now + SIZE_CHANGE_TIME);
-    if (!changed && !(mNextLook && now >= *mNextLook))
-        return;
-    mPlacement->follow(now);
-    mNextLook = mPlacement->nextLook(now);
 }
 
 void SdlHost::updateActivity(Runtime& runtime) {
@@ -194,9 +166,9 @@ void SdlHost::updateActivity(Runtime& runtime) {
     runtime.setActive(active);
 }
 
-void SdlHost::sleepWhileInactive(Runtime& runtime) {
+void SdlHost::sleepWhileInactive() {
     if (std::exchange(mNeedsRepaint, false) && !mMinimised) {
-        paint(runtime);
+        mDriver->paint();
     }
     std::this_thread::sleep_for(INACTIVE_POLL_TIME);
     // Only now, when the paused sounds have had time to glide to silence.
@@ -213,7 +185,10 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
     case SDL_QUIT: runtime.requestQuit(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
     // The manager's news of the window, such as the frame that it gives it, which SDL passes on only as these.
-    case SDL_SYSWMEVENT: mWindowChanged = mWindowChanged || SdlWindowSystem::concernsPlacement(event); break;
+    case SDL_SYSWMEVENT:
+        if (SdlWindowSystem::concernsPlacement(event))
+            mDriver->windowChanged();
+        break;
     case SDL_MOUSEMOTION: post(PointerInput{actionOf(event.type), toPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -249,7 +224,7 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
 }
 
 void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
-    mWindowChanged = true;
+    mDriver->windowChanged();
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLostAt = Clock::now(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -260,7 +235,10 @@ void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
     case SDL_WINDOWEVENT_EXPOSED: mNeedsRepaint = true; break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: mNeedsRepaint = mResized = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        mNeedsRepaint = true;
+        mDriver->windowResized();
+        break;
     case SDL_WINDOWEVENT_LEAVE: runtime.post(PointerInput{PointerInput::Action::Leave}); break;
     default: break;
     }
@@ -289,11 +267,11 @@ Size SdlHost::monitorSize() const {
 }
 
 Size SdlHost::windowRoom() const {
-    return mPlacement->room();
+    return mDriver->placement().room();
 }
 
 std::optional<WindowFrame> SdlHost::windowFrame() const {
-    return mPlacement->frame();
+    return mDriver->placement().frame();
 }
 
 Size SdlHost::drawableSize() const {
@@ -303,52 +281,12 @@ Size SdlHost::drawableSize() const {
     return {double(width), double(height)};
 }
 
-void SdlHost::placeWindow(Size /*size*/, Size wanted) {
-    const Rect inside = mWindowSystem->inside();
-    const Rect place = mPlacement->placeOf(wanted);
-    prepareForNewSize(mPlacement->isFullscreen() || place.width != inside.width || place.height != inside.height);
-    // Fitted again to the room by the frame that the window is known to have by then.
-    mPlacement->resize(wanted, Clock::now());
-    awaitManager();
-    mNextLook = mPlacement->nextLook(Clock::now());
-}
-
-void SdlHost::setFullscreen(bool fullscreen) {
-    prepareForNewSize(fullscreen != mPlacement->isFullscreen());
-    mPlacement->setFullscreen(fullscreen, Clock::now());
-    awaitManager();
-    mNextLook = mPlacement->nextLook(Clock::now());
-}
-
-void SdlHost::leaveFullscreenFor(Size size) {
-    prepareForNewSize(true);
-    mPlacement->resize(size, Clock::now());
-    awaitManager();
-    mNextLook = mPlacement->nextLook(Clock::now());
-}
-
-void SdlHost::prepareForNewSize(bool changesSize) {
-    mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, Clock::now() + SIZE_CHANGE_TIME);
-    // What the manager leaves undrawn as it frames the window anew, such as where the title bar comes, shows black,
-    // not the picture of the size before.
-    if (changesSize && (SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN))
-        mGpu->showBlack();
-}
-
-void SdlHost::awaitManager() {
-    // A manager does what it is asked within a few milliseconds: a window handed back from full screen at the place
-    // where it stood before is moved on from there at once, not once the frame in hand has been drawn, and a window put
-    // in full screen has its next picture drawn for it. A busy manager is waited for in the loop.
-    const auto until = Clock::now() + WindowPlacement::HAND_BACK_WAIT;
-    while (mPlacement->awaitsManager(Clock::now()) && Clock::now() < until) {
-        std::this_thread::sleep_for(WindowPlacement::WATCH_INTERVAL);
-        SDL_PumpEvents();
-        mPlacement->follow(Clock::now());
-    }
+void SdlHost::setWindowMode(const WindowMode& mode) {
+    mDriver->setMode(mode);
 }
 
 bool SdlHost::isFullscreen() const {
-    return mPlacement->isFullscreen();
+    return mDriver->placement().isFullscreen();
 }
 
 void SdlHost::setWindowIcon(const Bitmap& icon) {

@@ -4,20 +4,21 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 struct SDL_Window;
 union SDL_Event;
-struct _XDisplay;
 
 namespace engine {
 
-/// The desktop around the game's window as SDL has it, and, where the window is on an X server, as the server and its
-/// window manager have it: SDL hears of a move or a frame only some events after the server, and asks the manager for
-/// nothing before the window shows. On an X server there may be no manager at all, and then nobody grants a window's
-/// request for full screen or puts a frame around it.
+/// The desktop around the game's window as SDL has it, on every video driver but an X server's, where SDL's own calls
+/// are the whole of it. On an X server SDL hears of a move or a frame only some events after the server, and asks the
+/// manager for nothing before the window shows: there `X11WindowSystem` asks the server and its manager itself.
 class SdlWindowSystem : public WindowSystem {
 public:
-    /// Has a window that shows be black until it is first drawn, rather than show what lay under it.
+    /// The one for the video driver that the window is on.
+    static std::unique_ptr<SdlWindowSystem> open(SDL_Window* window);
+
     explicit SdlWindowSystem(SDL_Window* window);
 
     bool offersFullscreen() const override;
@@ -35,27 +36,22 @@ public:
     void raise() override;
     void show() override;
 
-    /// Shows a picture drawn for a window's inside of `drawnFor` by `show`, only where the window still has that size.
-    /// On an X server the server serves nobody else meanwhile, so that no manager sizes the window between the look
-    /// and the picture. True where it showed.
-    bool showIfSized(Size drawnFor, const std::function<void()>& show) const;
+    /// Shows a picture drawn for a window's inside of `drawnFor` by `show`, only where the window still has that size;
+    /// here it always has. True where it showed.
+    virtual bool showIfSized(Size drawnFor, const std::function<void()>& show) const;
     /// Whether an event of the display's own may change where the window stands or what frame it has.
     static bool concernsPlacement(const SDL_Event& event);
-    /// Returns once the display has news for the program, or after `within`; off an X server, after `within`. It sends
-    /// nothing to the window, as SDL's own wait does, which another program may have destroyed meanwhile.
-    void waitForNews(std::chrono::milliseconds within) const;
+    /// Returns once the display has news for the program, or after `within`; here, after `within`.
+    virtual void waitForNews(std::chrono::milliseconds within) const;
+
+protected:
+    SDL_Window* window() const { return mWindow; }
+    bool isShown() const;
 
 private:
-    struct X11Window {
-        _XDisplay* display = nullptr;
-        unsigned long window = 0;
-    };
-
     int displayIndex() const;
 
     SDL_Window* mWindow;
-    /// None where the window is not on an X server.
-    std::optional<X11Window> mX11;
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// The title bar and borders that the window manager puts around a window's inside, and so the room that a window has
-/// on a monitor. In the units of `Host::resizeWindow`.
+/// on a monitor. In the units of `Host::setWindowMode`.
 struct WindowFrame {
     int top = 0, left = 0, bottom = 0, right = 0;
 

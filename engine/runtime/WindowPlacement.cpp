@@ -24,20 +24,21 @@ WindowPlacement::WindowPlacement(WindowSystem& system, const std::optional<Fores
         return;
     mFrame = foreseen->frame;
     mWindowedSize = foreseen->size;
+    Opening opening{.wanted = foreseen->size, .fullscreen = foreseen->fullscreen};
     switch (mSystem.askFrame()) {
     case WindowSystem::FrameForecast::Unframed: mFrame = WindowFrame{}; break;
-    case WindowSystem::FrameForecast::Asked: mAskedAt = now; break;
+    case WindowSystem::FrameForecast::Asked: opening.askedAt = now; break;
     case WindowSystem::FrameForecast::Unknown: break;
     }
-    // Shown where its frame leaves it whole and centred, it need not move once it shows; and in full screen, that is
-    // where the manager hands it back.
+    // Standing while hidden where its frame leaves it whole and centred, it is moved as it shows only where the manager
+    // has told another frame by then; and in full screen, that is where the manager hands it back.
     mSystem.moveInside(placeOf(foreseen->size));
-    mState = Opening{.wanted = foreseen->size, .fullscreen = foreseen->fullscreen};
+    mState = opening;
 }
 
 bool WindowPlacement::mayShow(Clock::time_point now) const {
-    return !std::holds_alternative<Opening>(mState) || !mAskedAt || mSystem.frame() ||
-           now - *mAskedAt >= FRAME_ANSWER_TIME;
+    const Opening* opening = std::get_if<Opening>(&mState);
+    return !opening || !opening->askedAt || mSystem.frame() || now - *opening->askedAt >= FRAME_ANSWER_TIME;
 }
 
 void WindowPlacement::show(Clock::time_point now) {
@@ -93,8 +94,8 @@ void WindowPlacement::follow(Clock::time_point now) {
 std::optional<WindowPlacement::Clock::time_point> WindowPlacement::nextLook(Clock::time_point now) const {
     if (std::holds_alternative<Settling>(mState) || std::holds_alternative<HandingBack>(mState))
         return now + WATCH_INTERVAL;
-    if (std::holds_alternative<Opening>(mState) && mAskedAt)
-        return *mAskedAt + FRAME_ANSWER_TIME;
+    if (const Opening* opening = std::get_if<Opening>(&mState); opening && opening->askedAt)
+        return *opening->askedAt + FRAME_ANSWER_TIME;
     return std::nullopt;
 }
 
@@ -111,7 +112,7 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
     // A manager that will not have it there keeps it where it wants it.
     if (mSystem.inside() != place && settling.asked != place) {
         settling.asked = place;
-        settling.movedBy = now + HAND_BACK_WAIT;
+        settling.movedBy = now + MOVE_TAKEN_WAIT;
         mSystem.moveInside(place);
     }
 }
@@ -123,9 +124,10 @@ void WindowPlacement::finishHandingBack(const HandingBack& handingBack, Clock::t
         mState = Standing{};
         return;
     }
-    // At the place where it stood before, unless the manager has taken the move asked with the leaving already.
+    // At the place where it stood before, unless the manager has taken the move asked with the leaving already. Where
+    // no manager has handed it back, as one that has stopped meanwhile, no frame is to come back around it.
     mSystem.unmaximise();
-    settleAt(*handingBack.wanted, now, true);
+    settleAt(*handingBack.wanted, now, mSystem.offersFullscreen());
 }
 
 bool WindowPlacement::hearFrame(Clock::time_point now, std::optional<Clock::time_point> notYetBackUntil) {
@@ -141,7 +143,7 @@ bool WindowPlacement::hearFrame(Clock::time_point now, std::optional<Clock::time
 void WindowPlacement::settleAt(Size wanted, Clock::time_point now, bool fromFullscreen) {
     std::optional<Clock::time_point> frameDueBy;
     if (fromFullscreen)
-        frameDueBy = now + HAND_BACK_WAIT;
+        frameDueBy = now + FRAMED_AGAIN_WAIT;
     if (hearFrame(now, frameDueBy))
         frameDueBy.reset();
     const Rect place = placeOf(wanted);
@@ -149,7 +151,7 @@ void WindowPlacement::settleAt(Size wanted, Clock::time_point now, bool fromFull
     mState = Settling{.wanted = wanted,
                       .until = now + SETTLING_TIME,
                       .asked = elsewhere ? std::optional(place) : std::nullopt,
-                      .movedBy = elsewhere ? std::optional(now + HAND_BACK_WAIT) : std::nullopt,
+                      .movedBy = elsewhere ? std::optional(now + MOVE_TAKEN_WAIT) : std::nullopt,
                       .frameDueBy = frameDueBy};
     if (elsewhere)
         mSystem.moveInside(place);
@@ -196,6 +198,9 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
     if (!fullscreen) {
         if (const FillingMonitor* filling = std::get_if<FillingMonitor>(&mState))
             return resize({filling->from.width, filling->from.height}, now);
+        // Asked for its place: a window shown in full screen from the start may have the monitor's size to go back to.
+        if (mWindowedSize)
+            return resize(*mWindowedSize, now);
         mSystem.leaveFullscreenFor(std::nullopt);
         mState = HandingBack{.until = now + HAND_BACK_TIME};
         return;
@@ -208,7 +213,7 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
         return;
     }
     mSystem.enterFullscreen();
-    mState = Fullscreen{.grantedBy = now + HAND_BACK_WAIT};
+    mState = Fullscreen{.grantedBy = now + FULLSCREEN_GRANTED_WAIT};
 }
 
 void WindowPlacement::fillMonitor(const Rect& from) {
@@ -235,15 +240,6 @@ bool WindowPlacement::fillsMonitor() const {
     const Rect inside = mSystem.inside();
     const Rect monitor = mSystem.monitorBounds();
     return inside.width == monitor.width && inside.height == monitor.height;
-}
-
-WindowPlacement::Phase WindowPlacement::phase() const {
-    return std::visit(
-        Visit{[](const Opening&) { return Phase::Opening; }, [](const Settling&) { return Phase::Settling; },
-              [](const Standing&) { return Phase::Standing; }, [](const Fullscreen&) { return Phase::Fullscreen; },
-              [](const FillingMonitor&) { return Phase::FillingMonitor; },
-              [](const HandingBack&) { return Phase::HandingBack; }},
-        mState);
 }
 
 Size WindowPlacement::room() const {

@@ -15,7 +15,7 @@ class WindowSystem;
 /// window manager foretells or the one that the last run kept, put right within its first frames where the manager
 /// puts it elsewhere or frames it otherwise, handed back from the manager's full screen before it goes to a size of its
 /// own, and filling the monitor itself where no manager gives full screen. Nothing here waits: the time is handed in,
-/// and whoever runs the window calls `follow` as the window changes and at `nextLook`.
+/// and `WindowDriver` calls `follow` as the window changes and at `nextLook`.
 class WindowPlacement {
 public:
     using Clock = std::chrono::steady_clock;
@@ -25,31 +25,21 @@ public:
     static constexpr std::chrono::milliseconds SETTLING_TIME{1000};
     /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long.
     static constexpr std::chrono::milliseconds HAND_BACK_TIME{2000};
-    /// How long a window that leaves full screen for a size of its own waits for the manager to hand it back before the
-    /// game goes on, so that it is moved on at once from where the manager puts it; and one that enters full screen, or
-    /// is moved or sized, waits for it, so that the next picture is drawn for the size that it then has.
-    static constexpr std::chrono::milliseconds HAND_BACK_WAIT{100};
+    /// How long the game holds its next picture after a choice of size or mode for the manager to do it: a window that
+    /// leaves full screen for a size of its own is moved on at once from where the manager hands it back, and one put
+    /// in full screen or sized has its next picture drawn for the size that it then has.
+    static constexpr std::chrono::milliseconds CHOICE_TAKEN_WAIT{100};
+    /// How long a manager that takes a move takes to do it.
+    static constexpr std::chrono::milliseconds MOVE_TAKEN_WAIT{100};
+    /// How long a manager takes to frame a window again once it has handed it back from full screen.
+    static constexpr std::chrono::milliseconds FRAMED_AGAIN_WAIT{100};
+    /// How long a manager takes to put a window in full screen.
+    static constexpr std::chrono::milliseconds FULLSCREEN_GRANTED_WAIT{100};
     /// How long a window may wait to show, from when the manager was asked what frame it will give it: a few frames.
     static constexpr std::chrono::milliseconds FRAME_ANSWER_TIME{50};
     /// How often a window is looked at while the manager may still move it, so that it is moved on before a player sees
     /// it stand.
     static constexpr std::chrono::milliseconds WATCH_INTERVAL{1};
-
-    enum class Phase {
-        /// Not shown yet.
-        Opening,
-        /// Shown, or sized, at a size of its own, where the manager may still put it elsewhere or frame it otherwise.
-        Settling,
-        /// Where the player keeps it.
-        Standing,
-        /// In the manager's full screen.
-        Fullscreen,
-        /// Full screen where no manager grants it: a window of the monitor's size at its corner.
-        FillingMonitor,
-        /// Leaving the manager's full screen: a manager may take a move meanwhile as one within the full screen, so the
-        /// window goes to its place only once it has been handed back.
-        HandingBack,
-    };
 
     /// Asks the manager what frame it will give the window, and has the window stand, still hidden, where it is to
     /// show: in full screen, or at the foreseen size centred with that frame. Without a foreseen window it opens where
@@ -74,7 +64,6 @@ public:
     void setFullscreen(bool fullscreen, Clock::time_point now);
     bool isFullscreen() const;
 
-    Phase phase() const;
     /// While the manager is still to put the window in full screen, to hand it back, or to frame it again, which it
     /// does within a few milliseconds unless it is busy.
     bool awaitsManager(Clock::time_point now) const;
@@ -91,6 +80,8 @@ private:
         /// The size that it opens at, or returns to from full screen; none where it opens where the system puts it.
         std::optional<Size> wanted;
         bool fullscreen = false;
+        /// When the manager was asked what frame it gives.
+        std::optional<Clock::time_point> askedAt;
     };
     struct Settling {
         Size wanted;
@@ -135,8 +126,6 @@ private:
     std::optional<WindowFrame> mFrame;
     /// The size that the window was last asked to have, which it returns to from full screen.
     std::optional<Size> mWindowedSize;
-    /// When the manager was asked what frame it gives.
-    std::optional<Clock::time_point> mAskedAt;
 };
 
 } // namespace engine

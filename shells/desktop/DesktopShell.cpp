@@ -87,10 +87,10 @@ void DesktopShell::resizeWindow(ResolutionType windowedMode, bool) {
     const std::optional<ForeseenWindow> opened = std::exchange(mOpenedAs, std::nullopt);
     if (opened && !opened->fullscreen && opened->size == size && !host.isFullscreen())
         return;
-    if (!host.isFullscreen())
-        return host.resizeWindow(size);
-    host.leaveFullscreenFor(size);
-    announceWindowMode(false);
+    const bool wasFullscreen = host.isFullscreen();
+    host.setWindowMode({.size = size});
+    if (wasFullscreen)
+        announceWindowMode(false);
 }
 
 void DesktopShell::handleWindowedAndFullscreen() {

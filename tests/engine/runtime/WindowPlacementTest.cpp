@@ -1,8 +1,9 @@
-// The rules that place the game's window, against a made-up desktop on a made-up clock: where the window ends, and
-// that it stands nowhere else long enough for a player to see it, under managers that answer at once, late or never,
-// that are busy, put a window where they like, or hand it back from full screen in their own time, and under none.
+// The game's window driven as the game drives it, against a made-up desktop on a made-up clock: where the window
+// ends, that it stands nowhere else long enough for a player to see it, and that the game draws on meanwhile, under
+// managers that answer at once, late or never, that are busy, put a window where they like and keep it there, hand it
+// back from full screen in their own time, hand back a window that the player maximised, or stop, and under none.
 
-#include "engine/runtime/WindowPlacement.h"
+#include "engine/runtime/WindowDriver.h"
 #include "engine/runtime/WindowSystem.h"
 
 #include <algorithm>
@@ -25,15 +26,24 @@ using Clock = WindowPlacement::Clock;
 
 /// A place where the window stands this long is one where a player sees it.
 constexpr milliseconds SEEN_FOR = 10ms;
-/// The grain of the made-up clock. The host wakes at once for the manager's news, whatever the placement's own watch,
-/// so time moves on in steps finer than anything that a player sees.
+/// The grain of the made-up clock, finer than anything that a player sees: the game's loop wakes within one of it for
+/// the manager's news.
 constexpr milliseconds TICK = 1ms;
-/// What is left of the frame in which the player chose, which the game spends on its picture before it looks at the
-/// window again.
-constexpr milliseconds FRAME = 16ms;
-constexpr milliseconds FIRST_PICTURE = 6ms;
-/// After the launch and after each choice: longer than any manager here takes, and than the settling.
+/// At 60 frames a second, as the game runs.
+constexpr auto FRAME = std::chrono::nanoseconds(1s) / 60;
+/// What the game spends on a picture, in which nobody looks at the window: drawn from pictures already on the GPU, it
+/// was seen to take some milliseconds.
+constexpr milliseconds PICTURE_TIME = 6ms;
+/// After the launch and after each choice: how long a player gives the window to get where it goes, a few seconds,
+/// which is longer than any manager here takes.
 constexpr milliseconds QUIET_TIME = 3s;
+/// After a choice of size or mode, a game that has drawn nothing for longer than this has hung before a player's eyes.
+constexpr milliseconds PICTURE_AFTER_A_CHOICE_WITHIN = 250ms;
+/// A game that calls on its loop this often at one instant, with no time passing, keeps a core busy for nothing, and
+/// would never move a made-up clock on.
+constexpr int MOST_CALLS_IN_AN_INSTANT = 100;
+/// A window that goes from place to place more often than this in one stage flickers before a player's eyes.
+constexpr std::size_t MOST_PLACES_IN_A_STAGE = 6;
 /// No start waits on what cannot come: the window shows within a few frames of when the manager is free.
 constexpr milliseconds SHOWN_WITHIN = 100ms;
 /// A manager that is late to say what frame it gives says it within a few frames.
@@ -87,10 +97,14 @@ struct OwnPlacement {
     milliseconds afterShowing{0};
     /// Without a word to the window, as a manager that moves only the frame around it may do.
     bool silently = false;
+    /// Takes each later move, and then puts the window back where it wants it.
+    bool insists = false;
 };
 
 /// Near the top left, where some managers put a new window.
 constexpr Point ITS_OWN_CORNER{10, 70};
+/// How soon a manager that will not have a window elsewhere puts it back where it wants it.
+constexpr milliseconds PUT_BACK_AFTER = 5ms;
 
 /// How a manager hands a window back from full screen, to where it stood before.
 struct HandBack {
@@ -100,6 +114,10 @@ struct HandBack {
     /// Takes the move asked with the leaving once it has handed the window back; otherwise it takes it as one within
     /// the full screen, and drops it.
     bool keepsTheMove = true;
+    /// Takes a move asked after it has handed the window back only this long after it did.
+    milliseconds movesLateBy{0};
+    /// Stops for good when asked, before it hands the window back.
+    bool stopsInstead = false;
 };
 
 struct Manager {
@@ -111,7 +129,8 @@ struct Manager {
     milliseconds busyUntil{0};
     std::optional<OwnPlacement> placement;
     HandBack handBack;
-    /// Stops for good then, and leaves what it was asked meanwhile undone.
+    /// Stops for good then, and leaves what it was asked meanwhile undone; a window in its full screen stays at the
+    /// monitor's size.
     std::optional<milliseconds> stopsAt;
 };
 
@@ -150,6 +169,8 @@ public:
             mPending.emplace(LAUNCH + *mManager->stopsAt, Act{[this] { stopManager(); }});
     }
 
+    Clock::time_point now() const { return mNow; }
+
     void advanceTo(Clock::time_point now) {
         while (!mPending.empty() && mPending.begin()->first <= now) {
             const auto [at, act] = *mPending.begin();
@@ -160,7 +181,8 @@ public:
         mNow = now;
     }
 
-    /// Whether the window has changed in a way that the program hears of since this was last asked.
+    /// Whether the window has changed in a way that the program hears of since this was last taken.
+    bool hasNews() const { return mNews; }
     bool takeNews() { return std::exchange(mNews, false); }
     bool shown() const { return mShown; }
     bool fullscreen() const { return mFullscreen; }
@@ -204,10 +226,28 @@ public:
     Rect monitorBounds() const override { return mScreen.monitor; }
 
     void moveInside(const Rect& place) override {
-        byManager(0ms, {[this, place] {
-                      // Taken as a move within the full screen.
-                      if (!mFullscreen)
-                          mInside = place;
+        byManager(std::max(0ms, std::chrono::ceil<milliseconds>(mTakesMovesFrom - mNow)), {[this, place] {
+                      // Taken as a move within the full screen; and a maximised window fills the room whatever it asks.
+                      if (mFullscreen || mMaximised)
+                          return;
+                      mInside = place;
+                      if (mManager && mShown && mManager->placement && mManager->placement->insists)
+                          byManager(PUT_BACK_AFTER, {[this, corner = mManager->placement->corner] {
+                                        mInside.x = corner.x;
+                                        mInside.y = corner.y;
+                                    }});
+                  }});
+    }
+
+    /// As the player does by the frame's button.
+    void maximise() {
+        byManager(0ms, {[this] {
+                      const WindowFrame frame = framing();
+                      mUnmaximised = mInside;
+                      mMaximised = true;
+                      mInside = {mScreen.usable.x + frame.left, mScreen.usable.y + frame.top,
+                                 mScreen.usable.width - frame.left - frame.right,
+                                 mScreen.usable.height - frame.top - frame.bottom};
                   }});
     }
 
@@ -223,10 +263,13 @@ public:
         if (!offersFullscreen())
             return;
         const HandBack handBack = mManager->handBack;
+        if (handBack.stopsInstead)
+            return byManager(0ms, {[this] { stopManager(); }});
         const std::optional<Rect> move = handBack.keepsTheMove ? place : std::nullopt;
         byManager(handBack.after, {[this, handBack, move] {
                       mFullscreen = false;
-                      mInside = move.value_or(mRestore);
+                      mInside = move && !mMaximised ? *move : mRestore;
+                      mTakesMovesFrom = mNow + handBack.movesLateBy;
                       if (handBack.framedAfter == 0ms) {
                           frameIt();
                           return;
@@ -237,12 +280,19 @@ public:
                   }});
     }
 
-    /// Nobody maximises the window here.
-    void unmaximise() override {}
+    void unmaximise() override {
+        byManager(0ms, {[this] {
+                      if (std::exchange(mMaximised, false))
+                          mInside = mUnmaximised;
+                  }});
+    }
     void raise() override { mRaised = true; }
 
+    /// Returns once the window shows, as the system's show does.
     void show() override {
         byManager(0ms, {[this] { showNow(); }});
+        for (const Clock::time_point until = mNow + QUIET_TIME; !mShown && mNow < until;)
+            advanceTo(mNow + TICK);
     }
 
 private:
@@ -315,6 +365,8 @@ private:
         mPending.clear();
         mHeld = false;
         mAround = {};
+        mFullscreen = false;
+        mMaximised = false;
     }
 
     Screen mScreen;
@@ -334,15 +386,22 @@ private:
     bool mFullscreenAtFirst = false;
     /// Where a manager hands the window back from full screen.
     Rect mRestore;
+    bool mMaximised = false;
+    /// Where it goes back to once no longer maximised.
+    Rect mUnmaximised;
+    /// Before then, a manager that has just handed the window back holds moves back.
+    Clock::time_point mTakesMovesFrom = LAUNCH;
     bool mRaised = false;
     std::vector<Step> mTrail;
 };
 
 /// Full screen on or off, as a toggle sets it.
 enum class Mode { Fullscreen, Windowed };
+/// The player maximises the window by its frame's button, which the manager does and the game hears of only after.
+struct Maximise {};
 /// What the player chooses once the window has settled: a size, which leaves full screen where the window is in it,
-/// as the options and the fullscreen key do, or a mode.
-using Choice = std::variant<Size, Mode>;
+/// as the options and the fullscreen key do, a mode, or a maximised window.
+using Choice = std::variant<Size, Mode, Maximise>;
 
 /// Where the window is to be shown first.
 enum class FirstShown {
@@ -360,87 +419,136 @@ struct Overloaded : Handlers... {
 template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
-/// The placement of one run's window, driven as the host drives it: shown once it may be, followed whenever the
-/// manager has done something and whenever the placement looks again, and given the player's choices.
+/// The loop around the game's window on a made-up machine: the made-up clock, the desktop's news of the window, and
+/// pictures that take their time. Counts the calls made at one instant of it, so that a game that would spin with
+/// no time passing moves it on and is told of, rather than hanging.
+class MadeUpLoop : public WindowDriver::Loop {
+public:
+    explicit MadeUpLoop(MadeUpDesktop& desktop)
+        : mDesktop(desktop), mHeard{desktop.inside().width, desktop.inside().height} {}
+
+    void attach(WindowDriver& driver) { mDriver = &driver; }
+
+    Clock::time_point now() const override {
+        count();
+        return mDesktop.now();
+    }
+    void sleepUntil(Clock::time_point until) override {
+        count();
+        while (mDesktop.now() < until)
+            tick();
+    }
+    void waitForNews(milliseconds within) override {
+        count();
+        for (const Clock::time_point until = mDesktop.now() + within; mDesktop.now() < until && !mDesktop.hasNews();)
+            tick();
+    }
+    void pumpEvents() override {
+        count();
+        hear();
+    }
+    void handleEvents() override {
+        count();
+        hear();
+        if (mDesktop.takeNews())
+            mDriver->windowChanged();
+    }
+    Size heardSize() const override { return mHeard; }
+    bool paint() override {
+        mPictures.push_back(mDesktop.now());
+        for (const Clock::time_point until = mDesktop.now() + PICTURE_TIME; mDesktop.now() < until;)
+            tick();
+        return true;
+    }
+    void showBlack() override {}
+    bool isActive() const override { return true; }
+
+    void tick() const {
+        mDesktop.advanceTo(mDesktop.now() + TICK);
+        mCalls = 0;
+    }
+    /// When each picture was drawn.
+    const std::vector<Clock::time_point>& pictures() const { return mPictures; }
+    /// The most calls made at one instant, up to where it moved the clock on for the game.
+    int mostCallsInAnInstant() const { return mMostCalls; }
+
+private:
+    void count() const {
+        mMostCalls = std::max(mMostCalls, ++mCalls);
+        if (mCalls >= MOST_CALLS_IN_AN_INSTANT)
+            tick();
+    }
+
+    /// As the system tells the game's loop of a new size only in its events.
+    void hear() {
+        const Size inside{mDesktop.inside().width, mDesktop.inside().height};
+        if (inside == mHeard)
+            return;
+        mHeard = inside;
+        mDriver->windowResized();
+    }
+
+    MadeUpDesktop& mDesktop;
+    WindowDriver* mDriver = nullptr;
+    Size mHeard;
+    mutable int mCalls = 0;
+    mutable int mMostCalls = 0;
+    std::vector<Clock::time_point> mPictures;
+};
+
+/// One run of the game's window, driven by the game's own driver in the game's frame loop: shown once what it first
+/// shows is ready, followed between frames and while the loop waits for the next, and given the player's choices
+/// within a frame, as the game's options and keys do.
 class WindowRun {
 public:
     WindowRun(const Screen& screen, const std::optional<Manager>& manager,
               const std::optional<ForeseenWindow>& foreseen)
-        : mDesktop(screen, manager, foreseen ? foreseen->size : MEDIUM), mPlacement(mDesktop, foreseen, mNow) {}
+        : mDesktop(screen, manager, foreseen ? foreseen->size : MEDIUM), mLoop(mDesktop),
+          mDriver(mDesktop, mLoop, foreseen) {
+        mLoop.attach(mDriver);
+    }
 
-    /// Returns once the window shows.
+    /// Returns once the window shows with its first picture.
     void open() {
-        while (!mPlacement.mayShow(mNow))
-            sleep(WindowPlacement::WATCH_INTERVAL);
-        mPlacement.show(mNow);
-        // The system's show returns only once the window shows.
-        for (const Clock::time_point until = mNow + QUIET_TIME; !mDesktop.shown() && mNow < until;)
-            tick();
-        mPlacement.hasShown(mNow);
-        mDesktop.takeNews();
-        follow();
-        // The first picture, in which nobody looks at the window: drawn from pictures already on the GPU, it was seen
-        // to take some milliseconds.
-        sleep(FIRST_PICTURE);
+        mDriver.show();
+        mDue = mDesktop.now();
     }
 
     void runFor(milliseconds time) {
-        for (const Clock::time_point until = mNow + time; mNow < until;) {
-            tick();
-            if (mDesktop.takeNews() || (mNextLook && mNow >= *mNextLook))
-                follow();
-        }
+        for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
+            frame([] {});
     }
 
     void choose(const Choice& choice) {
-        std::visit(Overloaded{[&](Size size) {
-                                  mPlacement.resize(size, mNow);
-                                  awaitHandBack();
-                              },
-                              [&](Mode mode) {
-                                  mPlacement.setFullscreen(mode == Mode::Fullscreen, mNow);
-                                  awaitHandBack();
-                              }},
-                   choice);
-        mNextLook = mPlacement.nextLook(mNow);
-        sleep(FRAME);
+        frame([&] {
+            std::visit(Overloaded{[&](Size size) { mDriver.setMode({.size = size}); },
+                                  [&](Mode mode) { mDriver.setMode({.fullscreen = mode == Mode::Fullscreen}); },
+                                  [&](Maximise) { mDesktop.maximise(); }},
+                       choice);
+        });
     }
 
-    Clock::time_point now() const { return mNow; }
+    Clock::time_point now() const { return mDesktop.now(); }
     const MadeUpDesktop& desktop() const { return mDesktop; }
-    const WindowPlacement& placement() const { return mPlacement; }
+    const MadeUpLoop& loop() const { return mLoop; }
+    const WindowPlacement& placement() const { return mDriver.placement(); }
 
 private:
-    void tick() {
-        mNow += TICK;
-        mDesktop.advanceTo(mNow);
+    /// As the game's loop goes: its events, the window, the game's step, the picture, and the wait for the next frame.
+    template <class Step>
+    void frame(const Step& step) {
+        mLoop.handleEvents();
+        mDriver.follow();
+        step();
+        mDriver.paint();
+        mDue = std::max(mDue + FRAME, mDesktop.now());
+        mDriver.waitUntil(mDue);
     }
 
-    /// Without a look at the window.
-    void sleep(milliseconds time) {
-        for (const Clock::time_point until = mNow + time; mNow < until;)
-            tick();
-    }
-
-    void follow() {
-        mPlacement.follow(mNow);
-        mNextLook = mPlacement.nextLook(mNow);
-    }
-
-    /// As the host does after a choice, so that a window handed back from full screen is moved on at once, and one put
-    /// in full screen is drawn for it.
-    void awaitHandBack() {
-        const Clock::time_point until = mNow + WindowPlacement::HAND_BACK_WAIT;
-        while (mPlacement.awaitsManager(mNow) && mNow < until) {
-            sleep(WindowPlacement::WATCH_INTERVAL);
-            mPlacement.follow(mNow);
-        }
-    }
-
-    Clock::time_point mNow = LAUNCH;
     MadeUpDesktop mDesktop;
-    WindowPlacement mPlacement;
-    std::optional<Clock::time_point> mNextLook;
+    MadeUpLoop mLoop;
+    WindowDriver mDriver;
+    Clock::time_point mDue;
 };
 
 struct Case {
@@ -455,6 +563,8 @@ struct Case {
     Screen screen = LARGE_SCREEN;
     /// Where it is not the frame that the manager gives: the one that the placement had to go by.
     std::optional<WindowFrame> centredBy;
+    /// Where a manager that will not have it elsewhere keeps the corner of its inside, rather than centred.
+    std::optional<Point> keptAt;
 };
 
 void PrintTo(const Case& each, std::ostream* out) {
@@ -473,6 +583,10 @@ const Manager WITHOUT_FULLSCREEN{.offersFullscreen = false};
 /// Hands the window back to where it stood before, and drops the move asked with the leaving.
 const Manager DROPPING_THE_MOVE{.handBack = {.keepsTheMove = false}};
 const Manager FRAMING_LATE_AFTER_HAND_BACK{.handBack = {.after = 20ms, .framedAfter = 5ms}};
+/// Hands the window back late, and takes a move asked after that only some tens of milliseconds later.
+const Manager HANDING_BACK_LATE{.handBack = {.after = 40ms, .movesLateBy = 30ms}};
+/// Stops for good while the window is in its full screen, long before the player leaves it.
+const Manager STOPPING_IN_FULL_SCREEN{.stopsAt = 1s};
 
 const std::vector<Case> CASES{
     // Windowed starts.
@@ -529,11 +643,27 @@ const std::vector<Case> CASES{
     {"LeavesTheManagersFullScreenForTheSameSize", Manager{}, fullscreen(), {MEDIUM}, MEDIUM},
     {"LeavesTheManagersFullScreenForAnotherSize", Manager{}, fullscreen(), {SMALL}, SMALL},
     {"LeavesTheManagersFullScreenForWhereItStoodBefore", Manager{}, fullscreen(), {Mode::Windowed}, MEDIUM},
-    {"IsHandedBackLate", Manager{.handBack = {.after = 40ms}}, fullscreen(), {SMALL}, SMALL},
+    {"IsHandedBackLate", HANDING_BACK_LATE, fullscreen(), {SMALL}, SMALL},
+    {"IsHandedBackLateWithoutTheMoveAsked",
+     Manager{.handBack = {.after = 40ms, .keepsTheMove = false}},
+     fullscreen(),
+     {SMALL},
+     SMALL},
     {"IsHandedBackLongAfterTheHostStoppedWaiting", Manager{.handBack = {.after = 400ms}}, fullscreen(), {SMALL}, SMALL},
     {"IsHandedBackInAFrameOfNoneForTheSameSize", FRAMING_LATE_AFTER_HAND_BACK, fullscreen(), {MEDIUM}, MEDIUM},
     {"IsHandedBackInAFrameOfNoneForAnotherSize", FRAMING_LATE_AFTER_HAND_BACK, fullscreen(), {SMALL}, SMALL},
     {"IsHandedBackWhereItStoodWithoutTheMoveAsked", DROPPING_THE_MOVE, fullscreen(), {SMALL}, SMALL},
+    {"IsNeverHandedBackByAManagerThatStopsWhenAskedToLeave",
+     Manager{.handBack = {.stopsInstead = true}},
+     fullscreen(),
+     {SMALL},
+     SMALL},
+    {"LeavesTheFullScreenOfAManagerThatStoppedForWhereItStoodBefore",
+     STOPPING_IN_FULL_SCREEN,
+     fullscreen(),
+     {Mode::Windowed},
+     MEDIUM},
+    {"LeavesTheFullScreenOfAManagerThatStoppedForAnotherSize", STOPPING_IN_FULL_SCREEN, fullscreen(), {SMALL}, SMALL},
     {"IsHandedBackByAManagerThatTellsItsFrameOnlyOnceShown",
      Manager{.tells = Tells::OnlyOnceShown},
      fullscreen(),
@@ -552,6 +682,21 @@ const std::vector<Case> CASES{
 
     // Choices in a window.
     {"AnotherSizeChosenInAWindow", Manager{}, windowed(), {SMALL}, SMALL},
+    {"AnotherSizeChosenInAWindowThatThePlayerMaximised", Manager{}, windowed(), {Maximise{}, SMALL}, SMALL},
+    {"FullScreenLeftForAnotherSizeInAWindowThatThePlayerMaximised",
+     Manager{},
+     windowed(),
+     {Maximise{}, Mode::Fullscreen, SMALL},
+     SMALL},
+    {"AnotherSizeChosenUnderAManagerThatKeepsTheWindowWhereItPutIt",
+     Manager{.placement = OwnPlacement{.corner = ITS_OWN_CORNER, .insists = true}},
+     windowed(),
+     {SMALL},
+     SMALL,
+     FirstShown::WhereItStays,
+     LARGE_SCREEN,
+     std::nullopt,
+     ITS_OWN_CORNER},
     {"ASizeTooLargeForTheRoomChosenInAWindow",
      Manager{},
      windowed(MANAGERS_FRAME, SMALL),
@@ -608,7 +753,11 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     SCOPED_TRACE("where the window stood:" + trail);
 
     const Rect inside = desktop.inside();
-    if (each.endsAt) {
+    if (each.keptAt) {
+        EXPECT_EQ(inside.width, each.endsAt->width);
+        EXPECT_EQ(inside.height, each.endsAt->height);
+        EXPECT_TRUE(inside.x == each.keptAt->x && inside.y == each.keptAt->y) << describe(inside);
+    } else if (each.endsAt) {
         EXPECT_EQ(inside.width, each.endsAt->width);
         EXPECT_EQ(inside.height, each.endsAt->height);
         EXPECT_TRUE(whole(outside(inside, desktop.around()), each.screen.usable)) << describe(inside);
@@ -629,12 +778,25 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     EXPECT_EQ(stands.front().inside == settledAt.front(), each.firstShown == FirstShown::WhereItStays)
         << "first shown " << describe(stands.front().inside);
     // Each place is held to where the window stood at the end of the stage, launch or choice, in which it came there.
+    std::vector<std::size_t> placesInStage(settledAt.size());
     for (const MadeUpDesktop::Stand& stand : stands) {
         const auto stage = static_cast<std::size_t>(std::ranges::upper_bound(chosenAt, stand.from) - chosenAt.begin());
+        ++placesInStage[stage];
         if (stand.to - stand.from >= SEEN_FOR)
             EXPECT_TRUE(stand.inside == settledAt[stage])
                 << describe(stand.inside) << " from " << since(stand.from) << " ms";
     }
+    EXPECT_LE(std::ranges::max(placesInStage), MOST_PLACES_IN_A_STAGE);
+
+    // The game draws on while the manager takes its time.
+    const std::vector<Clock::time_point>& pictures = run.loop().pictures();
+    for (const Clock::time_point chosen : chosenAt) {
+        const auto next = std::ranges::lower_bound(pictures, chosen);
+        ASSERT_NE(next, pictures.end());
+        EXPECT_LE(std::chrono::duration_cast<milliseconds>(*next - chosen), PICTURE_AFTER_A_CHOICE_WITHIN)
+            << "chosen at " << since(chosen) << " ms";
+    }
+    EXPECT_LT(run.loop().mostCallsInAnInstant(), MOST_CALLS_IN_AN_INSTANT);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowPlacementCases, testing::ValuesIn(CASES),

@@ -1,4 +1,4 @@
-// The desktop edition in a real window, on X servers that draw into memory, under two window managers and none; and
+// The desktop edition in a real window, on X servers that draw into memory, under three window managers and none; and
 // both editions where there is no display at all.
 
 #include "tests/shells/desktop/ChildProcess.h"
@@ -331,7 +331,11 @@ TEST_P(DesktopWindow, AWindowFirstShowsWhereItStays) {
             screen.press(game.window(), "F11");
             game.follow(FOLLOW_TIME);
             EXPECT_TRUE(isMediumWindowWholeAndCentred(game, screen)) << describeWindow(game);
-            EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
+            // Fluxbox foretells no frame: a window that has never shown framed goes first where a usual frame would
+            // leave it, and is put right once framed.
+            if (round == 2 || GetParam() != Manager::Fluxbox)
+                EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty())
+                    << describeWindow(game);
             if (round == 1) {
                 screen.press(game.window(), "F11");
                 ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
@@ -406,6 +410,9 @@ TEST_P(DesktopWindow, ASizeChosenInFullScreenOrInAWindowPutsTheWindowWholeAndCen
 }
 
 TEST_P(DesktopWindow, TheTouchEditionOpensWholeAndCentredBesideAPanel) {
+    // Fluxbox takes a panel into its slit, and keeps no room for it.
+    if (GetParam() == Manager::Fluxbox)
+        GTEST_SKIP() << "fluxbox keeps no room for a panel";
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     // Only a manager keeps windows off a panel.
     const ScreenBox room = GetParam() == Manager::None ? screen.bounds() : screen.addPanel(PANEL_HEIGHT);
@@ -470,7 +477,8 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopWindow, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None), nameOf);
+INSTANTIATE_TEST_SUITE_P(, DesktopWindow,
+                         testing::Values(Manager::Openbox, Manager::Metacity, Manager::Fluxbox, Manager::None), nameOf);
 
 struct ScreenSize {
     int width, height;
@@ -523,11 +531,11 @@ std::string nameOfScreen(const testing::TestParamInfo<std::tuple<Manager, Screen
     return fmt::format("{}At{}x{}", nameOf({manager, info.index}), size.width, size.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopWindowFirstPicture,
-                         testing::Combine(testing::Values(Manager::Openbox, Manager::Metacity, Manager::None),
-                                          testing::Values(ScreenSize{1920, 1080}, ScreenSize{1366, 768},
-                                                          ScreenSize{1024, 600})),
-                         nameOfScreen);
+INSTANTIATE_TEST_SUITE_P(
+    , DesktopWindowFirstPicture,
+    testing::Combine(testing::Values(Manager::Openbox, Manager::Metacity, Manager::Fluxbox, Manager::None),
+                     testing::Values(ScreenSize{1920, 1080}, ScreenSize{1366, 768}, ScreenSize{1024, 600})),
+    nameOfScreen);
 
 class DesktopWindowWithAManager : public DesktopWindow {};
 

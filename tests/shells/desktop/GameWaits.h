@@ -19,7 +19,7 @@ inline constexpr auto SETTLING_TIME = engine::WindowPlacement::SETTLING_TIME;
 /// How long a window leaving full screen waits for the manager to hand it back, and how long it waits for that
 /// within one frame.
 inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
-inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::HAND_BACK_WAIT;
+inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::CHOICE_TAKEN_WAIT;
 } // namespace gameWaits
 
 /// Bounds that are a player's rather than the game's, for what a test of real processes times: a wrong wait of the

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fstream>
 #include <poll.h>
 #include <span>
 #include <stdexcept>
@@ -86,6 +87,47 @@ void pretendToManage(Display* display, std::span<const char* const> support) {
 constexpr std::array<const char*, 2> NO_FULLSCREEN{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE"};
 constexpr std::array<const char*, 3> NO_ANSWERS{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE",
                                                 "_NET_REQUEST_FRAME_EXTENTS"};
+
+/// Fluxbox's settings, which it reads from a folder of its own in its home: no toolbar, nothing drawn on the root,
+/// whose weave must show, and no keys or menu of its own. It replaces settings that name no version with its usual
+/// ones.
+void writeFluxboxSettings(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / ".fluxbox";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "init") << "session.configVersion: 13\n"
+                                   << "session.screen0.toolbar.visible: false\n"
+                                   << "session.styleOverlay: ~/.fluxbox/overlay\n"
+                                   << "session.keyFile: ~/.fluxbox/keys\n"
+                                   << "session.menuFile: ~/.fluxbox/menu\n";
+    std::ofstream(folder / "overlay") << "background: none\n";
+    std::ofstream(folder / "keys");
+    std::ofstream(folder / "menu");
+}
+
+/// A window manager's process, with settings of its own, whatever the user's are, so that its frame is always the
+/// same; and no session bus, which these X servers come without.
+ChildProcess::Options managerOptions(VirtualScreen::Manager manager, const std::string& display,
+                                     const std::filesystem::path& logs) {
+    const std::filesystem::path settings = logs / "manager";
+    ChildProcess::Options options{.command = {},
+                                  .environment = {{"DISPLAY", display},
+                                                  {"XDG_CONFIG_HOME", settings.string()},
+                                                  {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                                  {"GSETTINGS_BACKEND", "memory"}},
+                                  .output = logs / "manager.log"};
+    switch (manager) {
+    case VirtualScreen::Manager::Openbox: options.command = {"openbox"}; break;
+    case VirtualScreen::Manager::Metacity: options.command = {"metacity"}; break;
+    case VirtualScreen::Manager::Fluxbox:
+        options.command = {"fluxbox"};
+        // Which reads its settings from its home.
+        writeFluxboxSettings(settings);
+        options.environment["HOME"] = settings.string();
+        break;
+    default: throw std::logic_error("not a window manager that runs");
+    }
+    return options;
+}
 
 /// The frame that the window manager says it has put around a window, where it says so.
 std::optional<std::array<long, 4>> frameExtents(Display* display, Window window) {
@@ -186,17 +228,9 @@ VirtualScreen::VirtualScreen(int width, int height, Manager manager, const std::
     if (manager == Manager::WithoutFullscreen || manager == Manager::WithoutAnswers)
         pretendToManage(mDisplay, manager == Manager::WithoutFullscreen ? std::span<const char* const>(NO_FULLSCREEN)
                                                                         : std::span<const char* const>(NO_ANSWERS));
-    if (manager != Manager::Openbox && manager != Manager::Metacity)
+    if (manager != Manager::Openbox && manager != Manager::Metacity && manager != Manager::Fluxbox)
         return;
-    mManager = std::make_unique<ChildProcess>(
-        ChildProcess::Options{.command = {manager == Manager::Openbox ? "openbox" : "metacity"},
-                              // Settings of its own, whatever the user's are, so that its frame is always the same; and
-                              // no session bus, which these X servers come without.
-                              .environment = {{"DISPLAY", mName},
-                                              {"XDG_CONFIG_HOME", (logs / "manager").string()},
-                                              {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-                                              {"GSETTINGS_BACKEND", "memory"}},
-                              .output = logs / "manager.log"});
+    mManager = std::make_unique<ChildProcess>(managerOptions(manager, mName, logs));
     const auto until = Clock::now() + MANAGER_START_TIME;
     while (!hasWindowManager(mDisplay)) {
         if (Clock::now() > until)

@@ -21,6 +21,8 @@ public:
         None,
         Openbox,
         Metacity,
+        /// Without its toolbar, which would take room as a panel does.
+        Fluxbox,
         /// One that names itself on the root as window managers do, and says that it offers no full screen. It frames
         /// nothing, as it is nothing but those names.
         WithoutFullscreen,

@@ -46,6 +46,7 @@ void PrintTo(VirtualScreen::Manager manager, std::ostream* out) {
     switch (manager) {
     case VirtualScreen::Manager::Openbox: *out << "under openbox"; break;
     case VirtualScreen::Manager::Metacity: *out << "under metacity"; break;
+    case VirtualScreen::Manager::Fluxbox: *out << "under fluxbox"; break;
     case VirtualScreen::Manager::None: *out << "without a window manager"; break;
     case VirtualScreen::Manager::WithoutFullscreen: *out << "under a manager without full screen"; break;
     case VirtualScreen::Manager::WithoutAnswers: *out << "under a manager that never answers"; break;
@@ -56,6 +57,7 @@ std::string nameOf(const testing::TestParamInfo<VirtualScreen::Manager>& info) {
     switch (info.param) {
     case VirtualScreen::Manager::Openbox: return "UnderOpenbox";
     case VirtualScreen::Manager::Metacity: return "UnderMetacity";
+    case VirtualScreen::Manager::Fluxbox: return "UnderFluxbox";
     case VirtualScreen::Manager::None: return "WithoutAManager";
     case VirtualScreen::Manager::WithoutFullscreen: return "WithoutFullScreen";
     case VirtualScreen::Manager::WithoutAnswers: return "WithoutAnswers";

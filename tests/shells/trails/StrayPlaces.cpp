@@ -38,7 +38,8 @@ std::vector<Stand> strayPlaces(std::span<const WindowStep> trail, std::size_t fr
         const bool handedBackUnsized =
             fullScreen && each.inside.width == fullScreen->width && each.inside.height == fullScreen->height &&
             (atCornerOf(each.inside, final) || (handedBackTo && atCornerOf(each.inside, *handedBackTo)));
-        const bool framedUnsized = destination.frame && each.frame == destination.frame;
+        const bool framedUnsized = destination.frame && each.frame == destination.frame &&
+                                   each.to - each.from <= UNSIZED_IN_ITS_FRAME_AT_MOST.count();
         return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized || framedUnsized;
     });
     return strays;

@@ -10,6 +10,9 @@ namespace runevale {
 
 /// A place where the window stands that long is one where a player sees it.
 inline constexpr std::chrono::milliseconds STANDING_TIME{10};
+/// A window of the wrong size in the frame where it ends, which stands longer than this, is one that a player sees
+/// drawn wrong rather than on its way.
+inline constexpr std::chrono::milliseconds UNSIZED_IN_ITS_FRAME_AT_MOST{250};
 
 /// A place where the window showed in a trail, with the milliseconds since the first step looked at when it came there
 /// and when it left.
@@ -40,8 +43,8 @@ struct Destination {
 /// player sees. A window of the screen's size at the destination's corner, or at `handedBackTo`, has been moved there
 /// by a manager that hands it back from full screen to the place that it had before, and not yet sized, which a busy
 /// manager may leave for a while before it takes the move that the game asked for. A window in the frame where it ends
-/// stands where the player sees it stay: a manager that moves and sizes a framed window puts the frame first and then
-/// sizes what it holds, two steps that a busy machine can hold apart.
+/// stands where the player sees it stay, for a moment: a manager that moves and sizes a framed window puts the frame
+/// first and then sizes what it holds, two steps that a busy machine can hold apart for some frames.
 std::vector<Stand> strayPlaces(std::span<const WindowStep> trail, std::size_t from,
                                WindowStep::Clock::time_point readAt, const Destination& destination);
 

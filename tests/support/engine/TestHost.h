@@ -25,7 +25,11 @@ public:
     Size monitorSize() const override { return monitor; }
     Size windowRoom() const override { return WindowFrame::room(monitor, windowFrame); }
     Size drawableSize() const override { return drawable; }
-    void setFullscreen(bool value) override { fullscreen = value; }
+    void setWindowMode(const WindowMode& mode) override {
+        fullscreen = mode.fullscreen;
+        if (mode.size)
+            requestedWindowSize = fitted(*mode.size);
+    }
     bool isFullscreen() const override { return fullscreen; }
     void setWindowIcon(const Bitmap& icon) override { hasIcon = icon.width > 0; }
     void setKeepAwake(bool value) override { keepAwake = value; }
@@ -56,9 +60,6 @@ public:
     std::vector<std::string> messages;
     /// The dialogs that are open; `StageDriver::answerFileDialog` closes the oldest.
     std::vector<FileRequest> fileRequests;
-
-protected:
-    void placeWindow(Size size, Size /*wanted*/) override { requestedWindowSize = size; }
 };
 
 } // namespace engine

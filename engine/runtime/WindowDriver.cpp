@@ -1,0 +1,116 @@
+#include "engine/runtime/WindowDriver.h"
+
+#include "engine/runtime/WindowSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The display tells the loop of a new size in the events that it has sent by then.
+constexpr auto CATCH_UP_TIME = 20ms;
+// How long after the game has asked for a new size or place, or has heard of one, the window may still change size: a
+// busy manager hands a window back from full screen within a couple of seconds, and frames it within one more.
+constexpr auto SIZE_CHANGE_TIME = 3s;
+
+} // namespace
+
+WindowDriver::WindowDriver(WindowSystem& system, Loop& loop, const std::optional<ForeseenWindow>& foreseen)
+    : mSystem(system), mLoop(loop), mPlacement(system, foreseen, loop.now()) {}
+
+void WindowDriver::show() {
+    // Drawn once while hidden, so that the pictures of the first frame are decoded and on the GPU by the time that it
+    // shows, and the first picture that it shows comes at once.
+    mLoop.paint();
+    // A manager that has not said by now what frame it gives may never say: the window shows in the frame guessed or
+    // remembered, and is put right as it settles.
+    while (!mPlacement.mayShow(mLoop.now()))
+        mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
+    mSizeMayChangeUntil = mLoop.now() + SIZE_CHANGE_TIME;
+    mPlacement.show(mLoop.now());
+    mPlacement.hasShown(mLoop.now());
+    // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
+    mWindowChanged = true;
+    follow();
+    paint();
+}
+
+void WindowDriver::follow() {
+    const Clock::time_point now = mLoop.now();
+    const bool changed = std::exchange(mWindowChanged, false);
+    if (changed)
+        mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, now + SIZE_CHANGE_TIME);
+    if (!changed && !(mNextLook && now >= *mNextLook))
+        return;
+    mPlacement.follow(now);
+    mNextLook = mPlacement.nextLook(now);
+}
+
+void WindowDriver::waitUntil(Clock::time_point due) {
+    for (Clock::time_point now = mLoop.now(); now < due; now = mLoop.now()) {
+        const Clock::time_point until = std::min(due, mNextLook.value_or(due));
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        if (wait.count() < 1)
+            mLoop.sleepUntil(until);
+        else
+            mLoop.waitForNews(wait);
+        mLoop.handleEvents();
+        follow();
+        if (mResized && mLoop.isActive())
+            paint();
+    }
+}
+
+void WindowDriver::paint() {
+    // The loop hears of a new size only some events after the server has it: drawn meanwhile, the picture would be
+    // laid out for the old size and cut to it.
+    const Rect inside = mSystem.inside();
+    for (const auto until = mLoop.now() + CATCH_UP_TIME;;
+         mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL)) {
+        mLoop.pumpEvents();
+        const Size heard = mLoop.heardSize();
+        if ((heard.width == inside.width && heard.height == inside.height) || mLoop.now() >= until)
+            break;
+    }
+    // Drawn again at once for the size that the window has now.
+    mResized = !mLoop.paint();
+}
+
+void WindowDriver::setMode(const WindowMode& mode) {
+    if (mode.fullscreen || !mode.size) {
+        prepareForNewSize(mode.fullscreen != mPlacement.isFullscreen());
+        mPlacement.setFullscreen(mode.fullscreen, mLoop.now());
+    } else {
+        const Rect inside = mSystem.inside();
+        const Rect place = mPlacement.placeOf(*mode.size);
+        prepareForNewSize(mPlacement.isFullscreen() || place.width != inside.width || place.height != inside.height);
+        // Fitted again to the room by the frame that the window is known to have by then.
+        mPlacement.resize(*mode.size, mLoop.now());
+    }
+    awaitManager();
+    mNextLook = mPlacement.nextLook(mLoop.now());
+}
+
+void WindowDriver::prepareForNewSize(bool changesSize) {
+    mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, mLoop.now() + SIZE_CHANGE_TIME);
+    if (changesSize)
+        mLoop.showBlack();
+}
+
+void WindowDriver::awaitManager() {
+    // A manager does what it is asked within a few milliseconds: a window handed back from full screen at the place
+    // where it stood before is moved on from there at once, not once the frame in hand has been drawn, and a window put
+    // in full screen has its next picture drawn for it. A busy manager is waited for in the loop.
+    const auto until = mLoop.now() + WindowPlacement::CHOICE_TAKEN_WAIT;
+    while (mPlacement.awaitsManager(mLoop.now()) && mLoop.now() < until) {
+        mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
+        mLoop.pumpEvents();
+        mPlacement.follow(mLoop.now());
+    }
+}
+
+} // namespace engine

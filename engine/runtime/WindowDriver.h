@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/runtime/ForeseenWindow.h"
+#include "engine/runtime/WindowMode.h"
+#include "engine/runtime/WindowPlacement.h"
+
+#include <chrono>
+#include <optional>
+
+namespace engine {
+
+class WindowSystem;
+
+/// Runs the window's placement as the game's loop goes: shows the window once it may, follows it on the display's news
+/// and whenever the placement looks again, holds the next picture a moment for the manager after a choice, and draws a
+/// picture only once the loop has heard of the window's new size. The time, the waits, the events and the picture come
+/// from the `Loop`, which is the real machine in the game and a made-up one in the tests.
+class WindowDriver {
+public:
+    using Clock = WindowPlacement::Clock;
+
+    /// What the driver needs of the loop around it.
+    class Loop {
+    public:
+        virtual ~Loop() = default;
+
+        virtual Clock::time_point now() const = 0;
+        virtual void sleepUntil(Clock::time_point until) = 0;
+        /// Until the display has news, or for `within` at the longest.
+        virtual void waitForNews(std::chrono::milliseconds within) = 0;
+        /// Takes in what the display has sent, without handling it.
+        virtual void pumpEvents() = 0;
+        /// Handles every event that has come: input, and the window's news, which the handler passes on to
+        /// `windowChanged` and `windowResized`.
+        virtual void handleEvents() = 0;
+        /// The size of the window's inside as the loop has heard of it, for which a picture is laid out.
+        virtual Size heardSize() const = 0;
+        /// Draws the game's picture. True where it showed, which it does not where the window no longer had the size
+        /// that it was drawn for.
+        virtual bool paint() = 0;
+        /// Where the window shows: black until its next picture, so that what the manager leaves undrawn as it frames
+        /// the window anew shows black, not the picture of the size before.
+        virtual void showBlack() = 0;
+        /// Whether the game runs, rather than sleeps while out of focus.
+        virtual bool isActive() const = 0;
+    };
+
+    /// Has the window stand, still hidden, where it is to show, as the placement does.
+    WindowDriver(WindowSystem& system, Loop& loop, const std::optional<ForeseenWindow>& foreseen);
+
+    /// Once what it first shows is ready: draws it once while hidden, shows the window and draws its first picture.
+    void show();
+    /// Between frames: where the window has changed since it was last looked at, or its placement looks again by now.
+    void follow();
+    /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
+    /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
+    void waitUntil(Clock::time_point due);
+    /// The picture, laid out for the size that the window has.
+    void paint();
+    /// Puts the window in `mode`, and waits a moment for the manager to do it.
+    void setMode(const WindowMode& mode);
+
+    /// Told by the loop's handler of the display's news of the window.
+    void windowChanged() { mWindowChanged = true; }
+    void windowResized() { mResized = true; }
+
+    const WindowPlacement& placement() const { return mPlacement; }
+    /// Whether the window may still change size by `now`, as the game has asked for or heard of: a picture then is to
+    /// show only where the window still has the size that it was drawn for.
+    bool sizeMayChange(Clock::time_point now) const { return now < mSizeMayChangeUntil; }
+
+private:
+    /// Before the game asks the manager for a new size or place.
+    void prepareForNewSize(bool changesSize);
+    /// While the manager does what it was asked, but not for long.
+    void awaitManager();
+
+    WindowSystem& mSystem;
+    Loop& mLoop;
+    WindowPlacement mPlacement;
+    /// Since the window was last followed.
+    bool mWindowChanged = false;
+    /// Since the window's picture was last drawn, or where the picture drawn did not show.
+    bool mResized = false;
+    /// Until when the window may still change size, as the game has asked for or heard of.
+    Clock::time_point mSizeMayChangeUntil;
+    /// When the window's placement is to look at it again, while the manager may still move it.
+    std::optional<Clock::time_point> mNextLook;
+};
+
+} // namespace engine

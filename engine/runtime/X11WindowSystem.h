@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/runtime/DisplayWatch.h"
+#include "engine/runtime/SdlWindowSystem.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace engine {
+
+/// The game's window on an X server, as the server and its window manager have it, asked of them directly: SDL hears
+/// of a move or a frame only some events after the server, waits for the manager where the game must not, and asks it
+/// for nothing before the window shows. There may be no manager at all, and then nobody grants a window's request for
+/// full screen or puts a frame around it. The rest, such as the monitor, is SDL's.
+///
+/// All of the game's talk with Xlib is here, the display watch's side of it too: Xlib's handlers are the whole
+/// process's, and they and the questions that may name a window that has gone must agree on who hears an error.
+class X11WindowSystem final : public SdlWindowSystem {
+public:
+    /// None where the window is not on an X server. Has a window that shows be black until it is first drawn, rather
+    /// than show what lay under it.
+    static std::unique_ptr<X11WindowSystem> of(SDL_Window* window);
+
+    bool offersFullscreen() const override;
+    FrameForecast askFrame() override;
+    std::optional<WindowFrame> frame() const override;
+    Rect inside() const override;
+    void moveInside(const Rect& place) override;
+    void forgetForetoldFrame() override;
+    void enterFullscreenFromTheStart() override;
+    void enterFullscreen() override;
+    void leaveFullscreenFor(const std::optional<Rect>& place) override;
+    /// The server serves nobody else meanwhile, so that no manager sizes the window between the look and the picture.
+    bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
+    void waitForNews(std::chrono::milliseconds within) const override;
+
+    /// Of an event that SDL passes on from the display: whether it is the server's news of a window's place or frame.
+    static bool concernsPlacement(const SDL_Event& event);
+
+    /// What the display watch hears from Xlib of the watched window and its connection.
+    class Watch {
+    public:
+        /// What the watch makes of a lost connection, asked from within Xlib's handler.
+        struct Hooks {
+            /// Whether the game is there to save and end itself, once the loss is noted.
+            bool (*gameEndsItself)();
+            /// Ends the process at once, where nothing is left to save. Does not return.
+            void (*endAtOnce)();
+        };
+
+        /// Before the video driver connects, so that SDL's own error handler hands on to this one what it leaves.
+        static void install(Hooks hooks);
+        /// Watches `window` and its connection, where that is an X server's.
+        static void watch(SDL_Window* window);
+        static DisplayWatch::Loss loss();
+        /// Asks the server whether a window that was noted as lost is gone, and forgets the loss where it stands.
+        static bool confirmLoss();
+        /// The display that the watched connection is to, named as DISPLAY names it.
+        static const std::string& displayName();
+    };
+
+private:
+    enum AtomName : std::size_t {
+        SUPPORTING_WM_CHECK,
+        SUPPORTED,
+        WM_STATE,
+        WM_STATE_FULLSCREEN,
+        REQUEST_FRAME_EXTENTS,
+        FRAME_EXTENTS,
+        MOTIF_WM_HINTS,
+        ATOMS,
+    };
+
+    X11WindowSystem(SDL_Window* window, _XDisplay* display, unsigned long x11Window);
+
+    /// What the running window manager says that it supports, or nothing where none runs.
+    std::optional<std::vector<unsigned long>> managerSupport() const;
+    bool managerSupports(AtomName feature) const;
+    /// As the desktop's conventions have a program ask the manager for something about its window: by a message of
+    /// that type to the root.
+    void askManager(AtomName type, std::array<long, 5> data = {}) const;
+    /// The 32-bit items of a window's property of that type, or none where it has none or is gone.
+    std::vector<unsigned long> property(unsigned long window, AtomName name, unsigned long type) const;
+    void askFullscreen(bool fullscreen) const;
+    /// Whether the manager is to leave the window without its title bar and borders, as through a full-screen start.
+    void setUndecorated(bool undecorated) const;
+
+    _XDisplay* mDisplay;
+    unsigned long mWindow;
+    std::array<unsigned long, ATOMS> mAtoms{};
+};
+
+} // namespace engine
