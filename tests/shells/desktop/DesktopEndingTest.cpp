@@ -139,7 +139,8 @@ protected:
     /// and backup, after the player's last act.
     void expectEndedAsAQuit(int status, const std::string& line) {
         const std::optional<int> ended = mGame.wait(END_TIME);
-        EXPECT_EQ(ended, status) << describeEnd(ended, mGame.killedBy()) << "\n" << log();
+        EXPECT_EQ(ended, status) << describeEnd(ended, mGame.killedBy()) << "\n"
+                                 << log() << (ended ? "" : "where it was:\n" + mGame.describeThreads());
         EXPECT_EQ(occurrences(log(), line + "\n"), 1) << log();
         EXPECT_EQ(log().find("X connection"), std::string::npos) << log();
         EXPECT_EQ(log().find("X Error"), std::string::npos) << log();
