@@ -11,10 +11,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Storage.h"
 #include "framework/ui/PopupManager.h"
+#include "game/ui/popups/PopupShowTextInfo.h"
 
 #include <fmt/format.h>
 
-#include <cerrno>
 #include <optional>
 
 namespace runevale {
@@ -71,24 +71,30 @@ std::optional<int> writeStored(const std::string& file, ByteView contents) {
     }
 }
 
-/// What the player is told of a write that failed so: the cause, where the system named one that the player can mend.
-std::string failureMessage(int failure) {
-    switch (failure) {
-    case ENOSPC:
-    case EDQUOT: return Localize("release_build_error_message_low_memory");
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return Localize("release_build_error_message_read_only",
-                        {{"[folder]", runtime().storage().pathOf("").parent_path().string()}});
-    default: return Localize("release_build_error_message_write_failed");
-    }
+std::string listed(const std::vector<std::filesystem::path>& paths) {
+    std::string text;
+    for (const std::filesystem::path& path : paths)
+        text += (text.empty() ? "" : "\n") + path.string();
+    return text;
+}
+
+/// The copies lie side by side, and their long paths would otherwise break inside their names.
+std::string damageNotice(const std::vector<std::filesystem::path>& keptAside) {
+    std::vector<std::filesystem::path> names;
+    for (const std::filesystem::path& copy : keptAside)
+        names.push_back(copy.filename());
+    return Localize("save_damaged_kept_aside",
+                    {{"[folder]", keptAside.front().parent_path().string()}, {"[files]", listed(names)}});
 }
 
 } // namespace
 
 std::string MySharedObject::backupOf(const std::string& fileName) {
     return fileName + "_bak";
+}
+
+std::string MySharedObject::damagedCopyOf(const std::string& fileName, int count) {
+    return count == 1 ? fileName + ".damaged" : fmt::format("{}.damaged-{}", fileName, count);
 }
 
 std::unique_ptr<MySharedObject> MySharedObject::getLocal(const std::string& fileName, const Check& check) {
@@ -118,12 +124,37 @@ MySharedObject::MySharedObject(const std::string& fileName, const Check& check)
     : mNormalFile(fileName), mBackupFile(backupOf(fileName)) {
     const Stored stored = readBest(runtime().storage(), mNormalFile, check, true);
     Data = stored.Data;
+    mHoldsEarlierSave = stored.Verdict != Health::Corrupt;
+    if (!mHoldsEarlierSave)
+        keepDamagedFilesAside();
     if (!stored.FromBackup)
         return;
 
     warnAnalytics("Save file was either not found or was corrupt, but backup file was successfully read");
     // The next save overwrites the backup first, so the file has to be whole again before then.
     internalFlush(stored.Contents, true);
+}
+
+/// The new profile would otherwise write over what may be the player's only copy of a long game, which someone may
+/// still mend. Where a file cannot be kept, saving goes off, so that nothing writes over it.
+void MySharedObject::keepDamagedFilesAside() {
+    Storage& storage = runtime().storage();
+    for (const std::string& file : {mNormalFile, mBackupFile}) {
+        if (!storage.exists(file))
+            continue;
+        int count = 1;
+        while (storage.exists(damagedCopyOf(file, count)))
+            ++count;
+        const std::string copy = damagedCopyOf(file, count);
+        try {
+            storage.renameToNewName(file, copy);
+        } catch (const Error& error) {
+            Utils::logInfo(fmt::format("MySharedObject - could not keep [{}] aside: {}", file, error.what()));
+            return fail(copy, error.id());
+        }
+        Utils::logWarning(fmt::format("MySharedObject - [{}] could not be read, so it is kept as [{}]", file, copy));
+        mKeptAside.push_back(storage.pathOf(copy));
+    }
 }
 
 void MySharedObject::flush() {
@@ -141,28 +172,67 @@ void MySharedObject::internalFlush(ByteView contents, bool fileOnly) {
     if (Constants::PLATFORM_TYPE == PlatformType::IOS)
         runtime().storage().setExcludedFromBackup(mNormalFile, false);
 
-    std::optional<int> failure = fileOnly ? std::nullopt : writeStored(mBackupFile, contents);
-    if (!failure)
-        failure = writeStored(mNormalFile, contents);
-    if (failure) {
-        mFailure = *failure;
-        showErrorPopup();
+    for (const std::string* file : {fileOnly ? nullptr : &mBackupFile, &mNormalFile}) {
+        if (!file)
+            continue;
+        if (const std::optional<int> failure = writeStored(*file, contents))
+            return fail(*file, *failure);
     }
+    mHoldsEarlierSave = true;
 }
 
-void MySharedObject::reportFailure() {
+void MySharedObject::fail(const std::string& file, int failure) {
+    mFault = WriteFault::find(runtime().storage(), file, failure, {mNormalFile, mBackupFile});
+    showErrorPopup();
+}
+
+void MySharedObject::reportOpening() {
     if (Globals::SavesDisabledDueToLowMemory)
-        showErrorPopup();
+        return showErrorPopup();
+    if (mKeptAside.empty() || !Globals::Theme)
+        return;
+    const auto options = std::make_shared<PopupDataShowTextInfo>(damageNotice(mKeptAside), PopupTweenType::GROW);
+    PopupManager::getInstance().showPopup(make<PopupShowTextInfo>(options), true);
 }
 
 void MySharedObject::showErrorPopup() {
     Globals::SavesDisabledDueToLowMemory = true;
-    // Loading saves before there is a theme to show the popup in; `reportFailure` shows it once there is.
+    // Loading saves before there is a theme to show the popup in; `reportOpening` shows it once there is.
     if (mErrorPopupShowing || !Globals::Theme)
         return;
-    PopupManager::getInstance().showFatalMessage(failureMessage(mFailure), false);
+    PopupManager::getInstance().showFatalMessage(failureMessage(), false);
     mErrorPopupShowing = true;
     Globals::ShowingSavesDisabledPopup = true;
+}
+
+/// What the player is told of the write that failed: what to mend, where the system's reason and the disk tell it.
+std::string MySharedObject::failureMessage() const {
+    const std::string earlier = earlierSaves();
+    const std::string paths = listed(mFault.paths);
+    switch (mFault.cause) {
+    case WriteFault::Cause::NoSpace:
+        return Localize("release_build_error_message_low_memory", {{"[earlier]", earlier}});
+    case WriteFault::Cause::FileInTheWay:
+        return Localize("release_build_error_message_blocked", {{"[file]", paths}, {"[earlier]", earlier}});
+    case WriteFault::Cause::ReadOnlyFolder:
+        return Localize("release_build_error_message_read_only", {{"[folder]", paths}, {"[earlier]", earlier}});
+    case WriteFault::Cause::ReadOnlyFiles:
+        if (mFault.paths.size() == 1)
+            return Localize("release_build_error_message_read_only_file", {{"[file]", paths}, {"[earlier]", earlier}});
+        return Localize("release_build_error_message_read_only_files", {{"[files]", paths}, {"[earlier]", earlier}});
+    case WriteFault::Cause::Other: break;
+    }
+    return Localize("release_build_error_message_write_failed", {{"[earlier]", earlier}});
+}
+
+/// What the failure leaves of the saves from before it, to stand before the advice, or nothing where that is nothing.
+std::string MySharedObject::earlierSaves() const {
+    if (!mKeptAside.empty())
+        return damageNotice(mKeptAside) + "\n\n";
+    // A file where the folder should be may stand where the saves were.
+    if (!mHoldsEarlierSave || mFault.cause == WriteFault::Cause::FileInTheWay)
+        return "";
+    return Localize("save_earlier_progress_safe") + " ";
 }
 
 } // namespace runevale

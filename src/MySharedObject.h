@@ -2,7 +2,9 @@
 
 #include "Common.h"
 #include "engine/data/AmfValue.h"
+#include "engine/runtime/WriteFault.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -13,6 +15,7 @@ namespace runevale {
 
 /// Keeps one object in a file and in a backup copy. The copy is complete on the disk before the file is touched, so
 /// wherever a run is cut off, one of the two is whole. The first failed write turns saving off for the rest of the run.
+/// Where neither file can be read, both are kept aside under names of their own before anything is written.
 class MySharedObject {
 public:
     /// The owner's verdict on a stored object. A `Suspect` one is used only when the other file is no better.
@@ -25,6 +28,9 @@ public:
 
     /// The name of the backup copy of the file of that name.
     static std::string backupOf(const std::string& fileName);
+    /// The name that a damaged file of that name is kept under: the first of these that nothing has yet, counted
+    /// from 1.
+    static std::string damagedCopyOf(const std::string& fileName, int count);
 
     /// What one of the two files holds, as the owner judges it.
     struct Stored {
@@ -43,18 +49,27 @@ public:
 
     /// Raises nothing: a failure is shown to the player, in words that fit its cause.
     void flush();
-    /// Shows the popup of a write that failed while there was no theme to show it in, as while the game loads.
-    void reportFailure();
+    /// Tells the player what opening found, or a write that failed, while there was no theme to do it in, as while
+    /// the game loads.
+    void reportOpening();
 
 private:
+    void keepDamagedFilesAside();
     void internalFlush(ByteView contents, bool fileOnly);
+    void fail(const std::string& file, int failure);
     void showErrorPopup();
+    std::string failureMessage() const;
+    std::string earlierSaves() const;
 
     std::string mNormalFile;
     std::string mBackupFile;
     bool mErrorPopupShowing = false;
-    /// The system's number for what went wrong in the write that turned saving off.
-    int mFailure = 0;
+    /// What stopped the write that turned saving off.
+    engine::WriteFault mFault;
+    /// The disk holds a save from before the write that failed: one was read, or one was written in this run.
+    bool mHoldsEarlierSave = false;
+    /// Where the files that could not be read were kept, in this run.
+    std::vector<std::filesystem::path> mKeptAside;
 };
 
 } // namespace runevale

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -174,6 +175,23 @@ void writeFileDurably(const fs::path& path, ByteView contents) {
     write(path, contents, true);
     if (isNew)
         syncFolderOf(path);
+}
+
+void renameToNewName(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        const int code = errno;
+        // Some file systems cannot rename without replacing; the game's own folder has no other writer meanwhile.
+        if (code != EINVAL && code != ENOSYS)
+            fail("rename", from, std::generic_category().message(code), code);
+        std::error_code problem;
+        if (fs::exists(to, problem))
+            fail("rename", from, fmt::format("{} is taken", to.string()), EEXIST);
+        if (!problem)
+            fs::rename(from, to, problem);
+        if (problem)
+            fail("rename", from, problem.message(), problem.value());
+    }
+    syncFolderOf(to);
 }
 
 void removeAbandonedDrafts(const fs::path& folder) {

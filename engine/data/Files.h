@@ -31,6 +31,10 @@ void writeFileDurably(const std::filesystem::path& path, ByteView contents);
 /// syncing the folder after it leaves the new contents in place, though not yet surely on the disk.
 void replaceFile(const std::filesystem::path& path, ByteView contents);
 
+/// Gives a file a name that nothing has yet, and returns once the folder holds it so; raises where the name is taken,
+/// leaving both as they were.
+void renameToNewName(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Removes the drafts of replacements in `folder` that a kill cut off, which a replacement of the same file otherwise
 /// removes only when it comes.
 void removeAbandonedDrafts(const std::filesystem::path& folder);

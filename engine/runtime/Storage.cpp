@@ -3,6 +3,8 @@
 #include "engine/data/Files.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -35,6 +37,20 @@ void Storage::replace(const std::string& name, ByteView bytes) {
 void Storage::remove(const std::string& name) {
     std::error_code error;
     std::filesystem::remove(pathOf(name), error);
+}
+
+void Storage::renameToNewName(const std::string& name, const std::string& newName) {
+    engine::renameToNewName(pathOf(name), pathOf(newName));
+}
+
+Storage::PathFacts Storage::factsOf(const std::filesystem::path& path) const {
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0)
+        return {};
+    const bool isFolder = S_ISDIR(facts.st_mode);
+    // Making a file in a folder needs the right to pass through it as well as to write it.
+    const int needed = isFolder ? W_OK | X_OK : W_OK;
+    return {.exists = true, .isFolder = isFolder, .writable = ::access(path.c_str(), needed) == 0};
 }
 
 void Storage::removeAbandonedDrafts() {

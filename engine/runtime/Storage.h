@@ -10,6 +10,14 @@ namespace engine {
 /// The application's own folder of files, addressed by plain name. A test derives from it to make the disk fail.
 class Storage {
 public:
+    /// What stands at a path, as far as writing there goes.
+    struct PathFacts {
+        bool exists = false;
+        bool isFolder = false;
+        /// This process may write the file, or make files in the folder.
+        bool writable = false;
+    };
+
     explicit Storage(std::filesystem::path directory) : mDirectory(std::move(directory)) {}
     virtual ~Storage() = default;
 
@@ -30,6 +38,11 @@ public:
     /// after the rename fails, the file already holds the new bytes, though a power cut may still take them.
     virtual void replace(const std::string& name, ByteView bytes);
     virtual void remove(const std::string& name);
+    /// Renames a file to a name that nothing has yet, durably; raises where the name is taken or the rename fails.
+    virtual void renameToNewName(const std::string& name, const std::string& newName);
+    /// What stands at the path, which may lie in the folder or above it: the system's reasons for a failed write are
+    /// too coarse to tell the player what to mend.
+    virtual PathFacts factsOf(const std::filesystem::path& path) const;
     /// Removes what replacements that a kill cut off left beside their files, as a replacement of the same file would.
     virtual void removeAbandonedDrafts();
     /// Marks a file as left out of, or taken into, the device's own backups. A computer has no such mark.

@@ -95,9 +95,16 @@ void GameRoot::onKey(KeyboardEvent& event) {
     if (event.keyCode == KeyCode::ESCAPE) {
         event.preventDefault();
         Constants::MAIN_CLASS->escapeKeyPressed();
-    } else if (event.keyCode == Globals::PlayerData->getKeyBinding(KeyBinding::TOGGLE_FULLSCREEN)) {
-        switchWindowMode(*Globals::PlayerData);
+    } else {
+        onWindowModeKey(event);
     }
+}
+
+void GameRoot::onWindowModeKey(const KeyboardEvent& event) {
+    if (!Constants::ALLOW_KEYBOARD || !Globals::PlayerData || event.isRepeat)
+        return;
+    if (event.keyCode == Globals::PlayerData->getKeyBinding(KeyBinding::TOGGLE_FULLSCREEN))
+        switchWindowMode(*Globals::PlayerData);
 }
 
 } // namespace runevale

@@ -29,6 +29,9 @@ public:
 
     /// Escape and the full-screen key. Views that take the keyboard pass on here what they do not use.
     void onKey(KeyboardEvent& event);
+    /// The full-screen key alone. A message that stays takes every other key, and in full screen this one is then the
+    /// only way to the window's close button.
+    void onWindowModeKey(const KeyboardEvent& event);
 
 protected:
     void onAddedToStage() override;

@@ -203,8 +203,8 @@ void PlayerDataManager::saveGame() {
     writeProfile();
 }
 
-void PlayerDataManager::reportFailedSave() {
-    mSharedObject->reportFailure();
+void PlayerDataManager::reportStorageTrouble() {
+    mSharedObject->reportOpening();
 }
 
 void PlayerDataManager::writeProfile() {

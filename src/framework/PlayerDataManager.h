@@ -43,8 +43,9 @@ public:
     /// Needs the game data, and `Globals::PlayerData` to be this manager.
     void initialize();
     void saveGame();
-    /// Tells the player of a save that failed before the screen could show it: the first one, while the game loads.
-    void reportFailedSave();
+    /// Tells the player what the load found wrong with the stored profile, or of a save that failed, before the screen
+    /// could show it: the first one, while the game loads.
+    void reportStorageTrouble();
     /// Keeps the time spent in the background out of the play time.
     void resetGameTimer();
     int gameSaveVersion() const { return mAccountData.SaveFileVersion; }

@@ -24,6 +24,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace runevale {
@@ -75,6 +76,9 @@ TEST(PopupWindows, ALongMessageScrollsByDraggingAndClosesByATap) {
     game.open<PopupShowTextInfo, PopupDataShowTextInfo>("top" + std::string(20, '\n') + "bottom", AT_ONCE);
     EXPECT_EQ(game.popup()->ownHeight(), PopupShowTextInfo::MAX_HEIGHT_WITHOUT_SCROLLING);
     const Point middle = game.centerOf(game.popup());
+    const Label* text = game.find<Label>({}, game.popup());
+    EXPECT_EQ(std::fmod(game.find<ScrollContainer>({}, game.popup())->height(), text->height() / text->numLines()), 0)
+        << "the last line in view is cut through";
 
     game.drag(middle, {middle.x, middle.y - 50});
     ASSERT_TRUE(game.popup());

@@ -112,13 +112,54 @@ TEST_F(SaveStorage, EitherFileMayBeDamagedInAnyWay) {
     }
 }
 
-TEST_F(SaveStorage, OnlyTwoDamagedFilesGiveAFreshProfile) {
+TEST_F(SaveStorage, OnlyTwoBadFilesGiveAFreshProfileAndTheDamagedOnesAreKeptAsideFirst) {
+    const Bytes damaged = fileHolding({0, 0, 0});
+    const Bytes keptBefore = {1, 2, 3};
+    const std::string saveCopy = SAVE_FILE + ".damaged", backupCopy = BACKUP_FILE + ".damaged";
+    using Files = std::map<std::string, Bytes>;
+    const struct {
+        const char* state;
+        Files before;
+        Files kept;
+    } CASES[] = {
+        {"both damaged", {{SAVE_FILE, damaged}, {BACKUP_FILE, damaged}}, {{saveCopy, damaged}, {backupCopy, damaged}}},
+        {"the file damaged, no backup", {{SAVE_FILE, damaged}}, {{saveCopy, damaged}}},
+        {"the backup damaged, no file", {{BACKUP_FILE, damaged}}, {{backupCopy, damaged}}},
+        {"both damaged again",
+         {{SAVE_FILE, damaged}, {BACKUP_FILE, damaged}, {saveCopy, keptBefore}, {backupCopy, keptBefore}},
+         {{saveCopy, keptBefore}, {saveCopy + "-2", damaged}, {backupCopy, keptBefore}, {backupCopy + "-2", damaged}}},
+    };
+    for (const auto& [state, before, kept] : CASES) {
+        SCOPED_TRACE(state);
+        disk->files = before;
+
+        restart();
+
+        EXPECT_EQ(slot().Gems, 0);
+        EXPECT_THAT(disk->writes, ElementsAre(BACKUP_FILE, SAVE_FILE));
+        Files copies = disk->files;
+        copies.erase(SAVE_FILE);
+        copies.erase(BACKUP_FILE);
+        EXPECT_EQ(copies, kept);
+        restart();
+        EXPECT_EQ(disk->files.size(), kept.size() + 2) << "kept aside again";
+    }
+}
+
+TEST_F(SaveStorage, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
     store({0, 0, 0});
+    const std::map<std::string, Bytes> before = disk->files;
+    disk->bytesLeft = 0;
+    disk->failure = EACCES;
+    disk->writes.clear();
 
-    restart();
+    Globals::PlayerData = std::make_unique<PlayerDataManager>();
+    profile().initialize();
+    profile().saveGame();
 
-    EXPECT_EQ(slot().Gems, 0);
-    EXPECT_THAT(disk->writes, ElementsAre(BACKUP_FILE, SAVE_FILE));
+    EXPECT_TRUE(Globals::SavesDisabledDueToLowMemory);
+    EXPECT_THAT(disk->writes, IsEmpty());
+    EXPECT_EQ(disk->files, before);
 }
 
 TEST_F(SaveStorage, AProfileThatDisagreesWithTheGameDataIsNeverReplaced) {

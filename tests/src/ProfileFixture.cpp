@@ -81,6 +81,8 @@ void addPremiumItems(DefDataManager& data) {
 } // namespace
 
 void FaultyDisk::write(const std::string& name, ByteView bytes) {
+    if (readOnly.contains(name))
+        throw Error("Cannot write " + name + ": " + std::generic_category().message(EACCES), EACCES);
     const std::size_t written = std::min(bytes.size(), bytesLeft);
     files[name].assign(bytes.begin(), bytes.begin() + written);
     writes.push_back(name);
@@ -97,6 +99,26 @@ void FaultyDisk::replace(const std::string& name, ByteView bytes) {
         files = before;
         throw;
     }
+}
+
+void FaultyDisk::renameToNewName(const std::string& name, const std::string& newName) {
+    if (exists(newName) || !exists(name))
+        throw Error("Cannot rename " + name, EEXIST);
+    // A rename needs no room, only the right to write.
+    if (bytesLeft == 0 && (failure == EACCES || failure == EPERM || failure == EROFS))
+        throw Error("Cannot rename " + name + ": " + std::generic_category().message(failure), failure);
+    files[newName] = files.at(name);
+    files.erase(name);
+}
+
+Storage::PathFacts FaultyDisk::factsOf(const std::filesystem::path& path) const {
+    if (const auto stated = standing.find(path); stated != standing.end())
+        return stated->second;
+    const std::string name = path.filename().string();
+    if (path.parent_path() == pathOf("").parent_path() && exists(name))
+        return {.exists = true, .isFolder = false, .writable = !readOnly.contains(name)};
+    const bool isFolder = path == pathOf("").parent_path() || path == pathOf("").parent_path().parent_path();
+    return {.exists = isFolder, .isFolder = isFolder, .writable = isFolder};
 }
 
 ProfileFixture::ProfileFixture() {

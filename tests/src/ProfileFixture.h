@@ -12,15 +12,16 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <set>
 
 namespace runevale {
 
 /// A disk in memory that can fill up: the write that meets the limit is cut short and fails, and a replacement that
 /// meets it fails and leaves the file as it was. A limit of nothing stands for a disk that takes no write at all, as
-/// a read-only one, where `failure` says so.
+/// a read-only one, where `failure` says so. The files that `readOnly` names refuse every write.
 class FaultyDisk : public Storage {
 public:
-    FaultyDisk() : Storage("disk") {}
+    FaultyDisk() : Storage("home/disk") {}
 
     bool exists(const std::string& name) const override { return files.contains(name); }
     Bytes read(const std::string& name) const override {
@@ -28,12 +29,17 @@ public:
     }
     void write(const std::string& name, ByteView bytes) override;
     void replace(const std::string& name, ByteView bytes) override;
+    void renameToNewName(const std::string& name, const std::string& newName) override;
+    /// Its files, in a writable folder in a writable folder, except where `standing` says otherwise.
+    PathFacts factsOf(const std::filesystem::path& path) const override;
 
     std::map<std::string, Bytes> files;
     std::vector<std::string> writes;
     std::size_t bytesLeft = std::numeric_limits<std::size_t>::max();
     /// The system's number for what a failed write meets.
     int failure = ENOSPC;
+    std::set<std::string> readOnly;
+    std::map<std::filesystem::path, PathFacts> standing;
 };
 
 /// A profile over a handful of game-data records, without screens, so that a test can restart it hundreds of times.

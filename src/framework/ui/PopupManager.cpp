@@ -8,6 +8,7 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/Quad.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/GameRoot.h"
 #include "game/ui/popups/PopupShowTextInfo.h"
 
 #include <fmt/format.h>
@@ -107,9 +108,14 @@ void PopupManager::showFatalMessage(const std::string& message, bool quitButtonO
         return;
     mFatalMessageHasQuitButton = quitButtonOnDesktop && Constants::IS_DESKTOP;
 
-    // Keys would otherwise still reach the screen below.
+    // Keys would otherwise still reach the screen below; only the window's own key goes on.
     runtime().rawKeys().addEventListener(KeyboardEvent::KEY_DOWN,
-                                         {this, [](KeyboardEvent& key) { key.stopImmediatePropagation(); }},
+                                         {this,
+                                          [](KeyboardEvent& key) {
+                                              key.stopImmediatePropagation();
+                                              if (Globals::Game)
+                                                  Globals::Game->onWindowModeKey(key);
+                                          }},
                                          std::numeric_limits<int>::max());
     // The first save comes just before the theme, in the same event.
     if (Globals::Theme)

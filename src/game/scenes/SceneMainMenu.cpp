@@ -105,8 +105,8 @@ void bringUpGame() {
     Globals::loadPlayerData();
     PlatformServices::start();
     Globals::initializeTheme();
-    // The first save came before there was a theme to say that it failed in.
-    Globals::PlayerData->reportFailedSave();
+    // The load and the first save came before there was a theme to say what they met in.
+    Globals::PlayerData->reportStorageTrouble();
     loadSkeletons();
 }
 

@@ -14,6 +14,7 @@
 #include "game/ui/widgets/CmpMainButtonWithLabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runevale {
 
@@ -57,7 +58,10 @@ void PopupShowTextInfo::initialize() {
 void PopupShowTextInfo::makeScrollable(Label& message, double viewHeight) {
     const Ref<ScrollContainer> scroller = add<ScrollContainer>();
     scroller->setPosition(SIDE_GAP, SIDE_GAP);
-    scroller->setSize(message.width() + SCROLL_BAR_ROOM, viewHeight);
+    // Whole lines, so that the last one in view is not cut through and misread.
+    const double lineHeight = message.height() / std::max(message.numLines(), 1);
+    scroller->setSize(message.width() + SCROLL_BAR_ROOM,
+                      std::max(std::floor(viewHeight / lineHeight), 1.0) * lineHeight);
     scroller->setSnapToPixels(true);
     UiTheme::setScrollProperties(*scroller);
     scroller->addChild(&message);
