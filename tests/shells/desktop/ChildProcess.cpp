@@ -4,8 +4,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -221,6 +224,31 @@ std::optional<int> ChildProcess::stop(std::chrono::milliseconds patience) {
         return std::nullopt;
     }
     return mExitStatus;
+}
+
+std::string ChildProcess::describeThreads() {
+    if (!isRunning())
+        return "it has ended";
+    std::string text;
+    if (std::filesystem::exists("/usr/bin/gdb")) {
+        const std::string command =
+            "timeout 60 /usr/bin/gdb -batch -p " + std::to_string(mPid) + " -ex 'thread apply all bt' 2>&1";
+        if (FILE* debugger = popen(command.c_str(), "r")) {
+            std::array<char, 4096> chunk{};
+            for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), debugger)) > 0;)
+                text.append(chunk.data(), read);
+            pclose(debugger);
+        }
+    }
+    const std::filesystem::path tasks = "/proc/" + std::to_string(mPid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error))
+        for (const char* part : {"comm", "syscall", "stack"}) {
+            std::ifstream file(task.path() / part);
+            text += task.path().filename().string() + " " + part + ": " +
+                    std::string(std::istreambuf_iterator<char>(file), {}) + "\n";
+        }
+    return text;
 }
 
 void ChildProcess::signal(int number) {

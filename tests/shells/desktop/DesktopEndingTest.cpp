@@ -51,9 +51,12 @@ constexpr double STAGE_HEIGHT = 360;
 /// From the title screen of a new account to a chooser of the file to import, by START and IMPORT SAVES.
 constexpr std::array<StageClick, 2> TO_THE_IMPORT{
     {{320, 262, "Player clicked start on title screen"}, {530, 318, "Player clicked import save button"}}};
-/// A chooser of files that ignores being asked to end, as one hung on the display that has gone may, and says that it
-/// has started beside itself.
-constexpr const char* STUCK_CHOOSER = "#!/bin/sh\ntrap '' TERM\necho $$ > \"$0.started\"\nexec /bin/sleep 600\n";
+/// A chooser of files that does not end when asked, as one hung on the display that has gone may, and says beside
+/// itself that it has started and, by a file's time, when it was first asked to end.
+constexpr const char* STUCK_CHOOSER = "#!/bin/sh\n"
+                                      "trap '[ -e \"$0.asked\" ] || : > \"$0.asked\"; kill $! 2>/dev/null' TERM\n"
+                                      "echo $$ > \"$0.started\"\n"
+                                      "while :; do /bin/sleep 600 & wait $!; done\n";
 
 /// The window mode in a stored profile, which must be whole: the object that holds the payload, and in it the account
 /// and the save slots, with nothing after them.
@@ -136,7 +139,8 @@ protected:
     /// and backup, after the player's last act.
     void expectEndedAsAQuit(int status, const std::string& line) {
         const std::optional<int> ended = mGame.wait(END_TIME);
-        EXPECT_EQ(ended, status) << describeEnd(ended, mGame.killedBy()) << "\n" << log();
+        EXPECT_EQ(ended, status) << describeEnd(ended, mGame.killedBy()) << "\n"
+                                 << log() << (ended ? "" : "where it was:\n" + mGame.describeThreads());
         EXPECT_EQ(occurrences(log(), line + "\n"), 1) << log();
         EXPECT_EQ(log().find("X connection"), std::string::npos) << log();
         EXPECT_EQ(log().find("X Error"), std::string::npos) << log();
@@ -198,6 +202,12 @@ TEST_P(DesktopGameEnding, WhereTheDisplayGoesBehindAChooserThatWillNotEndSavesAn
     mScreen.stopServer();
     expectEndedAsAQuit(EXIT_FAILURE, fmt::format("runevale: lost the connection to display {}", mScreen.name()));
     EXPECT_TRUE(engine::hasEnded(std::stoi(readText(mChooser.string() + ".started")))) << "the chooser outlived it";
+    // A chooser that will not end holds nothing back: the profile is saved before the game asks it to end, and so
+    // before it waits on it.
+    const std::filesystem::path asked = mChooser.string() + ".asked";
+    ASSERT_TRUE(std::filesystem::exists(asked)) << "the chooser was never asked to end";
+    const auto savedAfterAsking = last_write_time(mData.path() / PROFILE) - last_write_time(asked);
+    EXPECT_LE(savedAfterAsking, 0ms) << "saved " << savedAfterAsking / 1ms << " ms after it asked the chooser to end";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopGameEnding, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None),

@@ -42,14 +42,15 @@ constexpr int PANEL_HEIGHT = 40;
 // Past the game's settling of a window that has shown, and the longest that it waits for a manager to hand a window
 // back from full screen: longer than the moves that window managers were seen to make after a window first showed.
 constexpr auto FOLLOW_TIME = gameWaits::HAND_BACK_TIME + gameWaits::SETTLING_TIME;
-// A window manager stopped for this long while the window leaves full screen, as one that is busy would be: long past
-// the game's wait for the hand-back within a frame, and well within its whole wait for it.
-constexpr auto MANAGER_PAUSE = 5 * gameWaits::HAND_BACK_WAIT;
+// A window manager stopped for this long while the window leaves full screen, as one beside a heavy load may be: many
+// frames, and well within the game's whole wait for it to hand the window back.
+constexpr auto MANAGER_PAUSE = 500ms;
 static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
 // Longer than the game waits for a manager to say what frame it would give a window.
 constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
-// Where a manager answers only once it is free again: the window shows as soon as the manager lets it.
-constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
+// Where a manager answers only once it is free again: the window shows as soon as the manager lets it, and a player
+// who has waited for the manager waits no longer for the game.
+constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
 /// exists, and before the window shows.
 constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
@@ -57,8 +58,9 @@ constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
 /// look, long before its settling ends.
 constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
 static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
-/// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for.
-constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * onABusyMachine(FIRST_PICTURE_TIME);
+/// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for;
+/// under the sanitizers the game's own work is slower.
+constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 
@@ -87,6 +89,8 @@ constexpr StageClick MEDIUM_WINDOW_CHOICE{18, 300, "Window mode 1 chosen"};
 constexpr ScreenBox SMALL_WINDOW{0, 0, 854, 480};
 /// Time for a screen to come in, after which a click that it did not take is made again.
 constexpr auto SCREEN_TIME = 1500ms;
+/// F11 on the menu of a new account, which starts in full screen, chooses the medium window.
+constexpr const char* LEFT_FULL_SCREEN = "PlayerDataManager.setResolutionMode - the windowed mode is now 1";
 /// Once the menu has loaded, under a black cover.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
 
@@ -552,6 +556,21 @@ TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhileTheManagerIsBu
     EXPECT_THAT(strayPlaces(game, pressed, game.inside(), screen.bounds()), IsEmpty()) << describeWindow(game);
 }
 
+TEST_P(DesktopWindowWithAManager, LeavesFullScreenForItsPlaceWhereTheManagerStopsForGoodBeforeHandingItBack) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    Game game(screen, mData.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+
+    // Stopped before F11, and gone once the game has asked it to hand the window back, which it never does.
+    screen.pauseManager();
+    screen.press(game.window(), "F11");
+    ASSERT_TRUE(eventually([&] { return game.log().find(LEFT_FULL_SCREEN) != std::string::npos; }, CHANGE_TIME));
+    screen.killManager();
+    EXPECT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); },
+                        SANITIZED_SLOWDOWN * playerBounds::F11_SEEMS_IGNORED))
+        << describeWindow(game);
+}
+
 TEST_P(DesktopWindowWithAManager, IsPutRightInItsFirstFramesWhereABusyManagerFramesItOtherwiseThanRemembered) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     ASSERT_NO_FATAL_FAILURE(leaveInAWindow(screen));
@@ -589,10 +608,10 @@ Clock::duration showingWithoutAManager() {
     return *game.firstShown() - *game.foundAt();
 }
 
-/// As soon as without a manager, give or take as long again and the game's wait for an answer.
+/// As soon as without a manager, give or take as long again and less than a player would notice.
 void expectShownAsSoonAsWithoutAManager(const Game& game) {
     const Clock::duration bare = showingWithoutAManager();
-    EXPECT_LT(*game.firstShown() - *game.foundAt(), 2 * bare + SHOWN_WITHIN)
+    EXPECT_LT(*game.firstShown() - *game.foundAt(), 2 * bare + SANITIZED_SLOWDOWN * playerBounds::NOTICEABLY_SLOWER)
         << "without a manager it showed " << bare / 1ms << " ms after it was made";
 }
 

@@ -22,9 +22,20 @@ inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
 inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::CHOICE_TAKEN_WAIT;
 } // namespace gameWaits
 
-/// How soon after the window shows in full screen its first picture is to come: the game draws it rather than waits
-/// for anything.
-inline constexpr auto FIRST_PICTURE_TIME = std::chrono::milliseconds{50};
+/// Bounds that are a player's rather than the game's, for what a test of real processes times: a wrong wait of the
+/// game's fails them, where a bound made of the wait would move with it, and a machine that is merely busy does not.
+/// How long a player waits in each case is measured by the benchmarks.
+namespace playerBounds {
+
+/// Past this, a window that a player waits for, or a black window that they wait in, is a game that seems to hang:
+/// on a machine with two busy processes for each core, either was seen to take up to 0.8 s.
+inline constexpr std::chrono::milliseconds SEEMS_TO_HANG{2000};
+/// A start that a player tells from one where nothing is waited for, as slower by this much.
+inline constexpr std::chrono::milliseconds NOTICEABLY_SLOWER{1000};
+/// Past this, F11 that has not yet changed the window seems to have been ignored, even where the manager that was to
+/// hand the window back is gone.
+inline constexpr std::chrono::milliseconds F11_SEEMS_IGNORED{5000};
+} // namespace playerBounds
 
 /// How long one of the game's waits may be seen to take on a machine as busy as a parallel build beside the tests
 /// makes it. There each of the game's threads gets about half of a core, which stretches a span to twice its length,
