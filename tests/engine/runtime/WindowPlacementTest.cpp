@@ -674,6 +674,7 @@ const std::vector<Case> CASES{
     {"LeavesTheMonitorItFilledForWhereItStoodBefore", WITHOUT_FULLSCREEN, fullscreen(), {Mode::Windowed}, MEDIUM},
     {"FillsTheMonitorWithoutAManager", std::nullopt, fullscreen(), {}, std::nullopt},
     {"LeavesTheMonitorItFilledWithoutAManagerForAnotherSize", std::nullopt, fullscreen(), {SMALL}, SMALL},
+    {"FillsTheMonitorWhereTheManagerStopsInItsFullScreen", STOPPING_IN_FULL_SCREEN, fullscreen(), {}, std::nullopt},
     {"FillsTheMonitorWhereTheManagerStopsForGoodBeforeItShows",
      Manager{.tells = Tells::OnlyOnceShown, .stopsAt = 20ms},
      fullscreen(),
