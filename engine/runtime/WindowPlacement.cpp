@@ -121,7 +121,8 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
 }
 
 void WindowPlacement::finishHandingBack(const HandingBack& handingBack, Clock::time_point now) {
-    if (fillsMonitor() && now < handingBack.until)
+    // A manager that has stopped meanwhile will never hand it back.
+    if (fillsMonitor() && now < handingBack.until && mSystem.offersFullscreen())
         return;
     if (!handingBack.wanted) {
         mState = Standing{};
