@@ -82,10 +82,13 @@ void WindowPlacement::follow(Clock::time_point now) {
     std::visit(Visit{[&](Settling& settling) { settle(settling, now); },
                      [&](const HandingBack& handingBack) { finishHandingBack(handingBack, now); },
                      [&](const Standing&) { hearFrame(now); },
-                     // A manager that stops for good leaves the window as it was, at a size of its own.
+                     // A manager that stops for good leaves the window as it was, at a size of its own, and no
+                     // longer keeps it over the panels.
                      [&](const Fullscreen&) {
-                         if (!mSystem.offersFullscreen())
-                             fillMonitor(mWindowedSize ? placeOf(*mWindowedSize) : mSystem.inside());
+                         if (mSystem.offersFullscreen())
+                             return;
+                         fillMonitor(mWindowedSize ? placeOf(*mWindowedSize) : mSystem.inside());
+                         mSystem.raise();
                      },
                      [](const auto&) {}},
                mState);
@@ -118,7 +121,8 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
 }
 
 void WindowPlacement::finishHandingBack(const HandingBack& handingBack, Clock::time_point now) {
-    if (fillsMonitor() && now < handingBack.until)
+    // A manager that has stopped meanwhile will never hand it back.
+    if (fillsMonitor() && now < handingBack.until && mSystem.offersFullscreen())
         return;
     if (!handingBack.wanted) {
         mState = Standing{};

@@ -674,6 +674,7 @@ const std::vector<Case> CASES{
     {"LeavesTheMonitorItFilledForWhereItStoodBefore", WITHOUT_FULLSCREEN, fullscreen(), {Mode::Windowed}, MEDIUM},
     {"FillsTheMonitorWithoutAManager", std::nullopt, fullscreen(), {}, std::nullopt},
     {"LeavesTheMonitorItFilledWithoutAManagerForAnotherSize", std::nullopt, fullscreen(), {SMALL}, SMALL},
+    {"FillsTheMonitorWhereTheManagerStopsInItsFullScreen", STOPPING_IN_FULL_SCREEN, fullscreen(), {}, std::nullopt},
     {"FillsTheMonitorWhereTheManagerStopsForGoodBeforeItShows",
      Manager{.tells = Tells::OnlyOnceShown, .stopsAt = 20ms},
      fullscreen(),
@@ -787,6 +788,20 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
                 << describe(stand.inside) << " from " << since(stand.from) << " ms";
     }
     EXPECT_LE(std::ranges::max(placesInStage), MOST_PLACES_IN_A_STAGE);
+    // A choice that moves the window moves it as soon as the manager hands it over, not once the game tires of
+    // waiting: a place held on from before the choice is counted above in the stage that it began in.
+    const milliseconds handedOverWithin = (each.manager ? each.manager->handBack.after : 0ms) + SEEN_FOR;
+    for (std::size_t choice = 0; choice < chosenAt.size(); ++choice) {
+        if (settledAt[choice + 1] == settledAt[choice])
+            continue;
+        const auto left = std::ranges::find_if(stands, [&](const MadeUpDesktop::Stand& stand) {
+            return stand.from >= chosenAt[choice] && stand.inside != settledAt[choice];
+        });
+        ASSERT_NE(left, stands.end());
+        EXPECT_LE(left->from - chosenAt[choice], handedOverWithin)
+            << "chosen at " << since(chosenAt[choice]) << " ms, left " << describe(settledAt[choice]) << " at "
+            << since(left->from) << " ms";
+    }
 
     // The game draws on while the manager takes its time.
     const std::vector<Clock::time_point>& pictures = run.loop().pictures();
