@@ -179,14 +179,12 @@ void Gpu::drawToWindow(const std::function<void(Painter&)>& draw) {
         mLastPictureShown = true;
         return;
     }
-    mLastPictureShown = mShowingGate(size, [this] { SDL_RenderPresent(renderer()); });
-}
-
-void Gpu::finishDrawing() {
+    // Drawn to the end before it goes to the gate, which may hold the display meanwhile.
     SDL_RenderFlush(renderer());
     if (mFinishGl) {
         mFinishGl();
     }
+    mLastPictureShown = mShowingGate(size, [this] { SDL_RenderPresent(renderer()); });
 }
 
 void Gpu::showBlack() {

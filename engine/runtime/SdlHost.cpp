@@ -100,7 +100,6 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
             show();
             return true;
         }
-        mGpu->finishDrawing();
         return mWindowSystem->showIfSized(drawnFor, show);
     });
     // An input method would swallow the letter keys.
