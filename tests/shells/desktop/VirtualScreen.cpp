@@ -27,7 +27,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto SERVER_START_TIME = 20s;
-constexpr auto MANAGER_START_TIME = 10s;
+// What is tested starts only once the manager runs: a loaded machine has taken it over 10 s to start one.
+constexpr auto MANAGER_START_TIME = 30s;
 constexpr auto PANEL_TIME = 1s;
 
 /// Windows come and go between two questions about them; a question about one that has gone is no failure here.
