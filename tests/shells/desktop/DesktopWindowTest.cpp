@@ -61,6 +61,8 @@ static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
 /// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for;
 /// under the sanitizers the game's own work is slower.
 constexpr auto FIRST_PICTURE_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
+/// A window that waits at its new size for the game's picture, black meanwhile.
+constexpr auto BLACK_WINDOW_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// What the touch edition writes once its menu has loaded.
 constexpr const char* TOUCH_MENU_LOADED = "MS to start the game";
 
@@ -463,7 +465,19 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
         const Clock::time_point pressedAt = Clock::now();
         screen.press(game.window(), "F11");
         ASSERT_TRUE(settles(reached, CHANGE_TIME)) << describeWindow(game);
-        const std::vector<WindowTrail::Picture> pictures = game.pictures();
+        // On a busy machine the window may stand at its new size for a while before the game's picture for it comes,
+        // black meanwhile: for as long as a player would wait in a black window.
+        std::vector<WindowTrail::Picture> pictures;
+        ASSERT_TRUE(eventually(
+            [&] {
+                pictures = game.pictures();
+                const PictureProbe& last = pictures.back().probe;
+                return last.inside.width == game.inside().width && last.inside.height == game.inside().height &&
+                       !isBlack(last) && standsForAPlayer(pictures, std::prev(pictures.cend()));
+            },
+            BLACK_WINDOW_WITHIN))
+            << "no picture came at the new size after F11:\n"
+            << describePictures(pictures, pressed, pressedAt);
         const PictureProbe& settled = pictures.back().probe;
         // Black is no picture drawn for another size.
         auto first = pictures.cbegin() + static_cast<std::ptrdiff_t>(pressed);
@@ -471,7 +485,8 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
                                             first->probe.inside.height == settled.inside.height &&
                                             !isBlack(first->probe) && standsForAPlayer(pictures, first)))
             ++first;
-        ASSERT_NE(first, pictures.end());
+        ASSERT_NE(first, pictures.end()) << "no picture at the new size stood after F11:\n"
+                                         << describePictures(pictures, pressed, pressedAt, &settled);
         EXPECT_GE(likeness(first->probe, settled), DRAWN_FOR_ITS_SIZE)
             << "the first picture at the new size, at " << (first->at - pressedAt) / 1ms
             << " ms after F11: " << describe(first->probe) << "\nsettled: " << describe(settled) << "\nall after F11:\n"
