@@ -40,7 +40,9 @@ std::vector<Stand> strayPlaces(std::span<const WindowStep> trail, std::size_t fr
             (atCornerOf(each.inside, final) || (handedBackTo && atCornerOf(each.inside, *handedBackTo)));
         const bool framedUnsized = destination.frame && each.frame == destination.frame &&
                                    each.to - each.from <= UNSIZED_IN_ITS_FRAME_AT_MOST.count();
-        return near(each.inside, final) || each.inside == fullScreen || handedBackUnsized || framedUnsized;
+        // Within a pixel of the full screen too: a manager that hands a window back puts its border around it first.
+        const bool leftFullScreen = fullScreen && near(each.inside, *fullScreen);
+        return near(each.inside, final) || leftFullScreen || handedBackUnsized || framedUnsized;
     });
     return strays;
 }
