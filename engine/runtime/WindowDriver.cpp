@@ -14,8 +14,9 @@ using namespace std::chrono_literals;
 // The display tells the loop of a new size in the events that it has sent by then.
 constexpr auto CATCH_UP_TIME = 20ms;
 // How long after the game has asked for a new size or place, or has heard of one, the window may still change size: a
-// busy manager hands a window back from full screen within a couple of seconds, and frames it within one more.
-constexpr auto SIZE_CHANGE_TIME = 3s;
+// busy manager hands a window back from full screen within its time, one that missed the ask within as long again once
+// asked a second time, and frames it within a second more.
+constexpr auto SIZE_CHANGE_TIME = 2 * WindowPlacement::HAND_BACK_TIME + 1s;
 
 } // namespace
 

@@ -80,7 +80,7 @@ void WindowPlacement::hasShown(Clock::time_point now) {
 
 void WindowPlacement::follow(Clock::time_point now) {
     std::visit(Visit{[&](Settling& settling) { settle(settling, now); },
-                     [&](const HandingBack& handingBack) { finishHandingBack(handingBack, now); },
+                     [&](HandingBack& handingBack) { finishHandingBack(handingBack, now); },
                      [&](const Standing&) { hearFrame(now); },
                      // A manager that stops for good leaves the window as it was, at a size of its own, and no
                      // longer keeps it over the panels.
@@ -120,10 +120,19 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
     }
 }
 
-void WindowPlacement::finishHandingBack(const HandingBack& handingBack, Clock::time_point now) {
+void WindowPlacement::finishHandingBack(HandingBack& handingBack, Clock::time_point now) {
     // A manager that has stopped meanwhile will never hand it back.
-    if (fillsMonitor() && now < handingBack.until && mSystem.offersFullscreen())
-        return;
+    if (fillsMonitor() && mSystem.offersFullscreen()) {
+        if (now < handingBack.until)
+            return;
+        // One that still keeps it in full screen may have missed the ask, which it takes a second time.
+        if (!handingBack.askedAgain) {
+            handingBack.askedAgain = true;
+            handingBack.until = now + HAND_BACK_TIME;
+            mSystem.leaveFullscreenFor(handingBack.wanted ? std::optional(placeOf(*handingBack.wanted)) : std::nullopt);
+            return;
+        }
+    }
     if (!handingBack.wanted) {
         mState = Standing{};
         return;

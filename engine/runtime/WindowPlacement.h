@@ -23,7 +23,8 @@ public:
     /// A window that shows, or is sized, elsewhere than it was asked to go, or in another frame than foreseen, is put
     /// right within this long; after that it stands where the player puts it.
     static constexpr std::chrono::milliseconds SETTLING_TIME{1000};
-    /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long.
+    /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long,
+    /// and one that has not done so by then is asked once more and waited for as long again.
     static constexpr std::chrono::milliseconds HAND_BACK_TIME{2000};
     /// How long the game holds its next picture after a choice of size or mode for the manager to do it: a window that
     /// leaves full screen for a size of its own is moved on at once from where the manager hands it back, and one put
@@ -107,6 +108,8 @@ private:
         /// Where it goes once handed back, if it has been asked to go somewhere.
         std::optional<Size> wanted;
         Clock::time_point until;
+        /// Whether the manager has been asked once more, having missed the first ask.
+        bool askedAgain = false;
     };
     using State = std::variant<Opening, Settling, Standing, Fullscreen, FillingMonitor, HandingBack>;
 
@@ -114,7 +117,7 @@ private:
     /// `notYetBackUntil`. True where it took one.
     bool hearFrame(Clock::time_point now, std::optional<Clock::time_point> notYetBackUntil = std::nullopt);
     void settle(Settling& settling, Clock::time_point now);
-    void finishHandingBack(const HandingBack& handingBack, Clock::time_point now);
+    void finishHandingBack(HandingBack& handingBack, Clock::time_point now);
     void settleAt(Size wanted, Clock::time_point now, bool fromFullscreen = false);
     /// Full screen without a manager, to go back to `from`.
     void fillMonitor(const Rect& from);

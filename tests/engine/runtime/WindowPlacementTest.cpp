@@ -34,6 +34,8 @@ constexpr auto FRAME = std::chrono::nanoseconds(1s) / 60;
 /// What the game spends on a picture, in which nobody looks at the window: drawn from pictures already on the GPU, it
 /// was seen to take some milliseconds.
 constexpr milliseconds PICTURE_TIME = 6ms;
+/// What the first picture takes, as the pictures that it is drawn from are decoded and sent to the GPU: many frames.
+constexpr milliseconds FIRST_PICTURE_TIME = 150ms;
 /// After the launch and after each choice: how long a player gives the window to get where it goes, a few seconds,
 /// which is longer than any manager here takes.
 constexpr milliseconds QUIET_TIME = 3s;
@@ -118,6 +120,9 @@ struct HandBack {
     milliseconds movesLateBy{0};
     /// Stops for good when asked, before it hands the window back.
     bool stopsInstead = false;
+    /// Takes no notice of the first ask to leave, as a manager that missed it would, and keeps the window in full
+    /// screen until it is asked again.
+    bool missesTheFirstAsk = false;
 };
 
 struct Manager {
@@ -265,8 +270,13 @@ public:
         const HandBack handBack = mManager->handBack;
         if (handBack.stopsInstead)
             return byManager(0ms, {[this] { stopManager(); }});
+        if (handBack.missesTheFirstAsk && !std::exchange(mAskedToLeave, true))
+            return;
         const std::optional<Rect> move = handBack.keepsTheMove ? place : std::nullopt;
         byManager(handBack.after, {[this, handBack, move] {
+                      // As one in full screen no longer, it stays as it is.
+                      if (!mFullscreen)
+                          return;
                       mFullscreen = false;
                       mInside = move && !mMaximised ? *move : mRestore;
                       mTakesMovesFrom = mNow + handBack.movesLateBy;
@@ -384,6 +394,8 @@ private:
     std::optional<WindowFrame> mExtents;
     bool mFullscreen = false;
     bool mFullscreenAtFirst = false;
+    /// Whether the window has asked to leave full screen before.
+    bool mAskedToLeave = false;
     /// Where a manager hands the window back from full screen.
     Rect mRestore;
     bool mMaximised = false;
@@ -455,9 +467,14 @@ public:
     }
     Size heardSize() const override { return mHeard; }
     bool paint() override {
-        mPictures.push_back(mDesktop.now());
-        for (const Clock::time_point until = mDesktop.now() + PICTURE_TIME; mDesktop.now() < until;)
+        const milliseconds time = mFirstDrawnAt ? PICTURE_TIME : FIRST_PICTURE_TIME;
+        for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
             tick();
+        if (!mFirstDrawnAt)
+            mFirstDrawnAt = mDesktop.now();
+        // Drawn into a hidden window, it is never seen.
+        if (mDesktop.shown())
+            mPictures.push_back(mDesktop.now());
         return true;
     }
     void showBlack() override {}
@@ -467,8 +484,10 @@ public:
         mDesktop.advanceTo(mDesktop.now() + TICK);
         mCalls = 0;
     }
-    /// When each picture was drawn.
+    /// When each picture showed.
     const std::vector<Clock::time_point>& pictures() const { return mPictures; }
+    /// When the first picture was drawn, shown or not.
+    std::optional<Clock::time_point> firstDrawnAt() const { return mFirstDrawnAt; }
     /// The most calls made at one instant, up to where it moved the clock on for the game.
     int mostCallsInAnInstant() const { return mMostCalls; }
 
@@ -494,6 +513,7 @@ private:
     mutable int mCalls = 0;
     mutable int mMostCalls = 0;
     std::vector<Clock::time_point> mPictures;
+    std::optional<Clock::time_point> mFirstDrawnAt;
 };
 
 /// One run of the game's window, driven by the game's own driver in the game's frame loop: shown once what it first
@@ -653,6 +673,11 @@ const std::vector<Case> CASES{
     {"IsHandedBackInAFrameOfNoneForTheSameSize", FRAMING_LATE_AFTER_HAND_BACK, fullscreen(), {MEDIUM}, MEDIUM},
     {"IsHandedBackInAFrameOfNoneForAnotherSize", FRAMING_LATE_AFTER_HAND_BACK, fullscreen(), {SMALL}, SMALL},
     {"IsHandedBackWhereItStoodWithoutTheMoveAsked", DROPPING_THE_MOVE, fullscreen(), {SMALL}, SMALL},
+    {"IsHandedBackWhenAskedAgainByAManagerThatMissedTheFirstAsk",
+     Manager{.handBack = {.missesTheFirstAsk = true}},
+     fullscreen(),
+     {SMALL},
+     SMALL},
     {"IsNeverHandedBackByAManagerThatStopsWhenAskedToLeave",
      Manager{.handBack = {.stopsInstead = true}},
      fullscreen(),
@@ -774,8 +799,11 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     EXPECT_FALSE(run.placement().awaitsManager(run.now()));
 
     ASSERT_FALSE(stands.empty());
-    const Clock::time_point managerFree = LAUNCH + (each.manager ? each.manager->busyUntil : 0ms);
-    EXPECT_LE(stands.front().from - managerFree, SHOWN_WITHIN);
+    // From when the manager is free to show it and the game has its first picture ready.
+    ASSERT_TRUE(run.loop().firstDrawnAt());
+    const Clock::time_point ready =
+        std::max(LAUNCH + (each.manager ? each.manager->busyUntil : 0ms), *run.loop().firstDrawnAt());
+    EXPECT_LE(stands.front().from - ready, SHOWN_WITHIN);
     EXPECT_EQ(stands.front().inside == settledAt.front(), each.firstShown == FirstShown::WhereItStays)
         << "first shown " << describe(stands.front().inside);
     // Each place is held to where the window stood at the end of the stage, launch or choice, in which it came there.
@@ -790,7 +818,12 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     EXPECT_LE(std::ranges::max(placesInStage), MOST_PLACES_IN_A_STAGE);
     // A choice that moves the window moves it as soon as the manager hands it over, not once the game tires of
     // waiting: a place held on from before the choice is counted above in the stage that it began in.
-    const milliseconds handedOverWithin = (each.manager ? each.manager->handBack.after : 0ms) + SEEN_FOR;
+    // One that missed the ask hands it over once asked again, which a player waits for as for the window to get where
+    // it goes at all.
+    const milliseconds handedOverWithin = !each.manager ? SEEN_FOR
+                                          : each.manager->handBack.missesTheFirstAsk
+                                              ? QUIET_TIME
+                                              : each.manager->handBack.after + SEEN_FOR;
     for (std::size_t choice = 0; choice < chosenAt.size(); ++choice) {
         if (settledAt[choice + 1] == settledAt[choice])
             continue;
@@ -803,8 +836,13 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
             << since(left->from) << " ms";
     }
 
-    // The game draws on while the manager takes its time.
+    // The window shows with its picture, not black for many frames while the first one is drawn.
     const std::vector<Clock::time_point>& pictures = run.loop().pictures();
+    const auto firstPicture = std::ranges::lower_bound(pictures, stands.front().from);
+    ASSERT_NE(firstPicture, pictures.end());
+    EXPECT_LE(std::chrono::duration_cast<milliseconds>(*firstPicture - stands.front().from), SEEN_FOR)
+        << "shown at " << since(stands.front().from) << " ms";
+    // The game draws on while the manager takes its time.
     for (const Clock::time_point chosen : chosenAt) {
         const auto next = std::ranges::lower_bound(pictures, chosen);
         ASSERT_NE(next, pictures.end());
