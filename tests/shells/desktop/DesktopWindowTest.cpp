@@ -39,9 +39,9 @@ constexpr auto NO_DISPLAY_TIME = 5s;
 constexpr int PANEL_HEIGHT = 40;
 
 // The bounds on the game's waits.
-// Past the game's settling of a window that has shown, and the longest that it waits for a manager to hand a window
-// back from full screen: longer than the moves that window managers were seen to make after a window first showed.
-constexpr auto FOLLOW_TIME = gameWaits::HAND_BACK_TIME + gameWaits::SETTLING_TIME;
+// How long a window is watched after a launch or F11 before where it ends is judged: a player's bound, longer than
+// the moves that window managers were seen to make after a window first showed.
+constexpr auto FOLLOW_TIME = playerBounds::SETTLED_WITHIN;
 // A window manager stopped for this long while the window leaves full screen, as one beside a heavy load may be: many
 // frames, and well within the game's whole wait for it to hand the window back.
 constexpr auto MANAGER_PAUSE = 500ms;
@@ -206,6 +206,15 @@ bool isMediumWindowWholeAndCentred(const Game& game, const VirtualScreen& screen
     return isWindowWholeAndCentred(game, screen, MEDIUM_WINDOW);
 }
 
+/// In the manager's frame, with its title bar above the window's inside, drawn there rather than the empty screen.
+bool hasItsTitleBar(const Game& game, const VirtualScreen& screen) {
+    constexpr int LOWEST_TITLE_BAR = 8;
+    const ScreenBox outer = game.outside();
+    const ScreenBox inner = game.inside();
+    return inner.y - outer.y >= LOWEST_TITLE_BAR &&
+           !screen.showsRootAt(inner.x + inner.width / 2, outer.y + (inner.y - outer.y) / 2);
+}
+
 /// Clicks a point of the stage, which is scaled evenly to the window and centred in it, until the game takes it: a
 /// screen that is still coming in may miss it.
 bool clickStage(VirtualScreen& screen, const Game& game, const StageClick& click) {
@@ -300,6 +309,9 @@ TEST_P(DesktopWindow, ANewAccountFillsTheScreenAndLeavesItForAWindowWholeAndCent
         screen.press(game.window(), "F11");
         EXPECT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
             << describeWindow(game);
+        // Framed as any window is, though it first showed in full screen, where no frame was wanted.
+        if (GetParam() != Manager::None)
+            EXPECT_TRUE(eventually([&] { return hasItsTitleBar(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 
         screen.press(game.window(), "F11");
         EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
@@ -548,11 +560,12 @@ std::string nameOfScreen(const testing::TestParamInfo<std::tuple<Manager, Screen
     return fmt::format("{}At{}x{}", nameOf({manager, info.index}), size.width, size.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DesktopWindowFirstPicture,
-    testing::Combine(testing::Values(Manager::Openbox, Manager::Metacity, Manager::Fluxbox, Manager::None),
-                     testing::Values(ScreenSize{1920, 1080}, ScreenSize{1366, 768}, ScreenSize{1024, 600})),
-    nameOfScreen);
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowFirstPicture,
+                         testing::Combine(testing::Values(Manager::Openbox, Manager::Metacity, Manager::Fluxbox,
+                                                          Manager::None),
+                                          testing::Values(ScreenSize{1920, 1080}, ScreenSize{1366, 768},
+                                                          ScreenSize{1024, 600}, ScreenSize{2560, 1440})),
+                         nameOfScreen);
 
 class DesktopWindowWithAManager : public DesktopWindow {};
 

@@ -16,10 +16,8 @@ inline constexpr auto FRAME_ANSWER_TIME = engine::WindowPlacement::FRAME_ANSWER_
 /// How long after it shows, or is sized, a window is put right where a manager shows it elsewhere or frames it
 /// otherwise.
 inline constexpr auto SETTLING_TIME = engine::WindowPlacement::SETTLING_TIME;
-/// How long a window leaving full screen waits for the manager to hand it back, and how long it waits for that
-/// within one frame.
+/// How long a window leaving full screen waits for the manager to hand it back before it asks again.
 inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
-inline constexpr auto HAND_BACK_WAIT = engine::WindowPlacement::CHOICE_TAKEN_WAIT;
 } // namespace gameWaits
 
 /// Bounds that are a player's rather than the game's, for what a test of real processes times: a wrong wait of the
@@ -35,6 +33,9 @@ inline constexpr std::chrono::milliseconds NOTICEABLY_SLOWER{1000};
 /// Past this, F11 that has not yet changed the window seems to have been ignored, even where the manager that was to
 /// hand the window back is gone.
 inline constexpr std::chrono::milliseconds F11_SEEMS_IGNORED{5000};
+/// Past this after a launch or F11, a window that is still to get where it goes, or still goes from place to place,
+/// is one that a player watches wander.
+inline constexpr std::chrono::milliseconds SETTLED_WITHIN{3000};
 } // namespace playerBounds
 
 /// How long one of the game's waits may be seen to take on a machine as busy as a parallel build beside the tests
