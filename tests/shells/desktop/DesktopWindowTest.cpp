@@ -56,7 +56,7 @@ constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
 /// The first frames of a window, within which one that shows elsewhere than it stays is put right: at the game's next
 /// look, long before its settling ends.
-constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * onABusyMachine(gameWaits::FRAME_ANSWER_TIME);
+constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * playerBounds::PUT_RIGHT_WITHIN;
 static_assert(FIRST_FRAMES < gameWaits::SETTLING_TIME);
 /// Within which the first picture of a window shown in full screen comes, which the game draws rather than waits for;
 /// under the sanitizers the game's own work is slower.

@@ -36,17 +36,10 @@ inline constexpr std::chrono::milliseconds F11_SEEMS_IGNORED{5000};
 /// Past this after a launch or F11, a window that is still to get where it goes, or still goes from place to place,
 /// is one that a player watches wander.
 inline constexpr std::chrono::milliseconds SETTLED_WITHIN{3000};
+/// A window that shows elsewhere than it stays and is put right within this, as a busy manager that is slow to take
+/// the move does, was there for a glance: not long enough for a player to take it for where the window is.
+inline constexpr std::chrono::milliseconds PUT_RIGHT_WITHIN{200};
 } // namespace playerBounds
-
-/// How long one of the game's waits may be seen to take on a machine as busy as a parallel build beside the tests
-/// makes it. There each of the game's threads gets about half of a core, which stretches a span to twice its length,
-/// and now and then the game is held up for some frames at a stretch, some 60 ms beyond twice a wait of 100 ms.
-template <class Rep, class Period>
-constexpr std::chrono::milliseconds onABusyMachine(std::chrono::duration<Rep, Period> wait) {
-    constexpr int SLOWDOWN = 2;
-    constexpr std::chrono::milliseconds HOLD{100};
-    return SLOWDOWN * std::chrono::duration_cast<std::chrono::milliseconds>(wait) + HOLD;
-}
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
