@@ -95,13 +95,8 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     mDriver = std::make_unique<WindowDriver>(*mWindowSystem, *mLoop, options.window);
     // A picture drawn for the size that the window had a moment ago would show cut, or in a corner, of the size that
     // it has now.
-    mGpu->setShowingGate([this](Size drawnFor, const std::function<void()>& show) {
-        if (!mDriver->sizeMayChange(Clock::now())) {
-            show();
-            return true;
-        }
-        return mWindowSystem->showIfSized(drawnFor, show);
-    });
+    mGpu->setShowingGate(
+        [this](Size drawnFor, const std::function<void()>& show) { return mDriver->showPicture(drawnFor, show); });
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     mixer().openDevice();

@@ -35,10 +35,8 @@ public:
     void unmaximise() override;
     void raise() override;
     void show() override;
-
-    /// Shows a picture drawn for a window's inside of `drawnFor` by `show`, only where the window still has that size;
-    /// here it always has. True where it showed.
-    virtual bool showIfSized(Size drawnFor, const std::function<void()>& show) const;
+    /// Here the window always has the size that SDL last told of.
+    bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
     /// Whether an event of the display's own may change where the window stands or what frame it has.
     static bool concernsPlacement(const SDL_Event& event);
     /// Returns once the display has news for the program, or after `within`; here, after `within`.

@@ -81,6 +81,14 @@ void WindowDriver::paint() {
     mResized = !mLoop.paint();
 }
 
+bool WindowDriver::showPicture(Size drawnFor, const std::function<void()>& show) {
+    if (mLoop.now() >= mSizeMayChangeUntil) {
+        show();
+        return true;
+    }
+    return mSystem.showIfSized(drawnFor, show);
+}
+
 void WindowDriver::setMode(const WindowMode& mode) {
     if (mode.fullscreen || !mode.size) {
         prepareForNewSize(mode.fullscreen != mPlacement.isFullscreen());

@@ -5,6 +5,7 @@
 #include "engine/runtime/WindowPlacement.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -35,8 +36,8 @@ public:
         virtual void handleEvents() = 0;
         /// The size of the window's inside as the loop has heard of it, for which a picture is laid out.
         virtual Size heardSize() const = 0;
-        /// Draws the game's picture. True where it showed, which it does not where the window no longer had the size
-        /// that it was drawn for.
+        /// Draws the game's picture for `heardSize`, and shows it through `showPicture`. True where it showed, which it
+        /// does not where the window no longer had the size that it was drawn for.
         virtual bool paint() = 0;
         /// Where the window shows: black until its next picture, so that what the manager leaves undrawn as it frames
         /// the window anew shows black, not the picture of the size before.
@@ -65,9 +66,10 @@ public:
     void windowResized() { mResized = true; }
 
     const WindowPlacement& placement() const { return mPlacement; }
-    /// Whether the window may still change size by `now`, as the game has asked for or heard of: a picture then is to
-    /// show only where the window still has the size that it was drawn for.
-    bool sizeMayChange(Clock::time_point now) const { return now < mSizeMayChangeUntil; }
+    /// Shows a picture drawn for an inside of `drawnFor` by `show`: while the window may still change size, as the game
+    /// has asked for or heard of, only where it still has that size, as one drawn for the size of a moment ago would
+    /// show cut or in a corner. True where it showed; the loop's `paint` returns it.
+    bool showPicture(Size drawnFor, const std::function<void()>& show);
 
 private:
     /// Before the game asks the manager for a new size or place.

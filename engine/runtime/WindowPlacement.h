@@ -30,11 +30,14 @@ public:
     /// leaves full screen for a size of its own is moved on at once from where the manager hands it back, and one put
     /// in full screen or sized has its next picture drawn for the size that it then has.
     static constexpr std::chrono::milliseconds CHOICE_TAKEN_WAIT{100};
-    /// How long a manager that takes a move takes to do it.
+    /// How long after a move is asked the manager counts as still doing it, which the game waits on only within a
+    /// choice's `CHOICE_TAKEN_WAIT`.
     static constexpr std::chrono::milliseconds MOVE_TAKEN_WAIT{100};
-    /// How long a manager takes to frame a window again once it has handed it back from full screen.
+    /// How long after a window is handed back from full screen the manager counts as still to frame it again, and a
+    /// frame of none as the one not given back yet.
     static constexpr std::chrono::milliseconds FRAMED_AGAIN_WAIT{100};
-    /// How long a manager takes to put a window in full screen.
+    /// How long after full screen is asked the manager counts as still to grant it, which the game waits on only
+    /// within a choice's `CHOICE_TAKEN_WAIT`.
     static constexpr std::chrono::milliseconds FULLSCREEN_GRANTED_WAIT{100};
     /// How long a window may wait to show, from when the manager was asked what frame it will give it: a few frames.
     static constexpr std::chrono::milliseconds FRAME_ANSWER_TIME{50};

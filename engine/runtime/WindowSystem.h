@@ -2,6 +2,7 @@
 
 #include "engine/runtime/WindowFrame.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -50,6 +51,9 @@ public:
     /// Over every other window.
     virtual void raise() = 0;
     virtual void show() = 0;
+    /// Shows a picture drawn for a window's inside of `drawnFor` by `show`, only where the window still has that size.
+    /// True where it showed.
+    virtual bool showIfSized(Size drawnFor, const std::function<void()>& show) const = 0;
 };
 
 } // namespace engine

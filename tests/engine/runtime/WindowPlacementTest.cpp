@@ -123,6 +123,9 @@ struct HandBack {
     /// Takes no notice of the first ask to leave, as a manager that missed it would, and keeps the window in full
     /// screen until it is asked again.
     bool missesTheFirstAsk = false;
+    /// Only in the midst of the game's drawing of a picture, after a picture has begun once `after` has passed: a busy
+    /// manager may hand the window back at any moment.
+    bool inTheMidstOfAPicture = false;
 };
 
 struct Manager {
@@ -273,21 +276,32 @@ public:
         if (handBack.missesTheFirstAsk && !std::exchange(mAskedToLeave, true))
             return;
         const std::optional<Rect> move = handBack.keepsTheMove ? place : std::nullopt;
-        byManager(handBack.after, {[this, handBack, move] {
-                      // As one in full screen no longer, it stays as it is.
-                      if (!mFullscreen)
-                          return;
-                      mFullscreen = false;
-                      mInside = move && !mMaximised ? *move : mRestore;
-                      mTakesMovesFrom = mNow + handBack.movesLateBy;
-                      if (handBack.framedAfter == 0ms) {
-                          frameIt();
-                          return;
-                      }
-                      mAround = {};
-                      tellFrame(WindowFrame{});
-                      byManager(handBack.framedAfter, {[this] { frameIt(); }});
-                  }});
+        const auto handItBack = [this, handBack, move] {
+            // As one in full screen no longer, it stays as it is.
+            if (!mFullscreen)
+                return;
+            mFullscreen = false;
+            mInside = move && !mMaximised ? *move : mRestore;
+            mTakesMovesFrom = mNow + handBack.movesLateBy;
+            if (handBack.framedAfter == 0ms) {
+                frameIt();
+                return;
+            }
+            mAround = {};
+            tellFrame(WindowFrame{});
+            byManager(handBack.framedAfter, {[this] { frameIt(); }});
+        };
+        if (handBack.inTheMidstOfAPicture) {
+            mHandBackInAPicture = {mNow + handBack.after, handItBack};
+            return;
+        }
+        byManager(handBack.after, {handItBack});
+    }
+
+    /// As the game begins to draw a picture.
+    void pictureBegins() {
+        if (mHandBackInAPicture && mNow >= mHandBackInAPicture->first)
+            byManager(TICK, {std::exchange(mHandBackInAPicture, std::nullopt)->second});
     }
 
     void unmaximise() override {
@@ -297,6 +311,12 @@ public:
                   }});
     }
     void raise() override { mRaised = true; }
+    bool showIfSized(Size drawnFor, const std::function<void()>& show) const override {
+        if (mInside.width != drawnFor.width || mInside.height != drawnFor.height)
+            return false;
+        show();
+        return true;
+    }
 
     /// Returns once the window shows, as the system's show does.
     void show() override {
@@ -396,6 +416,8 @@ private:
     bool mFullscreenAtFirst = false;
     /// Whether the window has asked to leave full screen before.
     bool mAskedToLeave = false;
+    /// A hand-back due from then on, in the midst of the next picture.
+    std::optional<std::pair<Clock::time_point, std::function<void()>>> mHandBackInAPicture;
     /// Where a manager hands the window back from full screen.
     Rect mRestore;
     bool mMaximised = false;
@@ -466,16 +488,21 @@ public:
             mDriver->windowChanged();
     }
     Size heardSize() const override { return mHeard; }
+    /// Laid out for the size heard of as it begins, while the manager goes on meanwhile.
     bool paint() override {
+        const Size drawnFor = mHeard;
+        mDesktop.pictureBegins();
         const milliseconds time = mFirstDrawnAt ? PICTURE_TIME : FIRST_PICTURE_TIME;
         for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
             tick();
         if (!mFirstDrawnAt)
             mFirstDrawnAt = mDesktop.now();
-        // Drawn into a hidden window, it is never seen.
-        if (mDesktop.shown())
-            mPictures.push_back(mDesktop.now());
-        return true;
+        return mDriver->showPicture(drawnFor, [&] {
+            // Drawn into a hidden window, it is never seen.
+            if (mDesktop.shown())
+                mPictures.push_back(
+                    {mDesktop.now(), drawnFor, Size{mDesktop.inside().width, mDesktop.inside().height}});
+        });
     }
     void showBlack() override {}
     bool isActive() const override { return true; }
@@ -484,8 +511,13 @@ public:
         mDesktop.advanceTo(mDesktop.now() + TICK);
         mCalls = 0;
     }
-    /// When each picture showed.
-    const std::vector<Clock::time_point>& pictures() const { return mPictures; }
+    struct Picture {
+        Clock::time_point at;
+        Size drawnFor;
+        /// The inside of the window that it showed in.
+        Size shownIn;
+    };
+    const std::vector<Picture>& pictures() const { return mPictures; }
     /// When the first picture was drawn, shown or not.
     std::optional<Clock::time_point> firstDrawnAt() const { return mFirstDrawnAt; }
     /// The most calls made at one instant, up to where it moved the clock on for the game.
@@ -512,7 +544,7 @@ private:
     Size mHeard;
     mutable int mCalls = 0;
     mutable int mMostCalls = 0;
-    std::vector<Clock::time_point> mPictures;
+    std::vector<Picture> mPictures;
     std::optional<Clock::time_point> mFirstDrawnAt;
 };
 
@@ -678,6 +710,11 @@ const std::vector<Case> CASES{
      fullscreen(),
      {SMALL},
      SMALL},
+    {"IsHandedBackInTheMidstOfAPicture",
+     Manager{.handBack = {.after = 50ms, .inTheMidstOfAPicture = true}},
+     fullscreen(),
+     {SMALL},
+     SMALL},
     {"IsNeverHandedBackByAManagerThatStopsWhenAskedToLeave",
      Manager{.handBack = {.stopsInstead = true}},
      fullscreen(),
@@ -819,10 +856,11 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     // A choice that moves the window moves it as soon as the manager hands it over, not once the game tires of
     // waiting: a place held on from before the choice is counted above in the stage that it began in.
     // One that missed the ask hands it over once asked again, which a player waits for as for the window to get where
-    // it goes at all.
-    const milliseconds handedOverWithin = !each.manager ? SEEN_FOR
-                                          : each.manager->handBack.missesTheFirstAsk
-                                              ? QUIET_TIME
+    // it goes at all; and one that does so in the midst of a picture, once the game draws again.
+    const milliseconds handedOverWithin = !each.manager                              ? SEEN_FOR
+                                          : each.manager->handBack.missesTheFirstAsk ? QUIET_TIME
+                                          : each.manager->handBack.inTheMidstOfAPicture
+                                              ? each.manager->handBack.after + PICTURE_AFTER_A_CHOICE_WITHIN
                                               : each.manager->handBack.after + SEEN_FOR;
     for (std::size_t choice = 0; choice < chosenAt.size(); ++choice) {
         if (settledAt[choice + 1] == settledAt[choice])
@@ -837,11 +875,18 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     }
 
     // The window shows with its picture, not black for many frames while the first one is drawn.
-    const std::vector<Clock::time_point>& pictures = run.loop().pictures();
+    std::vector<Clock::time_point> pictures;
+    for (const MadeUpLoop::Picture& picture : run.loop().pictures())
+        pictures.push_back(picture.at);
     const auto firstPicture = std::ranges::lower_bound(pictures, stands.front().from);
     ASSERT_NE(firstPicture, pictures.end());
     EXPECT_LE(std::chrono::duration_cast<milliseconds>(*firstPicture - stands.front().from), SEEN_FOR)
         << "shown at " << since(stands.front().from) << " ms";
+    // Every picture that shows is drawn for the size of the window that it shows in, not cut or in a corner of it.
+    for (const MadeUpLoop::Picture& picture : run.loop().pictures())
+        EXPECT_TRUE(picture.drawnFor == picture.shownIn)
+            << "at " << since(picture.at) << " ms, drawn for " << picture.drawnFor.width << " x "
+            << picture.drawnFor.height << " in " << picture.shownIn.width << " x " << picture.shownIn.height;
     // The game draws on while the manager takes its time.
     for (const Clock::time_point chosen : chosenAt) {
         const auto next = std::ranges::lower_bound(pictures, chosen);

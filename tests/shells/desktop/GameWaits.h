@@ -6,7 +6,8 @@
 
 namespace runevale {
 
-/// The game's own waits on a window manager, which the window tests' bounds are made of.
+/// The game's own waits on a window manager, which the window tests wait past where the wait is the point, and never
+/// bound what they time by: that is what `playerBounds` is for.
 namespace gameWaits {
 
 using namespace std::chrono_literals;
