@@ -35,13 +35,15 @@ std::vector<Stand> strayPlaces(std::span<const WindowStep> trail, std::size_t fr
     const ScreenBox& final = destination.inside;
     const std::optional<ScreenBox>&fullScreen = destination.fullScreen, &handedBackTo = destination.handedBackTo;
     std::erase_if(strays, [&](const Stand& each) {
+        const bool leaving = each.to - each.from <= LEAVING_FULL_SCREEN_AT_MOST.count();
         const bool handedBackUnsized =
-            fullScreen && each.inside.width == fullScreen->width && each.inside.height == fullScreen->height &&
+            leaving && fullScreen && each.inside.width == fullScreen->width &&
+            each.inside.height == fullScreen->height &&
             (atCornerOf(each.inside, final) || (handedBackTo && atCornerOf(each.inside, *handedBackTo)));
         const bool framedUnsized = destination.frame && each.frame == destination.frame &&
                                    each.to - each.from <= UNSIZED_IN_ITS_FRAME_AT_MOST.count();
         // Within a pixel of the full screen too: a manager that hands a window back puts its border around it first.
-        const bool leftFullScreen = fullScreen && near(each.inside, *fullScreen);
+        const bool leftFullScreen = leaving && fullScreen && near(each.inside, *fullScreen);
         return near(each.inside, final) || leftFullScreen || handedBackUnsized || framedUnsized;
     });
     return strays;

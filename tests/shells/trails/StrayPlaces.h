@@ -13,6 +13,10 @@ inline constexpr std::chrono::milliseconds STANDING_TIME{10};
 /// A window of the wrong size in the frame where it ends, which stands longer than this, is one that a player sees
 /// drawn wrong rather than on its way.
 inline constexpr std::chrono::milliseconds UNSIZED_IN_ITS_FRAME_AT_MOST{250};
+/// The full screen that a window leaves, or a window of the screen's size that a manager has handed back from it and
+/// not yet sized, which stands longer than this is one that a player sees stuck rather than on its way: as long as a
+/// game that seems to hang.
+inline constexpr std::chrono::milliseconds LEAVING_FULL_SCREEN_AT_MOST{2000};
 
 /// A place where the window showed in a trail, with the milliseconds since the first step looked at when it came there
 /// and when it left.
@@ -43,7 +47,8 @@ struct Destination {
 /// player sees; the full screen within a pixel, as a manager that hands a window back puts its border around it first.
 /// A window of the screen's size at the destination's corner, or at `handedBackTo`, has been moved there by a manager
 /// that hands it back from full screen to the place that it had before, and not yet sized, which a busy manager may
-/// leave for a while before it takes the move that the game asked for. A window in the frame where it ends stands where
+/// leave for a while before it takes the move that the game asked for. Either counts as a stray once it has stood for
+/// `LEAVING_FULL_SCREEN_AT_MOST`. A window in the frame where it ends stands where
 /// the player sees it stay, for a moment: a manager that moves and sizes a framed window puts the frame first and then
 /// sizes what it holds, two steps that a busy machine can hold apart for some frames.
 std::vector<Stand> strayPlaces(std::span<const WindowStep> trail, std::size_t from,
