@@ -539,17 +539,22 @@ TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWh
     });
     ASSERT_NE(first, pictures.end()) << "what showed:\n" << describePictures(pictures, 0, shown);
     const auto firstAt = static_cast<std::size_t>(first - pictures.begin());
-    // The game may paint the window black until then, and nothing else: not what lay under it, nor the manager's
-    // frame, nor a picture laid out for another size.
+    // The game may paint the whole screen black until then, and nothing else: not a black window that is framed, cut
+    // or smaller than the screen, nor what lay under it, nor the manager's frame, nor a picture laid out for another
+    // size.
     // A compositing manager shows the screen as it last drew it until it first draws the window, which it may do some
     // milliseconds after the window shows: its own, not the game's.
     auto drawn = pictures.cbegin();
     while (screen.composites() && drawn != first && showsOnlyTheRoot(drawn->probe))
         ++drawn;
-    bool blackUntilThen = true;
-    for (auto each = drawn; each != first; ++each)
-        blackUntilThen = blackUntilThen && (isBlack(each->probe) || !standsForAPlayer(pictures, each));
-    EXPECT_TRUE(blackUntilThen) << "what showed before it came at " << (first->at - shown) / 1ms << " ms:\n"
+    auto other = drawn;
+    while (other != first &&
+           ((other->probe.inside == screen.bounds() && isBlack(other->probe)) || !standsForAPlayer(pictures, other)))
+        ++other;
+    EXPECT_TRUE(other == first) << "at " << (other->at - shown) / 1ms << " ms, before the start-up picture came at "
+                                << (first->at - shown) / 1ms
+                                << " ms, this stood rather than a black screen: " << describe(other->probe)
+                                << "\nwhat showed before it came:\n"
                                 << describePictures(std::vector(pictures.begin(), first), 0, shown);
     EXPECT_LE(first->at - shown, FIRST_PICTURE_WITHIN) << "the first " << firstAt + 1 << " pictures:\n"
                                                        << describePictures(pictures, 0, shown);
