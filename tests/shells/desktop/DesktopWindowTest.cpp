@@ -547,9 +547,11 @@ TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWh
     auto drawn = pictures.cbegin();
     while (screen.composites() && drawn != first && showsOnlyTheRoot(drawn->probe))
         ++drawn;
+    // A picture of the whole screen that the game is still putting on it may stand a look or two; a window of another
+    // size or place, however briefly.
     auto other = drawn;
-    while (other != first &&
-           ((other->probe.inside == screen.bounds() && isBlack(other->probe)) || !standsForAPlayer(pictures, other)))
+    while (other != first && other->probe.inside == screen.bounds() &&
+           (isBlack(other->probe) || !standsForAPlayer(pictures, other)))
         ++other;
     EXPECT_TRUE(other == first) << "at " << (other->at - shown) / 1ms << " ms, before the start-up picture came at "
                                 << (first->at - shown) / 1ms
