@@ -43,7 +43,7 @@ constexpr int PANEL_HEIGHT = 40;
 // the moves that window managers were seen to make after a window first showed.
 constexpr auto FOLLOW_TIME = playerBounds::SETTLED_WITHIN;
 // A window manager stopped for this long while the window leaves full screen, as one beside a heavy load may be: many
-// frames, and well within the game's whole wait for it to hand the window back.
+// frames, and well within the game's first wait for it to hand the window back.
 constexpr auto MANAGER_PAUSE = 500ms;
 static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
 // Longer than the game waits for a manager to say what frame it would give a window.

@@ -47,8 +47,9 @@ struct Destination {
 /// player sees; the full screen within a pixel, as a manager that hands a window back puts its border around it first.
 /// A window of the screen's size at the destination's corner, or at `handedBackTo`, has been moved there by a manager
 /// that hands it back from full screen to the place that it had before, and not yet sized, which a busy manager may
-/// leave for a while before it takes the move that the game asked for. Either counts as a stray once it has stood for
-/// `LEAVING_FULL_SCREEN_AT_MOST`. A window in the frame where it ends stands where
+/// leave for a while before it takes the move that the game asked for. Either counts as a stray once a step of it from
+/// `from` on has stood for `LEAVING_FULL_SCREEN_AT_MOST`: a full screen that stands on from before is no such step, and
+/// is judged by where the window ends. A window in the frame where it ends stands where
 /// the player sees it stay, for a moment: a manager that moves and sizes a framed window puts the frame first and then
 /// sizes what it holds, two steps that a busy machine can hold apart for some frames.
 std::vector<Stand> strayPlaces(std::span<const WindowStep> trail, std::size_t from,
