@@ -9,6 +9,7 @@
 #include "engine/runtime/SdlKeys.h"
 #include "engine/runtime/SdlWindowSystem.h"
 #include "engine/runtime/WindowDriver.h"
+#include "engine/runtime/XlibGeometry.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -85,6 +86,7 @@ SdlHost::SdlHost(const Options& options) : mFileDialogs(std::make_unique<FileDia
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    XlibGeometry::findXlibs();
     DisplayWatch::install();
     mGpu = Gpu::open(options.title, options.window ? options.window->size : USUAL_WINDOW_SIZE);
     DisplayWatch::watch(window());

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <memory>
 #include <poll.h>
 
@@ -427,21 +426,3 @@ const std::string& X11WindowSystem::Watch::displayName() {
 }
 
 } // namespace engine
-
-/// The process's own answer to Xlib's question of a drawable's size and place, which the software GL driver asks for
-/// the window at each picture and takes as answered even where the call fails, as it does once another program has
-/// destroyed the window or the display has gone: it then lays out its buffers for whatever its outputs held before,
-/// which may be gigabytes that it takes seconds to clear under load, or more memory than there is, before the game's
-/// loop hears of the loss and saves. A failed call here leaves a window of no size at the origin, which the driver
-/// draws nothing for. A program that defines it, as Xlib does, exports it, and so it stands before Xlib's for the
-/// libraries that it loads.
-extern "C" Status XGetGeometry(Display* display, Drawable drawable, Window* root, int* x, int* y, unsigned int* width,
-                               unsigned int* height, unsigned int* border, unsigned int* depth) {
-    using Question =
-        Status (*)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*, unsigned int*);
-    static const auto xlibs = reinterpret_cast<Question>(dlsym(RTLD_NEXT, "XGetGeometry"));
-    *root = None;
-    *x = *y = 0;
-    *width = *height = *border = *depth = 0;
-    return xlibs ? xlibs(display, drawable, root, x, y, width, height, border, depth) : 0;
-}
