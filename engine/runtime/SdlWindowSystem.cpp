@@ -35,6 +35,10 @@ bool SdlWindowSystem::offersFullscreen() const {
     return true;
 }
 
+std::optional<bool> SdlWindowSystem::fullscreenState() const {
+    return std::nullopt;
+}
+
 WindowSystem::FrameForecast SdlWindowSystem::askFrame() {
     return FrameForecast::Unknown;
 }

@@ -22,6 +22,7 @@ public:
     explicit SdlWindowSystem(SDL_Window* window);
 
     bool offersFullscreen() const override;
+    std::optional<bool> fullscreenState() const override;
     FrameForecast askFrame() override;
     std::optional<WindowFrame> frame() const override;
     Rect inside() const override;

@@ -121,8 +121,11 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
 }
 
 void WindowPlacement::finishHandingBack(HandingBack& handingBack, Clock::time_point now) {
-    // A manager that has stopped meanwhile will never hand it back.
-    if (fillsMonitor() && mSystem.offersFullscreen()) {
+    // Still in full screen by the manager's word where it says, and otherwise by the window's size, which cannot tell a
+    // window that it has handed back at a size of the monitor's own. A manager that has stopped meanwhile will never
+    // hand it back.
+    const std::optional<bool> told = mSystem.fullscreenState();
+    if (told ? *told : (fillsMonitor() && mSystem.offersFullscreen())) {
         if (now < handingBack.until)
             return;
         // One that still keeps it in full screen may have missed the ask, which it takes a second time.
@@ -130,6 +133,12 @@ void WindowPlacement::finishHandingBack(HandingBack& handingBack, Clock::time_po
             handingBack.askedAgain = true;
             handingBack.until = now + HAND_BACK_TIME;
             mSystem.leaveFullscreenFor(handingBack.wanted ? std::optional(placeOf(*handingBack.wanted)) : std::nullopt);
+            return;
+        }
+        // One that says that it keeps it there even so has the window in full screen, where it stays until the player
+        // leaves it again.
+        if (told) {
+            mState = Fullscreen{};
             return;
         }
     }

@@ -66,6 +66,8 @@ public:
     /// Sizes the window's inside as near `wanted` as the room has, centred with its frame; from full screen too.
     void resize(Size wanted, Clock::time_point now);
     void setFullscreen(bool fullscreen, Clock::time_point now);
+    /// In the manager's full screen or filling the monitor itself; also where the manager says that it keeps the window
+    /// in its full screen however often it is asked to leave.
     bool isFullscreen() const;
 
     /// While the manager is still to put the window in full screen, to hand it back, or to frame it again, which it

@@ -26,6 +26,9 @@ public:
 
     /// Whether a window that asks for full screen gets it: on an X server only where a manager runs that offers it.
     virtual bool offersFullscreen() const = 0;
+    /// Whether the manager has the window in its full screen, as it says by the window's state; none where nobody says:
+    /// no manager runs, the one that runs offers no full screen, or the system has no such question.
+    virtual std::optional<bool> fullscreenState() const = 0;
     /// Before the window first shows. Does not wait for the answer.
     virtual FrameForecast askFrame() = 0;
     /// The frame that the manager says it has put or will put around the window, where it has said so; none for a

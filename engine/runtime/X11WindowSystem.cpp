@@ -254,6 +254,14 @@ bool X11WindowSystem::offersFullscreen() const {
     return managerSupports(WM_STATE_FULLSCREEN);
 }
 
+std::optional<bool> X11WindowSystem::fullscreenState() const {
+    // A manager that has stopped leaves the window's state as it last set it, which nobody keeps any longer.
+    if (!offersFullscreen())
+        return std::nullopt;
+    const std::vector<unsigned long> state = property(mWindow, WM_STATE, XA_ATOM);
+    return std::ranges::find(state, mAtoms[WM_STATE_FULLSCREEN]) != state.end();
+}
+
 WindowSystem::FrameForecast X11WindowSystem::askFrame() {
     const auto support = managerSupport();
     if (!support)

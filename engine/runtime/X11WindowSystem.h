@@ -25,6 +25,7 @@ public:
     static std::unique_ptr<X11WindowSystem> of(SDL_Window* window);
 
     bool offersFullscreen() const override;
+    std::optional<bool> fullscreenState() const override;
     FrameForecast askFrame() override;
     std::optional<WindowFrame> frame() const override;
     Rect inside() const override;

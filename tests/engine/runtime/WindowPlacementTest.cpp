@@ -1,7 +1,8 @@
 // The game's window driven as the game drives it, against a made-up desktop on a made-up clock: where the window
 // ends, that it stands nowhere else long enough for a player to see it, and that the game draws on meanwhile, under
 // managers that answer at once, late or never, that are busy, put a window where they like and keep it there, hand it
-// back from full screen in their own time, hand back a window that the player maximised, or stop, and under none.
+// back from full screen in their own time or keep it there, hand back a window that the player maximised, or stop, and
+// under none.
 
 #include "engine/runtime/WindowDriver.h"
 #include "engine/runtime/WindowSystem.h"
@@ -66,6 +67,8 @@ struct Screen {
 constexpr Screen LARGE_SCREEN{{0, 0, 1920, 1080}, {0, 40, 1920, 1040}};
 /// A panel along the bottom that leaves too little room for a medium window in its frame.
 constexpr Screen SMALL_SCREEN{{0, 0, 1366, 768}, {0, 0, 1366, 742}};
+/// No panels.
+constexpr Screen BARE_SCREEN{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}};
 
 constexpr Size MEDIUM{1280, 720};
 constexpr Size SMALL{854, 480};
@@ -123,6 +126,8 @@ struct HandBack {
     /// Takes no notice of the first ask to leave, as a manager that missed it would, and keeps the window in full
     /// screen until it is asked again.
     bool missesTheFirstAsk = false;
+    /// Takes no notice of any ask to leave, and keeps the window in full screen.
+    bool keepsItInFullScreen = false;
     /// Only in the midst of the game's drawing of a picture, after a picture has begun once `after` has passed: a busy
     /// manager may hand the window back at any moment.
     bool inTheMidstOfAPicture = false;
@@ -132,6 +137,8 @@ struct Manager {
     /// None where it frames nothing.
     std::optional<WindowFrame> frame = MANAGERS_FRAME;
     bool offersFullscreen = true;
+    /// Says by the window's state whether it has the window in its full screen.
+    bool tellsItsState = true;
     Tells tells = Tells::AtOnce;
     /// Takes nothing in hand from the launch until then: no question, move, show or full screen.
     milliseconds busyUntil{0};
@@ -209,6 +216,13 @@ public:
     }
 
     bool offersFullscreen() const override { return mManager && mManager->offersFullscreen; }
+    std::optional<bool> fullscreenState() const override {
+        return offersFullscreen() && mManager->tellsItsState ? std::optional(mFullscreen) : std::nullopt;
+    }
+    /// How often the manager has been asked to take the window out of its full screen.
+    int asksToLeave() const { return mAsksToLeave; }
+    /// How often it has been asked so once it had handed the window back, and before it put it in full screen again.
+    int asksToLeaveOnceHandedBack() const { return mAsksToLeaveOnceHandedBack; }
 
     FrameForecast askFrame() override {
         if (!mManager)
@@ -270,10 +284,13 @@ public:
     void leaveFullscreenFor(const std::optional<Rect>& place) override {
         if (!offersFullscreen())
             return;
+        ++mAsksToLeave;
+        if (mHandedBack)
+            ++mAsksToLeaveOnceHandedBack;
         const HandBack handBack = mManager->handBack;
         if (handBack.stopsInstead)
             return byManager(0ms, {[this] { stopManager(); }});
-        if (handBack.missesTheFirstAsk && !std::exchange(mAskedToLeave, true))
+        if (handBack.keepsItInFullScreen || (handBack.missesTheFirstAsk && !std::exchange(mAskedToLeave, true)))
             return;
         const std::optional<Rect> move = handBack.keepsTheMove ? place : std::nullopt;
         const auto handItBack = [this, handBack, move] {
@@ -281,6 +298,7 @@ public:
             if (!mFullscreen)
                 return;
             mFullscreen = false;
+            mHandedBack = true;
             mInside = move && !mMaximised ? *move : mRestore;
             mTakesMovesFrom = mNow + handBack.movesLateBy;
             if (handBack.framedAfter == 0ms) {
@@ -374,6 +392,7 @@ private:
         mRestore = mInside;
         mInside = mScreen.monitor;
         mFullscreen = true;
+        mHandedBack = false;
         mAround = {};
         tellFrame(WindowFrame{});
     }
@@ -416,6 +435,10 @@ private:
     bool mFullscreenAtFirst = false;
     /// Whether the window has asked to leave full screen before.
     bool mAskedToLeave = false;
+    /// Out of full screen, as the manager has handed it back.
+    bool mHandedBack = false;
+    int mAsksToLeave = 0;
+    int mAsksToLeaveOnceHandedBack = 0;
     /// A hand-back due from then on, in the midst of the next picture.
     std::optional<std::pair<Clock::time_point, std::function<void()>>> mHandBackInAPicture;
     /// Where a manager hands the window back from full screen.
@@ -609,7 +632,7 @@ struct Case {
     std::optional<ForeseenWindow> foreseen;
     std::vector<Choice> choices;
     /// The size of the window's inside where it ends, whole and centred in what the panels leave; none where it ends
-    /// covering the monitor.
+    /// in full screen, covering the monitor.
     std::optional<Size> endsAt;
     FirstShown firstShown = FirstShown::WhereItStays;
     Screen screen = LARGE_SCREEN;
@@ -715,6 +738,24 @@ const std::vector<Case> CASES{
      fullscreen(),
      {SMALL},
      SMALL},
+    // Where the manager does not say whether it has the window in its full screen, one of the monitor's size is.
+    {"IsHandedBackWhenAskedAgainByAManagerThatMissedTheFirstAskAndSaysNothingOfItsFullScreen",
+     Manager{.tellsItsState = false, .handBack = {.missesTheFirstAsk = true}},
+     fullscreen(),
+     {SMALL},
+     SMALL},
+    {"IsHandedBackAtTheMonitorsOwnSizeWithNoFrameOnAScreenWithNoPanels",
+     Manager{.frame = std::nullopt},
+     fullscreen(),
+     {HUGE},
+     HUGE,
+     FirstShown::WhereItStays,
+     BARE_SCREEN},
+    {"IsKeptInFullScreenByAManagerThatTakesNoNoticeOfTheAsksToLeave",
+     Manager{.handBack = {.keepsItInFullScreen = true}},
+     fullscreen(),
+     {SMALL},
+     std::nullopt},
     {"IsHandedBackInTheMidstOfAPicture",
      Manager{.handBack = {.after = 50ms, .inTheMidstOfAPicture = true}},
      fullscreen(),
@@ -804,12 +845,17 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     // Where it stood when the player chose, or at the end.
     std::vector<Clock::time_point> chosenAt;
     std::vector<Rect> settledAt;
+    // A manager that keeps the window in full screen is taken at its word only once the game has asked it twice, and
+    // waited each time as for a busy one.
+    const milliseconds afterEachChoice = each.manager && each.manager->handBack.keepsItInFullScreen
+                                             ? 2 * WindowPlacement::HAND_BACK_TIME + QUIET_TIME
+                                             : QUIET_TIME;
     run.runFor(QUIET_TIME);
     for (const Choice& choice : each.choices) {
         settledAt.push_back(run.desktop().inside());
         chosenAt.push_back(run.now());
         run.choose(choice);
-        run.runFor(QUIET_TIME);
+        run.runFor(afterEachChoice);
     }
     settledAt.push_back(run.desktop().inside());
 
@@ -836,9 +882,14 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
         // Over the panels, as a manager's full screen is.
         EXPECT_TRUE(desktop.fullscreen() || desktop.raised());
     }
+    EXPECT_EQ(run.placement().isFullscreen(), !each.endsAt) << "the mode that the game tells";
     // Waits for nothing more.
     EXPECT_FALSE(run.placement().nextLook(run.now()));
     EXPECT_FALSE(run.placement().awaitsManager(run.now()));
+    // A window is asked to leave full screen once for a choice, and once more where the manager has not let it go by
+    // then, but never once the manager has.
+    EXPECT_LE(desktop.asksToLeave(), 2 * static_cast<int>(each.choices.size()));
+    EXPECT_EQ(desktop.asksToLeaveOnceHandedBack(), 0);
 
     ASSERT_FALSE(stands.empty());
     // From when the manager is free to show it and the game has its first picture ready.
