@@ -16,8 +16,8 @@ struct TextFormat {
     double scale = 1;
 };
 
-/// UTF-8 text in a bitmap font. With a box width it wraps at spaces and is aligned in that width; without one it is as
-/// wide as its longest line.
+/// UTF-8 text in a bitmap font. With a box width it wraps at spaces, and after the slashes of a path, and is aligned in
+/// that width; without one it is as wide as its longest line.
 class TextSprite : public DisplayObject {
 public:
     /// What `bounds`, `width` and `height` report.
