@@ -100,6 +100,19 @@ void TextSprite::setWordWrap(bool wrap) {
     }
 }
 
+std::vector<std::string> TextSprite::lines() const {
+    std::vector<std::string> lines;
+    if (!mFormat.font) {
+        return lines;
+    }
+    const std::u32string characters = decodeUtf8(mText);
+    std::u32string_view rest = characters;
+    do {
+        lines.push_back(encodeUtf8(takeLine(*mFormat.font, rest, wrapWidth())));
+    } while (!rest.empty());
+    return lines;
+}
+
 void TextSprite::layOut() {
     mGlyphs.clear();
     mGlyphBounds = {};
@@ -113,7 +126,7 @@ void TextSprite::layOut() {
     std::vector<std::pair<std::u32string_view, double>> lines;
     std::u32string_view rest = characters;
     do {
-        const std::u32string_view line = takeLine(font, rest, mWordWrap ? mBoxWidth / mFormat.scale : 0);
+        const std::u32string_view line = takeLine(font, rest, wrapWidth());
         lines.emplace_back(line, widthOf(font, line) * mFormat.scale);
         mTextSize.width = std::max(mTextSize.width, lines.back().second);
     } while (!rest.empty());
@@ -124,6 +137,10 @@ void TextSprite::layOut() {
         mTextSize.height += font.lineHeight() * mFormat.scale;
     }
     mNumLines = static_cast<int>(lines.size());
+}
+
+double TextSprite::wrapWidth() const {
+    return mWordWrap ? mBoxWidth / mFormat.scale : 0;
 }
 
 void TextSprite::placeLine(std::u32string_view line, Point start) {

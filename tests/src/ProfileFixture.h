@@ -21,7 +21,7 @@ namespace runevale {
 /// a read-only one, where `failure` says so. The files that `readOnly` names refuse every write.
 class FaultyDisk : public Storage {
 public:
-    FaultyDisk() : Storage("home/disk") {}
+    explicit FaultyDisk(std::filesystem::path folder = "home/disk") : Storage(std::move(folder)) {}
 
     bool exists(const std::string& name) const override { return files.contains(name); }
     Bytes read(const std::string& name) const override {
