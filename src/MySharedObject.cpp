@@ -215,14 +215,21 @@ void MySharedObject::internalFlush(ByteView contents, bool fileOnly) {
         showErrorPopup();
         return;
     }
+    Storage& storage = runtime().storage();
     if (Constants::PLATFORM_TYPE == PlatformType::IOS)
-        runtime().storage().setExcludedFromBackup(mNormalFile, false);
+        storage.setExcludedFromBackup(mNormalFile, false);
 
     for (const std::string* file : {fileOnly ? nullptr : &mBackupFile, &mNormalFile}) {
         if (!file)
             continue;
-        if (const std::optional<int> failure = writeStored(*file, contents))
+        const bool isNew = !storage.exists(*file);
+        if (const std::optional<int> failure = writeStored(*file, contents)) {
+            // What a write cut short made holds nothing of the player's, and the next start would take a first save
+            // cut short for a damaged one.
+            if (isNew)
+                storage.remove(*file);
             return fail(*file, *failure);
+        }
     }
     mHoldsEarlierSave = true;
 }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace runevale {
 namespace {
@@ -25,8 +26,8 @@ const std::string BACKUP = MySharedObject::backupOf(SAVE);
 const fs::path DEEP_FOLDER = "/home/a-player-whose-name-runs-on-for-quite-a-while/.local/share/runevale";
 
 constexpr Size SCREENS[] = {{1366, 768}, {1024, 600}};
-constexpr Storage::PathFacts FOLDER{.exists = true, .isFolder = true, .writable = true};
-constexpr Storage::PathFacts FILE{.exists = true, .isFolder = false, .writable = true};
+constexpr Storage::PathFacts STANDING_FOLDER{.exists = true, .isFolder = true, .writable = true};
+constexpr Storage::PathFacts STANDING_FILE{.exists = true, .isFolder = false, .writable = true};
 
 std::string nameOf(Edition edition, Size screen) {
     return fmt::format("in the {} edition at {} x {}", edition == Edition::Desktop ? "desktop" : "touch", screen.width,
@@ -152,9 +153,9 @@ TEST(StorageNotices, EachTellsWhatToDoBeforeItsPathsBreaksThemBetweenNamesAndScr
          EACCES,
          {},
          {{DEEP_FOLDER, {}}, {DEEP_FOLDER.parent_path(), {.exists = true, .isFolder = true}}}},
-        {"with a file for its folder", {}, ENOTDIR, {}, {{DEEP_FOLDER, FILE}}},
-        {"with a folder for its backup", played, EISDIR, {}, {{backup, FOLDER}}},
-        {"with folders for both its files", {}, EISDIR, {}, {{backup, FOLDER}, {save, FOLDER}}},
+        {"with a file for its folder", {}, ENOTDIR, {}, {{DEEP_FOLDER, STANDING_FILE}}},
+        {"with a folder for its backup", played, EISDIR, {}, {{backup, STANDING_FOLDER}}},
+        {"with folders for both its files", {}, EISDIR, {}, {{backup, STANDING_FOLDER}, {save, STANDING_FOLDER}}},
         {"that saves, with a damaged profile", {{SAVE, {1, 2, 3}}, {BACKUP, {4, 5}}}, 0, {}, {}},
     };
     for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
@@ -223,17 +224,32 @@ TEST(StorageNotices, EachTellsWhatToDoBeforeItsPathsBreaksThemBetweenNamesAndScr
     }
 }
 
-/// Plays a first start on a disk that takes no byte, and gives the files that it leaves.
-std::map<std::string, Bytes> leftByAFirstStartOnAFullDisk() {
-    const auto disk = std::make_shared<FaultyDisk>();
-    disk->bytesLeft = 0;
-    GameDriver game({.configure = [disk] { runtime().setStorage(disk); }});
-    return disk->files;
+TEST(StorageNotices, AFirstSaveCutShortLeavesNothingToBeTakenForADamagedOne) {
+    const struct {
+        const char* disk;
+        std::size_t bytesLeft;
+    } CASES[] = {{"full", 0}, {"all but full", 100}};
+    for (const Size screen : SCREENS) {
+        for (const auto& [state, bytesLeft] : CASES) {
+            const auto disk = std::make_shared<FaultyDisk>();
+            disk->bytesLeft = bytesLeft;
+            {
+                GameDriver game(onScreen(Edition::Desktop, screen, disk));
+                ASSERT_TRUE(PopupManager::getInstance().isShowingFatalMessage()) << state;
+            }
+            EXPECT_TRUE(disk->files.empty())
+                << "a first start on a " << state << " disk left " << testing::PrintToString(disk->files);
+
+            disk->bytesLeft = std::numeric_limits<std::size_t>::max();
+            GameDriver game(onScreen(Edition::Desktop, screen, disk));
+            game.advance(1);
+            EXPECT_FALSE(game.popup()) << "once the " << state << " disk has room "
+                                       << testing::PrintToString(game.showingTexts());
+        }
+    }
 }
 
 TEST(StorageNotices, ADamagedProfileIsToldInWordsThatCountItsCopiesAndNoSaveIsNotTold) {
-    const std::map<std::string, Bytes> leftOver = leftByAFirstStartOnAFullDisk();
-    ASSERT_EQ(leftOver, (std::map<std::string, Bytes>{{BACKUP, {}}})) << "the full disk's first start left otherwise";
     const std::string saveCopy = SAVE + ".damaged", backupCopy = BACKUP + ".damaged";
     const struct {
         const char* state;
@@ -241,7 +257,8 @@ TEST(StorageNotices, ADamagedProfileIsToldInWordsThatCountItsCopiesAndNoSaveIsNo
         std::vector<std::string> kept;
         const char* token;
     } CASES[] = {
-        {"an empty backup that a full disk's first start left", leftOver, {}, nullptr},
+        // As a first start on a full disk left it before such a start cleared up after itself.
+        {"an empty backup alone", {{BACKUP, {}}}, {}, nullptr},
         {"a damaged backup alone", {{BACKUP, {4, 5}}}, {backupCopy}, "save_damaged_copy_kept_aside"},
         {"a damaged file alone", {{SAVE, {1, 2, 3}}}, {saveCopy}, "save_damaged_copy_kept_aside"},
         {"a damaged file with an empty backup",
@@ -292,19 +309,19 @@ TEST(StorageNotices, ALaterFailedSaveClaimsEarlierProgressOnlyWhereTheDiskStillH
         {"fills up", ENOSPC, {}, "release_build_error_message_low_memory", {}, true},
         {"has a file put in place of its folder",
          ENOTDIR,
-         {{folder, FILE}},
+         {{folder, STANDING_FILE}},
          "release_build_error_message_blocked",
          {"[file]", folder.string()},
          false},
         {"has a file put in place of the folder above",
          ENOTDIR,
-         {{folder, {}}, {folder.parent_path(), FILE}},
+         {{folder, {}}, {folder.parent_path(), STANDING_FILE}},
          "release_build_error_message_blocked",
          {"[file]", folder.parent_path().string()},
          false},
         {"has a folder put in place of the backup",
          EISDIR,
-         {{paths.pathOf(BACKUP), FOLDER}},
+         {{paths.pathOf(BACKUP), STANDING_FOLDER}},
          "release_build_error_message_folder_in_the_way",
          {"[folder]", paths.pathOf(BACKUP).string()},
          true},

@@ -29,6 +29,7 @@ public:
     }
     void write(const std::string& name, ByteView bytes) override;
     void replace(const std::string& name, ByteView bytes) override;
+    void remove(const std::string& name) override { files.erase(name); }
     void renameToNewName(const std::string& name, const std::string& newName) override;
     /// Its files, in a writable folder in a writable folder, except where `standing` says otherwise.
     PathFacts factsOf(const std::filesystem::path& path) const override;
