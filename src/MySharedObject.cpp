@@ -71,10 +71,14 @@ std::optional<int> writeStored(const std::string& file, ByteView contents) {
     }
 }
 
-std::string listed(const std::vector<std::filesystem::path>& paths) {
+/// One to a line, or to a paragraph, where a long path that wraps would otherwise run into the next.
+std::string listed(const std::vector<std::filesystem::path>& paths, std::string_view between) {
     std::string text;
-    for (const std::filesystem::path& path : paths)
-        text += (text.empty() ? "" : "\n") + path.string();
+    for (const std::filesystem::path& path : paths) {
+        if (!text.empty())
+            text += between;
+        text += path.string();
+    }
     return text;
 }
 
@@ -83,8 +87,40 @@ std::string damageNotice(const std::vector<std::filesystem::path>& keptAside) {
     std::vector<std::filesystem::path> names;
     for (const std::filesystem::path& copy : keptAside)
         names.push_back(copy.filename());
-    return Localize("save_damaged_kept_aside",
-                    {{"[folder]", keptAside.front().parent_path().string()}, {"[files]", listed(names)}});
+    // The folder goes in last, so that a marker in its name is not taken for one of the text's own.
+    return Localize(keptAside.size() == 1 ? "save_damaged_copy_kept_aside" : "save_damaged_copies_kept_aside",
+                    {{"[files]", listed(names, "\n")}, {"[folder]", keptAside.front().parent_path().string()}});
+}
+
+/// The text that tells of a fault, and its marker for the paths to mend, if it names any.
+struct FailureText {
+    const char* token;
+    const char* marker = nullptr;
+};
+
+FailureText failureText(const WriteFault& fault) {
+    const bool one = fault.paths.size() == 1;
+    switch (fault.cause) {
+    case WriteFault::Cause::NoSpace: return {"release_build_error_message_low_memory"};
+    case WriteFault::Cause::FileInTheWay: return {"release_build_error_message_blocked", "[file]"};
+    case WriteFault::Cause::FolderInTheWay:
+        return one ? FailureText{"release_build_error_message_folder_in_the_way", "[folder]"}
+                   : FailureText{"release_build_error_message_folders_in_the_way", "[folders]"};
+    case WriteFault::Cause::ReadOnlyFolder: return {"release_build_error_message_read_only", "[folder]"};
+    case WriteFault::Cause::ReadOnlyFiles:
+        return one ? FailureText{"release_build_error_message_read_only_file", "[file]"}
+                   : FailureText{"release_build_error_message_read_only_files", "[files]"};
+    case WriteFault::Cause::Other: break;
+    }
+    return {"release_build_error_message_write_failed"};
+}
+
+bool isEmptyFile(const Storage& storage, const std::string& file) {
+    try {
+        return storage.read(file).empty();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -139,8 +175,9 @@ MySharedObject::MySharedObject(const std::string& fileName, const Check& check)
 /// still mend. Where a file cannot be kept, saving goes off, so that nothing writes over it.
 void MySharedObject::keepDamagedFilesAside() {
     Storage& storage = runtime().storage();
+    const bool normalFileStands = storage.exists(mNormalFile);
     for (const std::string& file : {mNormalFile, mBackupFile}) {
-        if (!storage.exists(file))
+        if (!storage.exists(file) || isNoSave(file, normalFileStands))
             continue;
         int count = 1;
         while (storage.exists(damagedCopyOf(file, count)))
@@ -157,6 +194,15 @@ void MySharedObject::keepDamagedFilesAside() {
     }
 }
 
+/// A folder holds no save, and a failed first write, which the backup gets first, leaves it empty and no file beside
+/// it: the player never had a game to lose. Saving tells of the folder once it cannot write past it.
+bool MySharedObject::isNoSave(const std::string& file, bool normalFileStands) const {
+    const Storage& storage = runtime().storage();
+    if (storage.factsOf(storage.pathOf(file)).isFolder)
+        return true;
+    return file == mBackupFile && !normalFileStands && isEmptyFile(storage, file);
+}
+
 void MySharedObject::flush() {
     internalFlush(writeAmf(Data), false);
 }
@@ -169,14 +215,21 @@ void MySharedObject::internalFlush(ByteView contents, bool fileOnly) {
         showErrorPopup();
         return;
     }
+    Storage& storage = runtime().storage();
     if (Constants::PLATFORM_TYPE == PlatformType::IOS)
-        runtime().storage().setExcludedFromBackup(mNormalFile, false);
+        storage.setExcludedFromBackup(mNormalFile, false);
 
     for (const std::string* file : {fileOnly ? nullptr : &mBackupFile, &mNormalFile}) {
         if (!file)
             continue;
-        if (const std::optional<int> failure = writeStored(*file, contents))
+        const bool isNew = !storage.exists(*file);
+        if (const std::optional<int> failure = writeStored(*file, contents)) {
+            // What a write cut short made holds nothing of the player's, and the next start would take a first save
+            // cut short for a damaged one.
+            if (isNew)
+                storage.remove(*file);
             return fail(*file, *failure);
+        }
     }
     mHoldsEarlierSave = true;
 }
@@ -205,34 +258,26 @@ void MySharedObject::showErrorPopup() {
     Globals::ShowingSavesDisabledPopup = true;
 }
 
-/// What the player is told of the write that failed: what to mend, where the system's reason and the disk tell it.
+/// What the player is told of the write that failed: what to mend, where the system's reason and the disk tell it,
+/// before the paths that it concerns.
 std::string MySharedObject::failureMessage() const {
-    const std::string earlier = earlierSaves();
-    const std::string paths = listed(mFault.paths);
-    switch (mFault.cause) {
-    case WriteFault::Cause::NoSpace:
-        return Localize("release_build_error_message_low_memory", {{"[earlier]", earlier}});
-    case WriteFault::Cause::FileInTheWay:
-        return Localize("release_build_error_message_blocked", {{"[file]", paths}, {"[earlier]", earlier}});
-    case WriteFault::Cause::ReadOnlyFolder:
-        return Localize("release_build_error_message_read_only", {{"[folder]", paths}, {"[earlier]", earlier}});
-    case WriteFault::Cause::ReadOnlyFiles:
-        if (mFault.paths.size() == 1)
-            return Localize("release_build_error_message_read_only_file", {{"[file]", paths}, {"[earlier]", earlier}});
-        return Localize("release_build_error_message_read_only_files", {{"[files]", paths}, {"[earlier]", earlier}});
-    case WriteFault::Cause::Other: break;
-    }
-    return Localize("release_build_error_message_write_failed", {{"[earlier]", earlier}});
+    const FailureText told = failureText(mFault);
+    std::string text = fillPlaceholders(Localize(told.token), {{"[earlier]", earlierSaves()}, {"[kept]", keptAside()}});
+    // The paths go in last, so that a marker in a folder's name is not taken for one of the text's own.
+    return told.marker ? fillPlaceholders(std::move(text), {{told.marker, listed(mFault.paths, "\n\n")}}) : text;
 }
 
 /// What the failure leaves of the saves from before it, to stand before the advice, or nothing where that is nothing.
 std::string MySharedObject::earlierSaves() const {
-    if (!mKeptAside.empty())
-        return damageNotice(mKeptAside) + "\n\n";
     // A file where the folder should be may stand where the saves were.
     if (!mHoldsEarlierSave || mFault.cause == WriteFault::Cause::FileInTheWay)
         return "";
     return Localize("save_earlier_progress_safe") + " ";
+}
+
+/// Where the copies that could not be read were kept this run, told again after the paths to mend.
+std::string MySharedObject::keptAside() const {
+    return mKeptAside.empty() ? "" : "\n\n" + damageNotice(mKeptAside);
 }
 
 } // namespace runevale

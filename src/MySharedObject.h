@@ -15,7 +15,8 @@ namespace runevale {
 
 /// Keeps one object in a file and in a backup copy. The copy is complete on the disk before the file is touched, so
 /// wherever a run is cut off, one of the two is whole. The first failed write turns saving off for the rest of the run.
-/// Where neither file can be read, both are kept aside under names of their own before anything is written.
+/// Where neither file can be read, both are kept aside under names of their own before anything is written, unless
+/// they hold no save at all.
 class MySharedObject {
 public:
     /// The owner's verdict on a stored object. A `Suspect` one is used only when the other file is no better.
@@ -55,11 +56,14 @@ public:
 
 private:
     void keepDamagedFilesAside();
+    /// Whether the file holds no save at all, judged by the disk as it was before any file was kept aside.
+    bool isNoSave(const std::string& file, bool normalFileStands) const;
     void internalFlush(ByteView contents, bool fileOnly);
     void fail(const std::string& file, int failure);
     void showErrorPopup();
     std::string failureMessage() const;
     std::string earlierSaves() const;
+    std::string keptAside() const;
 
     std::string mNormalFile;
     std::string mBackupFile;

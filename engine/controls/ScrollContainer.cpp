@@ -6,6 +6,7 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Tween.h"
+#include "engine/runtime/KeyCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,19 @@ void ScrollContainer::stopScrolling() {
     mDrag.reset();
     stopGlide();
     setScrolling(false);
+}
+
+bool ScrollContainer::scrollByKey(int keyCode) {
+    if (mDrag || !isEnabled() || maxScrollPosition() <= 0)
+        return false;
+    const double arrowStep = mArrowStep.value_or(mWheelStep);
+    switch (keyCode) {
+    case KeyCode::UP: glideBy(-1, arrowStep); return true;
+    case KeyCode::DOWN: glideBy(1, arrowStep); return true;
+    case KeyCode::PAGE_UP: glideBy(-1, viewLength()); return true;
+    case KeyCode::PAGE_DOWN: glideBy(1, viewLength()); return true;
+    default: return false;
+    }
 }
 
 int ScrollContainer::pageIndex() const {
@@ -154,11 +168,7 @@ void ScrollContainer::wheelCB(WheelEvent& event) {
         return;
     }
     event.stopPropagation();
-    if (mSnapToPages) {
-        scrollToPage(pageIndex() + (event.steps > 0 ? -1 : 1), PAGE_THROW_SECONDS);
-    } else {
-        scrollTo(mGlideTarget.value_or(mPosition) - event.steps * mWheelStep, WHEEL_SECONDS);
-    }
+    glideBy(-event.steps, mWheelStep);
 }
 
 void ScrollContainer::beginDrag(const Touch& touch) {
@@ -225,6 +235,14 @@ void ScrollContainer::throwContent(double velocity) {
         glideTo(target, (target - mPosition) * EASE_OUT_START_SPEED / velocity);
     } else {
         setScrolling(false);
+    }
+}
+
+void ScrollContainer::glideBy(double steps, double step) {
+    if (mSnapToPages) {
+        scrollToPage(pageIndex() + (steps < 0 ? -1 : 1), PAGE_THROW_SECONDS);
+    } else {
+        scrollTo(mGlideTarget.value_or(mPosition) + steps * step, WHEEL_SECONDS);
     }
 }
 

@@ -12,7 +12,8 @@ class TouchEvent;
 class WheelEvent;
 struct Touch;
 
-/// A window onto its children, which the player drags, throws and turns the wheel over. It never scrolls past an edge.
+/// A window onto its children, which the player drags, throws, turns the wheel over and moves with the arrow and page
+/// keys. It never scrolls past an edge.
 ///
 ///     mGrid = add<ScrollContainer>();
 ///     mGrid->setSize(320, 160);
@@ -44,6 +45,8 @@ public:
     void setSnapToPages(bool snap) { mSnapToPages = snap; }
     /// The distance of one notch of the mouse wheel.
     void setWheelStep(double step) { mWheelStep = step; }
+    /// The distance of one press of Up or Down; the wheel's step at first.
+    void setArrowStep(double step) { mArrowStep = step; }
 
     /// How far the content has moved along the axis, from 0 to `maxScrollPosition`.
     double scrollPosition() const;
@@ -52,6 +55,10 @@ public:
     /// Jumps, or glides for `seconds`, to the nearest possible position.
     void scrollTo(double position, double seconds = 0);
     void stopScrolling();
+    /// Glides by an arrow step for Up and Down, and by the view's length for Page Up and Page Down, as the wheel does.
+    /// The window that shows the container hands it the keys, as only it knows whether they are meant for it. False
+    /// for another key, and where nothing can scroll.
+    bool scrollByKey(int keyCode);
     /// True from `SCROLL_START` to `SCROLL_COMPLETE`.
     bool isScrolling() const { return mScrolling; }
     /// Whether that touch is dragging the content.
@@ -90,6 +97,8 @@ private:
     void continueDrag(const Touch& touch);
     void endDrag(const Touch& touch);
     void throwContent(double velocity);
+    /// Glides `steps` of `step`, or as many pages where it comes to rest only on them, from where it is going.
+    void glideBy(double steps, double step);
     void glideTo(double position, double seconds);
     void glideEndedCB();
     void stopGlide();
@@ -113,6 +122,7 @@ private:
     bool mSnapToPages = false;
     bool mScrolling = false;
     double mWheelStep = 50;
+    std::optional<double> mArrowStep;
     double mPosition = 0;
     double mMaxPosition = 0;
     std::optional<Drag> mDrag;

@@ -25,7 +25,18 @@ double widthOf(const BitmapFont& font, std::u32string_view line) {
     return width;
 }
 
-/// Cuts the first line off `text`: at a line feed, at the last space that fits, or inside a word too long for a line.
+/// Whether a line may end just after the character at `index`, a slash, so that a long path breaks between the names of
+/// its folders rather than inside one. A slash that begins the line, or stands before a digit, as in a count of 3/5,
+/// holds on to what follows.
+bool breaksAfterSlash(std::u32string_view text, std::size_t index) {
+    if (text[index] != U'/' || index == 0 || index + 1 >= text.size())
+        return false;
+    const char32_t next = text[index + 1];
+    return !(next >= U'0' && next <= U'9') && next != U' ' && next != U'\n';
+}
+
+/// Cuts the first line off `text`: at a line feed, at the last space or slash that fits, or inside a word too long for
+/// a line.
 std::u32string_view takeLine(const BitmapFont& font, std::u32string_view& text, double maxWidth) {
     const auto cut = [&text](std::size_t length, std::size_t separators) {
         const std::u32string_view line = text.substr(0, length);
@@ -33,16 +44,22 @@ std::u32string_view takeLine(const BitmapFont& font, std::u32string_view& text, 
         return line;
     };
     double width = 0;
-    std::size_t lastSpace = 0;
+    // The line up to the last place where it may end, and whether a space that is dropped stands there.
+    std::size_t lastBreak = 0;
+    std::size_t dropped = 0;
     for (std::size_t index = 0; index < text.size(); ++index) {
         if (text[index] == U'\n') {
             return cut(index, 1);
         }
         width += advanceOf(font, text, index);
         if (text[index] == U' ') {
-            lastSpace = index;
+            lastBreak = index;
+            dropped = 1;
         } else if (maxWidth > 0 && width > maxWidth + FIT_TOLERANCE && index > 0) {
-            return lastSpace > 0 ? cut(lastSpace, 1) : cut(index, 0);
+            return lastBreak > 0 ? cut(lastBreak, dropped) : cut(index, 0);
+        } else if (breaksAfterSlash(text, index)) {
+            lastBreak = index + 1;
+            dropped = 0;
         }
     }
     return cut(text.size(), 0);
@@ -83,6 +100,19 @@ void TextSprite::setWordWrap(bool wrap) {
     }
 }
 
+std::vector<std::string> TextSprite::lines() const {
+    std::vector<std::string> lines;
+    if (!mFormat.font) {
+        return lines;
+    }
+    const std::u32string characters = decodeUtf8(mText);
+    std::u32string_view rest = characters;
+    do {
+        lines.push_back(encodeUtf8(takeLine(*mFormat.font, rest, wrapWidth())));
+    } while (!rest.empty());
+    return lines;
+}
+
 void TextSprite::layOut() {
     mGlyphs.clear();
     mGlyphBounds = {};
@@ -96,7 +126,7 @@ void TextSprite::layOut() {
     std::vector<std::pair<std::u32string_view, double>> lines;
     std::u32string_view rest = characters;
     do {
-        const std::u32string_view line = takeLine(font, rest, mWordWrap ? mBoxWidth / mFormat.scale : 0);
+        const std::u32string_view line = takeLine(font, rest, wrapWidth());
         lines.emplace_back(line, widthOf(font, line) * mFormat.scale);
         mTextSize.width = std::max(mTextSize.width, lines.back().second);
     } while (!rest.empty());
@@ -107,6 +137,10 @@ void TextSprite::layOut() {
         mTextSize.height += font.lineHeight() * mFormat.scale;
     }
     mNumLines = static_cast<int>(lines.size());
+}
+
+double TextSprite::wrapWidth() const {
+    return mWordWrap ? mBoxWidth / mFormat.scale : 0;
 }
 
 void TextSprite::placeLine(std::u32string_view line, Point start) {

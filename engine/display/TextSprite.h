@@ -16,8 +16,8 @@ struct TextFormat {
     double scale = 1;
 };
 
-/// UTF-8 text in a bitmap font. With a box width it wraps at spaces and is aligned in that width; without one it is as
-/// wide as its longest line.
+/// UTF-8 text in a bitmap font. With a box width it wraps at spaces, and after the slashes of a path, and is aligned in
+/// that width; without one it is as wide as its longest line.
 class TextSprite : public DisplayObject {
 public:
     /// What `bounds`, `width` and `height` report.
@@ -45,6 +45,8 @@ public:
     Size textSize() const { return mTextSize; }
     const Rect& glyphBounds() const { return mGlyphBounds; }
     int numLines() const { return mNumLines; }
+    /// The text of each line as it is laid out, without the space or line feed at which it breaks.
+    std::vector<std::string> lines() const;
 
     Rect transformedBounds(const Matrix& matrix) const override;
     void paint(Painter& painter, const Matrix& matrix, double alpha) override;
@@ -56,6 +58,8 @@ private:
     };
 
     void layOut();
+    /// The width in the font's own units at which lines wrap; 0 for none.
+    double wrapWidth() const;
     void placeLine(std::u32string_view line, Point start);
 
     std::string mText;

@@ -26,6 +26,21 @@ bool isReadOnlyFile(const Storage& storage, const fs::path& path) {
     return facts.exists && !facts.isFolder && !facts.writable;
 }
 
+bool isFolder(const Storage& storage, const fs::path& path) {
+    const Storage::PathFacts facts = storage.factsOf(path);
+    return facts.exists && facts.isFolder;
+}
+
+/// The cause with the failed file's path, and the others' where the same holds of them.
+WriteFault alike(WriteFault::Cause cause, const Storage& storage, const std::string& failed,
+                 const std::vector<std::string>& others, bool (*holds)(const Storage&, const fs::path&)) {
+    WriteFault fault{cause, {storage.pathOf(failed)}};
+    for (const std::string& other : others)
+        if (other != failed && holds(storage, storage.pathOf(other)))
+            fault.paths.push_back(storage.pathOf(other));
+    return fault;
+}
+
 } // namespace
 
 WriteFault WriteFault::find(const Storage& storage, const std::string& failed, int failure,
@@ -37,17 +52,14 @@ WriteFault WriteFault::find(const Storage& storage, const std::string& failed, i
     const Storage::PathFacts aboveFacts = storage.factsOf(above);
     if (aboveFacts.exists && !aboveFacts.isFolder)
         return {Cause::FileInTheWay, {above}};
+    if (isFolder(storage, file))
+        return alike(Cause::FolderInTheWay, storage, failed, others, isFolder);
     if (!isRefusal(failure))
         return {};
 
     // A file system mounted read-only refuses its files as their folder does, and only the folder can be mended.
-    if (failure != EROFS && isReadOnlyFile(storage, file)) {
-        WriteFault fault{Cause::ReadOnlyFiles, {file}};
-        for (const std::string& other : others)
-            if (other != failed && isReadOnlyFile(storage, storage.pathOf(other)))
-                fault.paths.push_back(storage.pathOf(other));
-        return fault;
-    }
+    if (failure != EROFS && isReadOnlyFile(storage, file))
+        return alike(Cause::ReadOnlyFiles, storage, failed, others, isReadOnlyFile);
     if (!aboveFacts.exists)
         return {};
     return {Cause::ReadOnlyFolder, {above}};

@@ -89,6 +89,35 @@ TEST(PopupWindows, ALongMessageScrollsByDraggingAndClosesByATap) {
     EXPECT_FALSE(game.popup());
 }
 
+TEST(PopupWindows, ALongMessageScrollsByTheArrowAndPageKeysOnTheDesktopAndStays) {
+    const std::string message = "top" + std::string(20, '\n') + "bottom";
+    const std::pair<const char*, std::function<void(PopupGame&)>> MESSAGES[] = {
+        {"a message", [&](PopupGame& game) { game.open<PopupShowTextInfo, PopupDataShowTextInfo>(message, AT_ONCE); }},
+        {"an error", [&](PopupGame& game) { game.popups().showFatalMessage(message); }},
+    };
+    for (const auto& [kind, open] : MESSAGES) {
+        PopupGame game;
+        open(game);
+        game.advance(1);
+        auto* scroller = game.find<ScrollContainer>({}, game.popup());
+        ASSERT_TRUE(scroller) << kind;
+        const Label* text = game.find<Label>({}, game.popup());
+        const double line = text->height() / text->numLines();
+        const auto pressed = [&](int key) {
+            game.pressKey(key);
+            game.advance(0.5);
+            return scroller->scrollPosition();
+        };
+
+        EXPECT_EQ(pressed(KeyCode::DOWN), line) << kind;
+        EXPECT_EQ(pressed(KeyCode::PAGE_DOWN), line + scroller->height()) << kind;
+        EXPECT_EQ(pressed(KeyCode::PAGE_DOWN), scroller->maxScrollPosition()) << kind;
+        EXPECT_EQ(pressed(KeyCode::UP), scroller->maxScrollPosition() - line) << kind;
+        EXPECT_EQ(pressed(KeyCode::PAGE_UP), scroller->maxScrollPosition() - line - scroller->height()) << kind;
+        EXPECT_TRUE(game.popup()) << kind;
+    }
+}
+
 TEST(PopupWindows, TheErrorsQuitButtonStandsInsideItsWindowUnderTheText) {
     for (const std::string& message : {std::string("short"), "top" + std::string(20, '\n') + "bottom"}) {
         PopupGame game;

@@ -76,7 +76,8 @@ TEST(ProfileScenario, AFullDiskIsReportedInAPopupThatStays) {
     game.advance(1);
 
     const std::string earlier = Localize("save_earlier_progress_safe") + " ";
-    EXPECT_TRUE(game.showsText(Localize("release_build_error_message_low_memory", {{"[earlier]", earlier}})));
+    EXPECT_TRUE(
+        game.showsText(Localize("release_build_error_message_low_memory", {{"[earlier]", earlier}, {"[kept]", ""}})));
 }
 
 /// The files of a profile that has been played, as the game wrote them.
@@ -128,7 +129,7 @@ TEST(ProfileScenario, AFailedSaveIsToldAsSoonAsTheMenuShowsInWordsThatSayWhatIsS
          {save, backup},
          {},
          "release_build_error_message_read_only_files",
-         {"[files]", path(backup) + "\n" + path(save)},
+         {"[files]", path(backup) + "\n\n" + path(save)},
          Earlier::Safe},
         {"holding a read-only file beside its backup",
          played,
@@ -172,13 +173,12 @@ TEST(ProfileScenario, AFailedSaveIsToldAsSoonAsTheMenuShowsInWordsThatSayWhatIsS
             ASSERT_FALSE(disk->writes.empty() && readOnly.empty()) << where;
 
             const std::string keptAside =
-                Localize("save_damaged_kept_aside",
+                Localize("save_damaged_copies_kept_aside",
                          {{"[folder]", folder}, {"[files]", save + ".damaged\n" + backup + ".damaged"}});
-            const std::string before = earlier == Earlier::Safe        ? Localize("save_earlier_progress_safe") + " "
-                                       : earlier == Earlier::KeptAside ? keptAside + "\n\n"
-                                                                       : "";
-            const std::string told =
-                Localize(token, {{mend.first ? mend.first : "[none]", mend.second}, {"[earlier]", before}});
+            const std::string before = earlier == Earlier::Safe ? Localize("save_earlier_progress_safe") + " " : "";
+            const std::string after = earlier == Earlier::KeptAside ? "\n\n" + keptAside : "";
+            const std::string told = Localize(
+                token, {{mend.first ? mend.first : "[none]", mend.second}, {"[earlier]", before}, {"[kept]", after}});
             EXPECT_TRUE(PopupManager::getInstance().isShowingFatalMessage()) << where;
             EXPECT_TRUE(game.showsText(told)) << where << " told " << testing::PrintToString(game.showingTexts());
             EXPECT_TRUE(game.reachablePoint(game.popup())) << where << ": the popup is covered";
@@ -202,7 +202,7 @@ TEST(ProfileScenario, ADamagedProfileIsToldOnceWithWhereItsCopiesLie) {
     disk->files = {{save, {1, 2, 3}}, {backup, {}}};
     GameDriver game({.configure = [disk] { runtime().setStorage(disk); }});
     const std::string folder = disk->pathOf("").parent_path().string();
-    const std::string told = Localize("save_damaged_kept_aside",
+    const std::string told = Localize("save_damaged_copies_kept_aside",
                                       {{"[folder]", folder}, {"[files]", save + ".damaged\n" + backup + ".damaged"}});
 
     game.advance(1);

@@ -21,7 +21,7 @@ namespace runevale {
 /// a read-only one, where `failure` says so. The files that `readOnly` names refuse every write.
 class FaultyDisk : public Storage {
 public:
-    FaultyDisk() : Storage("home/disk") {}
+    explicit FaultyDisk(std::filesystem::path folder = "home/disk") : Storage(std::move(folder)) {}
 
     bool exists(const std::string& name) const override { return files.contains(name); }
     Bytes read(const std::string& name) const override {
@@ -29,6 +29,7 @@ public:
     }
     void write(const std::string& name, ByteView bytes) override;
     void replace(const std::string& name, ByteView bytes) override;
+    void remove(const std::string& name) override { files.erase(name); }
     void renameToNewName(const std::string& name, const std::string& newName) override;
     /// Its files, in a writable folder in a writable folder, except where `standing` says otherwise.
     PathFacts factsOf(const std::filesystem::path& path) const override;

@@ -108,11 +108,14 @@ void PopupManager::showFatalMessage(const std::string& message, bool quitButtonO
         return;
     mFatalMessageHasQuitButton = quitButtonOnDesktop && Constants::IS_DESKTOP;
 
-    // Keys would otherwise still reach the screen below; only the window's own key goes on.
+    // Keys would otherwise still reach the screen below; only the window's own key goes on, and those that scroll the
+    // message.
     runtime().rawKeys().addEventListener(KeyboardEvent::KEY_DOWN,
                                          {this,
-                                          [](KeyboardEvent& key) {
+                                          [this](KeyboardEvent& key) {
                                               key.stopImmediatePropagation();
+                                              if (mFatalPopup && mFatalPopup->scrollByKey(key.keyCode))
+                                                  return;
                                               if (Globals::Game)
                                                   Globals::Game->onWindowModeKey(key);
                                           }},
@@ -128,7 +131,9 @@ void PopupManager::presentFatalMessage() {
     auto options = std::make_shared<PopupDataShowTextInfo>(mFatalMessage, PopupTweenType::GROW);
     options->AllowClickToContinue = false;
     options->ShowQuitGameButton = mFatalMessageHasQuitButton;
-    present(*make<PopupShowTextInfo>(options), true, {.tweenType = options->TweenType, .growsFromStageCentre = true});
+    const Ref<PopupShowTextInfo> popup = make<PopupShowTextInfo>(options);
+    mFatalPopup = popup.get();
+    present(*popup, true, {.tweenType = options->TweenType, .growsFromStageCentre = true});
 }
 
 void PopupManager::showClickShield(bool dismissOnClick, Callback<> clickCallback) {

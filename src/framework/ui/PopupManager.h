@@ -10,6 +10,7 @@
 namespace runevale {
 
 class PopupBase;
+class PopupShowTextInfo;
 
 /// Shows popups one at a time on the popups layer, either at once or from a queue.
 class PopupManager : public Owner {
@@ -71,6 +72,7 @@ private:
     Callback<> mOnQueueEmptiedCB;
     std::string mFatalMessage;
     bool mFatalMessageHasQuitButton = false;
+    WeakRef<PopupShowTextInfo> mFatalPopup;
     Ref<Quad> mClickShield;
     Callback<> mClickShieldClickCallback;
     bool mClickShieldDismissOnClick = false;

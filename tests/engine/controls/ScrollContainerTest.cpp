@@ -1,5 +1,6 @@
 #include "engine/controls/List.h"
 #include "engine/controls/PageIndicator.h"
+#include "engine/runtime/KeyCode.h"
 #include "tests/engine/controls/ControlsFixture.h"
 
 namespace engine {
@@ -79,6 +80,27 @@ TEST_F(ScrollTest, WheelNotchesAddUpAndTheBarCanBeDragged) {
 
     driver.drag({195, 40}, {195, 300});
     EXPECT_EQ(grid->scrollPosition(), 279);
+}
+
+TEST_F(ScrollTest, ArrowKeysGlideAStepAndPageKeysAViewUpToTheEdges) {
+    const auto grid = addGrid();
+    grid->setArrowStep(20);
+    const auto press = [&](int key, int times = 1) {
+        for (int time = 0; time < times; ++time)
+            EXPECT_TRUE(grid->scrollByKey(key)) << key;
+        driver.advance(0.5);
+        return grid->scrollPosition();
+    };
+
+    EXPECT_EQ(press(KeyCode::DOWN, 2), 40);
+    EXPECT_EQ(press(KeyCode::PAGE_DOWN), 140);
+    EXPECT_EQ(press(KeyCode::PAGE_DOWN, 2), 279);
+    EXPECT_EQ(press(KeyCode::UP), 259);
+    EXPECT_EQ(press(KeyCode::PAGE_UP, 3), 0);
+    EXPECT_FALSE(grid->scrollByKey(KeyCode::LEFT));
+
+    grid->removeChildren(true);
+    EXPECT_FALSE(grid->scrollByKey(KeyCode::DOWN)) << "with nothing to scroll";
 }
 
 TEST_F(ScrollTest, PagesSnapAndFollowAnIndicatorThatEchoesThem) {

@@ -92,11 +92,13 @@ TEST(Drawing, ASubtreeGoesIntoABitmapWithItsTransparency) {
     EXPECT_THAT(std::span(bitmap.pixels).subspan(9 * 4, 8), testing::ElementsAre(255, 0, 0, 128, 0, 0, 0, 0));
 }
 
-TEST(Text, WrapsKernsAndAligns) {
+TEST(Text, WrapsAtSpacesAndSlashesKernsAndAligns) {
     const XmlDocument metrics(R"(<font><info size="10"/><common lineHeight="12" base="9"/><chars>
         <char id="65" x="0" y="0" width="8" height="8" xoffset="1" yoffset="2" xadvance="10"/>
         <char id="86" x="0" y="0" width="8" height="8" xoffset="1" yoffset="2" xadvance="10"/>
         <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="5"/>
+        <char id="47" x="0" y="0" width="4" height="8" xoffset="0" yoffset="2" xadvance="5"/>
+        <char id="49" x="0" y="0" width="8" height="8" xoffset="1" yoffset="2" xadvance="10"/>
         </chars><kernings><kerning first="65" second="86" amount="-2"/></kernings></font>)",
                               "test.fnt");
     const auto font = make<BitmapFont>(std::make_shared<TexturePage>(framed(RED, RED)), 1, metrics);
@@ -104,8 +106,18 @@ TEST(Text, WrapsKernsAndAligns) {
         const char* text;
         double boxWidth;
         Size size;
-    } cases[] = {{"AV", 0, {18, 12}},     {"AA AA", 45, {45, 12}},  {"AA AA", 44, {20, 24}},
-                 {"AAAAA", 25, {20, 36}}, {"A\n\nAA", 0, {20, 36}}, {"A?A", 0, {20, 12}}};
+    } cases[] = {{"AV", 0, {18, 12}},
+                 {"AA AA", 45, {45, 12}},
+                 {"AA AA", 44, {20, 24}},
+                 {"AAAAA", 25, {20, 36}},
+                 {"A\n\nAA", 0, {20, 36}},
+                 {"A?A", 0, {20, 12}},
+                 // A path breaks after the last slash that fits, rather than at a space before it or inside a name.
+                 {"A/AAA", 30, {30, 24}},
+                 {"A AA/AAA", 40, {40, 24}},
+                 // Not after a slash that begins the line, nor inside a count.
+                 {"/AAA", 20, {20, 24}},
+                 {"AA/11", 40, {35, 24}}};
     for (const auto& example : cases) {
         EXPECT_EQ(make<TextSprite>(example.text, TextFormat{font}, example.boxWidth)->textSize(), example.size)
             << example.text;

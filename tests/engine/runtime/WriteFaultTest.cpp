@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -73,6 +74,14 @@ TEST(WriteFault, NamesWhatThePlayerHasToMend) {
          {{home, WRITABLE_FOLDER}, {player, LOCKED_FILE}},
          ENOTDIR,
          {Cause::FileInTheWay, {player}}},
+        {"with a folder for the backup",
+         {{folder, WRITABLE_FOLDER}, {save, WRITABLE_FILE}, {backup, WRITABLE_FOLDER}},
+         EISDIR,
+         {Cause::FolderInTheWay, {backup}}},
+        {"with folders for both files, read-only ones",
+         {{folder, WRITABLE_FOLDER}, {save, LOCKED_FOLDER}, {backup, LOCKED_FOLDER}},
+         EACCES,
+         {Cause::FolderInTheWay, {backup, save}}},
         {"failing", {{folder, WRITABLE_FOLDER}}, EIO, {Cause::Other, {}}},
         {"refusing, with nothing at all standing", {}, EACCES, {Cause::Other, {}}},
     };
@@ -83,16 +92,29 @@ TEST(WriteFault, NamesWhatThePlayerHasToMend) {
     }
 }
 
-TEST(WriteFault, FindsAFileInTheWayOnTheRealDisk) {
+TEST(WriteFault, FindsWhatStandsInTheWayOnTheRealDisk) {
     const TemporaryDirectory temporary;
-    writeFile(temporary.path() / "share", asBytes("notes"));
-    Storage storage(temporary.path() / "share/runevale");
-    try {
-        storage.write("save", asBytes("x"));
-        FAIL() << "a file stands where the folder should";
-    } catch (const Error& error) {
-        EXPECT_EQ(WriteFault::find(storage, "save", error.id(), {}),
-                  (WriteFault{Cause::FileInTheWay, {temporary.path() / "share"}}));
+    const fs::path share = temporary.path() / "share", folder = share / "runevale";
+    const struct {
+        const char* disk;
+        std::function<void()> make;
+        WriteFault fault;
+    } CASES[] = {
+        {"a file for the folder", [&] { writeFile(share, asBytes("notes")); }, {Cause::FileInTheWay, {share}}},
+        {"a folder for the file",
+         [&] { fs::create_directories(folder / "save"); },
+         {Cause::FolderInTheWay, {folder / "save"}}},
+    };
+    for (const auto& [disk, make, fault] : CASES) {
+        fs::remove_all(share);
+        make();
+        Storage storage(folder);
+        try {
+            storage.write("save", asBytes("x"));
+            ADD_FAILURE() << disk << ": the write went through";
+        } catch (const Error& error) {
+            EXPECT_EQ(WriteFault::find(storage, "save", error.id(), {}), fault) << disk;
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/controls/ScrollContainer.h"
 #include "engine/data/Numbers.h"
 #include "engine/display/InputEvents.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/UiTheme.h"
 #include "game/ui/WindowParts.h"
 #include "game/ui/widgets/CmpMainButtonWithLabel.h"
@@ -31,6 +33,7 @@ PopupShowTextInfo::PopupShowTextInfo(const std::shared_ptr<PopupDataShowTextInfo
     : PopupClickToContinueBase(popupData, popupData->AllowClickToContinue) {
     if (popupData->AllowClickToContinue)
         addEventListener(CLICK_SHIELD_TOUCHED, {this, &PopupShowTextInfo::dismiss});
+    runtime().rawKeys().addEventListener(KeyboardEvent::KEY_DOWN, {this, &PopupShowTextInfo::keyDownCB});
 }
 
 void PopupShowTextInfo::initialize() {
@@ -56,18 +59,29 @@ void PopupShowTextInfo::initialize() {
 }
 
 void PopupShowTextInfo::makeScrollable(Label& message, double viewHeight) {
-    const Ref<ScrollContainer> scroller = add<ScrollContainer>();
-    scroller->setPosition(SIDE_GAP, SIDE_GAP);
-    // Whole lines, so that the last one in view is not cut through and misread.
+    mScroller = add<ScrollContainer>();
+    mScroller->setPosition(SIDE_GAP, SIDE_GAP);
+    // Whole lines, so that the last one in view is not cut through and misread, and a page key keeps them whole.
     const double lineHeight = message.height() / std::max(message.numLines(), 1);
-    scroller->setSize(message.width() + SCROLL_BAR_ROOM,
-                      std::max(std::floor(viewHeight / lineHeight), 1.0) * lineHeight);
-    scroller->setSnapToPixels(true);
-    UiTheme::setScrollProperties(*scroller);
-    scroller->addChild(&message);
+    mScroller->setSize(message.width() + SCROLL_BAR_ROOM,
+                       std::max(std::floor(viewHeight / lineHeight), 1.0) * lineHeight);
+    mScroller->setArrowStep(lineHeight);
+    mScroller->setSnapToPixels(true);
+    UiTheme::setScrollProperties(*mScroller);
+    mScroller->addChild(&message);
     message.setPosition(0, 0);
-    scroller->addEventListener(ScrollContainer::SCROLL_START, {this, [this] { mTextWasDragged = true; }});
-    scroller->addEventListener(TouchEvent::TOUCH, {this, &PopupShowTextInfo::scrollerTouchCB});
+    mScroller->addEventListener(ScrollContainer::SCROLL_START, {this, [this] { mTextWasDragged = true; }});
+    mScroller->addEventListener(TouchEvent::TOUCH, {this, &PopupShowTextInfo::scrollerTouchCB});
+}
+
+bool PopupShowTextInfo::scrollByKey(int keyCode) {
+    return Constants::ALLOW_KEYBOARD && mScroller && mScroller->scrollByKey(keyCode);
+}
+
+void PopupShowTextInfo::keyDownCB(KeyboardEvent& event) {
+    // A tutorial above the popup keeps keys from it just as it does touches.
+    if (!ModalDialogManager::getInstance().dialogIsShowing() && scrollByKey(event.keyCode))
+        event.stopPropagation();
 }
 
 void PopupShowTextInfo::scrollerTouchCB(TouchEvent& event) {
