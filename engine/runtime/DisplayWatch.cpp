@@ -64,9 +64,12 @@ void DisplayWatch::endRun(Runtime& runtime, const std::function<void()>& afterSa
     const std::string what = displayLost ? "lost the connection to display " + X11WindowSystem::Watch::displayName()
                                          : "another program closed the window";
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what.c_str());
-    // Before the save, so that a failure in it is not shown in a window.
-    runtime.quit(displayLost ? EXIT_FAILURE : EXIT_SUCCESS);
-    runtime.requestQuit();
+    // A run that has ended by itself has saved what it would, and ends with its own status.
+    if (!runtime.hasQuit()) {
+        // Before the save, so that a failure in it is not shown in a window.
+        runtime.quit(displayLost ? EXIT_FAILURE : EXIT_SUCCESS);
+        runtime.requestQuit();
+    }
     afterSaving();
     leave(runtime.exitStatus());
 }

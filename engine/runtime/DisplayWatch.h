@@ -25,9 +25,9 @@ public:
     /// Asks the server whether the loss noted holds, and forgets one that does not: an error that names the window may
     /// also come while the window stands, where a request crossed a change of it. True where the loss holds.
     static bool confirmLoss();
-    /// Says what happened on stderr, saves as a quit does, runs `afterSaving` and ends the process, once the sound has
-    /// stopped. The window is not torn down: on a lost connection nothing that talks to the display can be trusted,
-    /// and SDL waits for ever for a destroyed window to hide.
+    /// Says what happened on stderr, saves as a quit does unless the run has ended by itself, runs `afterSaving` and
+    /// ends the process, once the sound has stopped. The window is not torn down: on a lost connection nothing that
+    /// talks to the display can be trusted, and SDL waits for ever for a destroyed window to hide.
     [[noreturn]] static void endRun(Runtime& runtime, const std::function<void()>& afterSaving);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/DisplayWatch.h"
 #include "engine/runtime/FileDialogs.h"
 #include "engine/runtime/KeyCode.h"
+#include "engine/runtime/MessageBoxProcess.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SdlKeys.h"
 #include "engine/runtime/SdlWindowSystem.h"
@@ -132,11 +133,7 @@ int SdlHost::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, runtime);
         }
-        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::confirmLoss()) {
-            // A chooser left open would outlive the game, and what was chosen in it would never be written; one that
-            // is slow to end must not hold the save back.
-            DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });
-        }
+        endWhereLost(runtime);
         mDriver->follow();
         updateActivity(runtime);
         runtime.guard([this] { mFileDialogs->poll(); });
@@ -147,11 +144,24 @@ int SdlHost::run(Runtime& runtime) {
         }
         const Clock::time_point now = Clock::now();
         runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
+        // The step may have shown a message box, which the display may not have outlived.
+        endWhereLost(runtime);
         mDriver->paint();
         due = std::max(due + FRAME_TIME, Clock::now());
         mDriver->waitUntil(due);
     }
+    // A run that has ended by itself, as after a failure that a message box told of, may have lost the display or the
+    // window meanwhile, which tearing the window down would wait on for ever.
+    endWhereLost(runtime);
     return runtime.exitStatus();
+}
+
+void SdlHost::endWhereLost(Runtime& runtime) {
+    if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::confirmLoss()) {
+        // A chooser left open would outlive the game, and what was chosen in it would never be written; one that is
+        // slow to end must not hold the save back.
+        DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });
+    }
 }
 
 void SdlHost::updateActivity(Runtime& runtime) {
@@ -305,6 +315,7 @@ void SdlHost::showMessageBox(const std::string& title, const std::string& text) 
     // Without a screen nobody could close it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver != "offscreen" && driver != "dummy") {
+        const MessageBoxProcess bound;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window());
     }
 }

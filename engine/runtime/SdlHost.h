@@ -60,6 +60,9 @@ private:
 
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
+    /// Where the display or the window has been lost: saves, unless the run has ended by itself, and ends the process
+    /// without tearing the window down.
+    void endWhereLost(Runtime& runtime);
     void updateActivity(Runtime& runtime);
     void sleepWhileInactive();
     Point toPixels(int x, int y) const;

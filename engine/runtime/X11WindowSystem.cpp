@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <poll.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -94,6 +95,7 @@ std::atomic<int> sGlxErrors = -1;
 std::string sDisplayName;
 XErrorHandler sPreviousErrorHandler = nullptr;
 X11WindowSystem::Watch::Hooks sHooks{};
+pid_t sWatchingProcess = 0;
 
 /// A lost display outranks the window that goes with it.
 void note(Loss loss) {
@@ -131,6 +133,10 @@ void handleErrors() {
 }
 
 int onConnectionLost(Display* display) {
+    // A process forked from the game's, as SDL forks one to show a message box on a connection of its own, holds a
+    // copy of the game that is not its to save or to end: the game's process says what happened.
+    if (getpid() != sWatchingProcess)
+        std::_Exit(EXIT_FAILURE);
     // While the game runs, its loop saves and ends it. Once it has quit, or on a connection that is not watched, there
     // is nothing to save, and nothing that talks to the display may run again.
     if (display == sDisplay && sHooks.gameEndsItself()) {
@@ -390,6 +396,7 @@ bool X11WindowSystem::concernsPlacement(const SDL_Event& event) {
 
 void X11WindowSystem::Watch::install(Hooks hooks) {
     sHooks = hooks;
+    sWatchingProcess = getpid();
     handleErrors();
     XSetIOErrorHandler(onConnectionLost);
 }

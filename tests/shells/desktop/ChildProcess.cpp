@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -249,6 +250,26 @@ std::string ChildProcess::describeThreads() {
                     std::string(std::istreambuf_iterator<char>(file), {}) + "\n";
         }
     return text;
+}
+
+std::vector<int> ChildProcess::runningInItsGroup() const {
+    std::vector<int> running;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // The name stands in brackets, and may hold anything; the state and the parent's and the group's ids follow.
+        std::ifstream file(entry.path() / "stat");
+        const std::string status(std::istreambuf_iterator<char>(file), {});
+        const std::size_t afterName = status.rfind(')');
+        std::istringstream fields(afterName == std::string::npos ? "" : status.substr(afterName + 1));
+        std::string state;
+        int parent = 0, group = 0;
+        if (fields >> state >> parent >> group && group == mGroup && state != "Z")
+            running.push_back(std::stoi(name));
+    }
+    return running;
 }
 
 void ChildProcess::signal(int number) {

@@ -34,6 +34,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    /// Its process's id, which its group has too.
+    int pid() const { return mGroup; }
     bool isRunning();
     /// Waits that long for it to end by itself. Gives its exit status, or none where it still runs or died of a signal,
     /// which `killedBy` tells apart.
@@ -43,6 +45,10 @@ public:
     std::optional<int> stop(std::chrono::milliseconds patience);
     /// Sends it a signal, as to stop it for a while and let it go on.
     void signal(int number);
+    /// The processes of its group that have not ended, as one has once it has called for its end, however long the
+    /// system then takes to tear its threads down: it, and those that it started, which stay in its group unless they
+    /// leave it.
+    std::vector<int> runningInItsGroup() const;
     /// The signal that it died of, once it has ended by one.
     std::optional<int> killedBy() const { return mKilledBy; }
     /// Where each of its threads is while it runs, for a test that finds it still running where it should have ended:

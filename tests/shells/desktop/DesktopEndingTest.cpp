@@ -1,6 +1,8 @@
 // The desktop edition when its X server goes, or another program destroys its window, under two window managers and
 // none: it ends as a quit does, with its profile saved, and says what happened; also where a broken pipe comes first,
-// or a chooser of files will not end. A false alarm that the window has gone ends nothing.
+// or a chooser of files will not end. A false alarm that the window has gone ends nothing. And however one of its
+// message boxes ends, by the player, the display, a signal or a kill, the game ends as it is to, and nothing of it is
+// left running.
 
 #include "engine/data/AmfReader.h"
 #include "tests/shells/desktop/AnotherClient.h"
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -77,6 +80,22 @@ int storedWindowMode(const std::string& file) {
     return static_cast<int>(mode->toNumber());
 }
 
+/// Clicks a point of the stage, which fills the window's inside, until the game that writes `log` takes it: a screen
+/// that is still coming in may miss it.
+bool clickStage(VirtualScreen& screen, VirtualScreen::WindowId window, const StageClick& click,
+                const std::filesystem::path& log) {
+    const std::size_t before = occurrences(readText(log), click.taken);
+    return eventually(
+        [&] {
+            const ScreenBox inside = screen.inside(window);
+            const double scale = std::min(inside.width / STAGE_WIDTH, inside.height / STAGE_HEIGHT);
+            screen.click(static_cast<int>(inside.x + (inside.width - STAGE_WIDTH * scale) / 2 + click.x * scale),
+                         static_cast<int>(inside.y + (inside.height - STAGE_HEIGHT * scale) / 2 + click.y * scale));
+            return eventually([&] { return occurrences(readText(log), click.taken) > before; }, SCREEN_TIME);
+        },
+        LAUNCH_TIME);
+}
+
 /// The player's environment, where the chooser of files that comes first on the path is `chooser`.
 std::map<std::string, std::string> environmentWithChooser(const std::string& display, const std::filesystem::path& data,
                                                           const std::filesystem::path& chooser) {
@@ -117,22 +136,6 @@ protected:
     /// What the end is to save after.
     void noteWrites() {
         mWrittenBefore = {last_write_time(mData.path() / PROFILE), last_write_time(mData.path() / PROFILE_BACKUP)};
-    }
-
-    /// Clicks a point of the stage, which fills the window's inside, until the game takes it: a screen that is still
-    /// coming in may miss it.
-    bool clickStage(const StageClick& click) {
-        const std::size_t before = occurrences(log(), click.taken);
-        return eventually(
-            [&] {
-                const ScreenBox inside = mScreen.inside(*mWindow);
-                const double scale = std::min(inside.width / STAGE_WIDTH, inside.height / STAGE_HEIGHT);
-                mScreen.click(
-                    static_cast<int>(inside.x + (inside.width - STAGE_WIDTH * scale) / 2 + click.x * scale),
-                    static_cast<int>(inside.y + (inside.height - STAGE_HEIGHT * scale) / 2 + click.y * scale));
-                return eventually([&] { return occurrences(log(), click.taken) > before; }, SCREEN_TIME);
-            },
-            LAUNCH_TIME);
     }
 
     /// Ended with `status` and no signal, said `line` and nothing of Xlib's own, and saved the profile whole, main file
@@ -195,7 +198,7 @@ TEST_P(DesktopGameEnding, AFalseAlarmThatTheWindowIsGoneEndsNothing) {
 
 TEST_P(DesktopGameEnding, WhereTheDisplayGoesBehindAChooserThatWillNotEndSavesAndFails) {
     for (const StageClick& click : TO_THE_IMPORT)
-        ASSERT_TRUE(clickStage(click)) << click.taken << "\n" << log();
+        ASSERT_TRUE(clickStage(mScreen, *mWindow, click, mLog)) << click.taken << "\n" << log();
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(mChooser.string() + ".started"); }, CHANGE_TIME))
         << log();
     noteWrites();
@@ -212,6 +215,159 @@ TEST_P(DesktopGameEnding, WhereTheDisplayGoesBehindAChooserThatWillNotEndSavesAn
 
 INSTANTIATE_TEST_SUITE_P(, DesktopGameEnding, testing::Values(Manager::Openbox, Manager::Metacity, Manager::None),
                          nameOf);
+
+/// Long after the last of the game's processes should have gone: they went within 0.15 s on a quiet machine, and
+/// within 1.1 s on one with two busy processes for each core.
+constexpr auto NOTHING_LEFT_AFTER = 5s;
+
+/// A copy of the built game in `folder` whose file at `damaged` is cut to half its size; the rest of its pack is the
+/// build's own.
+std::filesystem::path copyWithADamagedFile(const std::filesystem::path& folder, const std::filesystem::path& damaged) {
+    const std::filesystem::path built = std::filesystem::path(RUNEVALE_DESKTOP_PROGRAM).parent_path();
+    create_directories(folder);
+    const std::filesystem::path program = folder / std::filesystem::path(RUNEVALE_DESKTOP_PROGRAM).filename();
+    // A copy rather than a link: the game finds its pack beside the file that it was started from.
+    copy_file(RUNEVALE_DESKTOP_PROGRAM, program);
+    const auto linkAllBut = [&](const auto& self, const std::filesystem::path& part) -> void {
+        create_directories(folder / part);
+        for (const auto& entry : std::filesystem::directory_iterator(built / part)) {
+            const std::filesystem::path each = part / entry.path().filename();
+            if (each == damaged) {
+                const std::string whole = readText(entry.path());
+                std::ofstream(folder / each, std::ios::binary) << whole.substr(0, whole.size() / 2);
+            } else if (damaged.string().starts_with(each.string() + "/")) {
+                self(self, each);
+            } else {
+                create_symlink(entry.path(), folder / each);
+            }
+        }
+    };
+    linkAllBut(linkAllBut, *damaged.begin());
+    return program;
+}
+
+class MessageBoxEnding;
+
+/// The game's message boxes: one that says why it cannot start, after which it ends, over its window or before the
+/// window shows; and one that says that there is no chooser of files, after which it goes on.
+enum class Box { CannotStart, CannotStartUnshown, NoChooser };
+
+/// The file that is damaged for a box that says why the game cannot start: its data, which it reads once its window
+/// shows the start-up picture, or that picture.
+std::filesystem::path damagedFileFor(Box box) {
+    return box == Box::CannotStart ? "assets/data/bgamedata.bin" : "assets/img/3x/loading/startup.png";
+}
+
+/// A way that a message box may end.
+struct BoxEnding {
+    const char* name;
+    Box box;
+    void (*end)(MessageBoxEnding& test);
+    /// The game's status, or none where it is killed.
+    std::optional<int> status;
+    /// What it says once as it ends, where "{}" stands for the display's name; none where it says nothing of it.
+    const char* says = nullptr;
+};
+
+void PrintTo(const BoxEnding& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+/// A new account's game on one of its message boxes: a game whose data is damaged, as it starts, or one with no
+/// chooser of files, on the menu, where the player has asked to import saves.
+class MessageBoxEnding : public testing::TestWithParam<BoxEnding> {
+public:
+    VirtualScreen& screen() { return mScreen; }
+    ChildProcess& game() { return mGame; }
+    VirtualScreen::WindowId box() const { return *mBox; }
+    /// The process that shows the box, beside the game's.
+    int boxProcess() const { return mBoxProcess; }
+
+protected:
+    MessageBoxEnding()
+        : mScreen(1366, 768, Manager::Openbox, mData.path()),
+          mGame(
+              {.command = {GetParam().box == Box::NoChooser
+                               ? std::string(RUNEVALE_DESKTOP_PROGRAM)
+                               : copyWithADamagedFile(mData.path() / "game", damagedFileFor(GetParam().box)).string()},
+               .environment = environment(),
+               .output = mLog}) {}
+
+    /// Where there is to be no chooser, a path on which none is found.
+    std::map<std::string, std::string> environment() const {
+        std::map<std::string, std::string> environment = playerEnvironment(mScreen.name(), mData.path());
+        if (GetParam().box == Box::NoChooser) {
+            create_directories(mData.path() / "nothing");
+            environment["PATH"] = (mData.path() / "nothing").string();
+        }
+        return environment;
+    }
+
+    void SetUp() override {
+        if (GetParam().box == Box::NoChooser) {
+            ASSERT_TRUE(eventually([&] { return log().find(STORED_MODE_APPLIES) != std::string::npos; }, LAUNCH_TIME))
+                << log();
+            ASSERT_TRUE(
+                eventually([&] { return (mWindow = mScreen.findWindow("runevale")).has_value(); }, CHANGE_TIME));
+            for (const StageClick& click : TO_THE_IMPORT)
+                ASSERT_TRUE(clickStage(mScreen, *mWindow, click, mLog)) << click.taken << "\n" << log();
+        }
+        ASSERT_TRUE(eventually([&] { return (mBox = mScreen.findDialog()).has_value(); }, LAUNCH_TIME)) << log();
+        std::vector<int> others = mGame.runningInItsGroup();
+        std::erase(others, mGame.pid());
+        ASSERT_EQ(others.size(), 1U) << "not one process beside the game's that shows the box\n" << log();
+        mBoxProcess = others.front();
+    }
+
+    std::string log() const { return readText(mLog); }
+
+    engine::TemporaryDirectory mData;
+    std::filesystem::path mLog = mData.path() / "game.log";
+    VirtualScreen mScreen;
+    ChildProcess mGame;
+    std::optional<VirtualScreen::WindowId> mWindow;
+    std::optional<VirtualScreen::WindowId> mBox;
+    int mBoxProcess = 0;
+};
+
+TEST_P(MessageBoxEnding, EndsTheGameAndLeavesNothingOfItRunning) {
+    const BoxEnding& ending = GetParam();
+    ending.end(*this);
+    EXPECT_TRUE(eventually([&] { return mGame.runningInItsGroup().empty(); }, NOTHING_LEFT_AFTER))
+        << "left running: " << fmt::format("{}", fmt::join(mGame.runningInItsGroup(), ", ")) << "\n"
+        << log() << (mGame.isRunning() ? "where the game was:\n" + mGame.describeThreads() : "");
+    // Its status comes once the system has torn its threads down, which a loaded machine takes seconds to.
+    const std::optional<int> status = mGame.wait(END_TIME);
+    if (ending.status)
+        EXPECT_EQ(status, ending.status) << describeEnd(status, mGame.killedBy()) << "\n" << log();
+    else
+        EXPECT_EQ(mGame.killedBy(), SIGKILL) << describeEnd(status, mGame.killedBy());
+    if (ending.says)
+        EXPECT_EQ(occurrences(log(), fmt::format(fmt::runtime(ending.says), mScreen.name()) + "\n"), 1) << log();
+    EXPECT_EQ(log().find("X connection"), std::string::npos) << log();
+    EXPECT_EQ(log().find("X Error"), std::string::npos) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MessageBoxEnding,
+    testing::Values(BoxEnding{"WhereThePlayerPressesOk", Box::CannotStart,
+                              [](MessageBoxEnding& test) { test.screen().press(test.box(), "Return"); }, EXIT_FAILURE},
+                    BoxEnding{"WhereTheDisplayGoes", Box::CannotStart,
+                              [](MessageBoxEnding& test) { test.screen().stopServer(); }, EXIT_FAILURE,
+                              "runevale: lost the connection to display {}"},
+                    BoxEnding{"WhereTheDisplayGoesBeforeTheWindowShows", Box::CannotStartUnshown,
+                              [](MessageBoxEnding& test) { test.screen().stopServer(); }, EXIT_FAILURE,
+                              "runevale: lost the connection to display {}"},
+                    BoxEnding{"WhereTheGamesProcessIsKilled", Box::CannotStart,
+                              [](MessageBoxEnding& test) { test.game().signal(SIGKILL); }, std::nullopt},
+                    BoxEnding{"WhereTheGameIsAskedToEnd", Box::CannotStart,
+                              [](MessageBoxEnding& test) { test.game().signal(SIGTERM); }, EXIT_FAILURE},
+                    BoxEnding{"WhereTheBoxIsAskedToEnd", Box::CannotStart,
+                              [](MessageBoxEnding& test) { kill(test.boxProcess(), SIGTERM); }, EXIT_FAILURE},
+                    // As it is without a box: it saves and ends.
+                    BoxEnding{"WhereTheGameIsAskedToEndOnABoxAfterWhichItWouldGoOn", Box::NoChooser,
+                              [](MessageBoxEnding& test) { test.game().signal(SIGTERM); }, EXIT_SUCCESS}),
+    [](const testing::TestParamInfo<BoxEnding>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace runevale

@@ -178,6 +178,27 @@ bool hasClass(Display* display, Window window, const std::string& className, boo
            (!shownOnly || (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable));
 }
 
+/// A window among those below `parent` that shows and names another as the window that it stands for.
+std::optional<Window> findDialogBelow(Display* display, Window parent) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Window standsFor = None;
+        XWindowAttributes attributes{};
+        found = XGetTransientForHint(display, children[i], &standsFor) && standsFor != None &&
+                        XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+                    ? children[i]
+                    : findDialogBelow(display, children[i]);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
 /// The root's weave, laid before any window shows.
 void weaveRoot(Display* display) {
     const Window root = DefaultRootWindow(display);
@@ -296,6 +317,10 @@ std::optional<VirtualScreen::WindowId> findWindowBelow(_XDisplay* display, Virtu
 
 std::optional<VirtualScreen::WindowId> VirtualScreen::findWindow(const std::string& className) const {
     return findWindowBelow(mDisplay, DefaultRootWindow(mDisplay), className, true);
+}
+
+std::optional<VirtualScreen::WindowId> VirtualScreen::findDialog() const {
+    return findDialogBelow(mDisplay, DefaultRootWindow(mDisplay));
 }
 
 ScreenBox VirtualScreen::inside(WindowId window) const {

@@ -43,6 +43,8 @@ public:
 
     /// The window of that class that shows, if one does.
     std::optional<WindowId> findWindow(const std::string& className) const;
+    /// A window that shows for another, as a program's message box does, if one does.
+    std::optional<WindowId> findDialog() const;
     /// The inside of a window, where its program draws.
     ScreenBox inside(WindowId window) const;
     /// The same while the window shows, and none while it does not.
