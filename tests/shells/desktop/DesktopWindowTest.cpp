@@ -860,9 +860,9 @@ TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
 constexpr ScreenBox SMALLEST_WINDOW{0, 0, 480, 270};
 constexpr auto STILL_MENU_TIME = 3s;
 /// What a game at a still menu may take of a core for each picture on its main thread, which draws them and waits
-/// between them: an eighth of a frame at 60 a second. Its drawing took 0.3 to 0.5 ms of it at the smallest window and
-/// at 640 x 360, beside two busy processes per core or not; where it spun while it waited for the next frame, 2.7 to
-/// 4.7 ms beside them, and 9 to 11 ms without.
+/// between them: an eighth of a frame at 60 a second. Its drawing took 0.3 to 0.75 ms of it at the smallest window,
+/// beside two busy processes per core or not, and 1 to 1.3 ms under the sanitizers; where it spun while it waited for
+/// the next frame, 2.7 to 4.7 ms beside them, and 9 to 11 ms without.
 constexpr std::chrono::microseconds MOST_CORE_TIME_PER_PICTURE = SANITIZED_SLOWDOWN * 2000us;
 
 TEST(DesktopWindowWithoutAManager, AtAStillMenuTakesACoreForLittleMoreThanDrawingItsPictures) {
