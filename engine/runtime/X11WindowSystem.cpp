@@ -179,6 +179,8 @@ X11WindowSystem::X11WindowSystem(SDL_Window* window, Display* display, unsigned 
     name(SUPPORTED, "_NET_SUPPORTED");
     name(WM_STATE, "_NET_WM_STATE");
     name(WM_STATE_FULLSCREEN, "_NET_WM_STATE_FULLSCREEN");
+    name(WM_STATE_MAXIMIZED_VERT, "_NET_WM_STATE_MAXIMIZED_VERT");
+    name(WM_STATE_MAXIMIZED_HORZ, "_NET_WM_STATE_MAXIMIZED_HORZ");
     name(REQUEST_FRAME_EXTENTS, "_NET_REQUEST_FRAME_EXTENTS");
     name(FRAME_EXTENTS, "_NET_FRAME_EXTENTS");
     name(MOTIF_WM_HINTS, "_MOTIF_WM_HINTS");
@@ -355,6 +357,16 @@ void X11WindowSystem::leaveFullscreenFor(const std::optional<Rect>& place) {
     askFullscreen(false);
     if (place)
         moveInside(*place);
+}
+
+void X11WindowSystem::unmaximise() {
+    // Asked of the manager itself, where it keeps the window maximised: SDL asks only where it counts the window as
+    // maximised, which it was seen not to do of one that the manager handed back maximised from full screen.
+    const std::vector<unsigned long> state = property(mWindow, WM_STATE, XA_ATOM);
+    const auto holds = [&](AtomName name) { return std::ranges::find(state, mAtoms[name]) != state.end(); };
+    if (holds(WM_STATE_MAXIMIZED_VERT) || holds(WM_STATE_MAXIMIZED_HORZ))
+        askManager(WM_STATE, {REMOVE_STATE, static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_VERT]),
+                              static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_HORZ]), ASKED_BY_A_PROGRAM});
 }
 
 bool X11WindowSystem::showIfSized(Size drawnFor, const std::function<void()>& show) const {

@@ -34,6 +34,7 @@ public:
     void enterFullscreenFromTheStart() override;
     void enterFullscreen() override;
     void leaveFullscreenFor(const std::optional<Rect>& place) override;
+    void unmaximise() override;
     /// The server serves nobody else meanwhile, so that no manager sizes the window between the look and the picture.
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
     void waitForNews(std::chrono::milliseconds within) const override;
@@ -69,6 +70,8 @@ private:
         SUPPORTED,
         WM_STATE,
         WM_STATE_FULLSCREEN,
+        WM_STATE_MAXIMIZED_VERT,
+        WM_STATE_MAXIMIZED_HORZ,
         REQUEST_FRAME_EXTENTS,
         FRAME_EXTENTS,
         MOTIF_WM_HINTS,

@@ -53,6 +53,8 @@ constexpr milliseconds SHOWN_WITHIN = 100ms;
 constexpr milliseconds LATE_ANSWER = 30ms;
 /// A manager that tells the frame once the window shows tells it a moment after.
 constexpr milliseconds TOLD_AFTER_SHOWING = 2ms;
+/// The system tells the game's loop of a new size only in the events that it has sent some moments after.
+constexpr milliseconds HEARD_AFTER = 2ms;
 /// Busy with something else when the game starts, as a manager that has stopped for a while is.
 constexpr milliseconds BUSY_TIME = 1500ms;
 
@@ -173,9 +175,11 @@ public:
         Clock::time_point from, to;
     };
 
-    /// With a window of `created` centred on the monitor, as the system makes it, still hidden.
-    MadeUpDesktop(const Screen& screen, const std::optional<Manager>& manager, Size created)
-        : mScreen(screen),
+    /// With a window of `created` centred on the monitor, as the system makes it, still hidden. One that `holdsBack`
+    /// shows a picture only where the window still has the size that it was drawn for, as the game's showing gate does
+    /// on an X server; others show each.
+    MadeUpDesktop(const Screen& screen, const std::optional<Manager>& manager, Size created, bool holdsBack)
+        : mScreen(screen), mHoldsBack(holdsBack),
           mManager(manager), mInside{screen.monitor.x + std::floor((screen.monitor.width - created.width) / 2),
                                      screen.monitor.y + std::floor((screen.monitor.height - created.height) / 2),
                                      created.width, created.height} {
@@ -202,6 +206,8 @@ public:
     bool shown() const { return mShown; }
     bool fullscreen() const { return mFullscreen; }
     bool raised() const { return mRaised; }
+    /// When the window's inside last changed its size.
+    Clock::time_point sizedAt() const { return mSizedAt; }
     /// The frame that stands around the window now.
     WindowFrame around() const { return mAround; }
 
@@ -330,7 +336,7 @@ public:
     }
     void raise() override { mRaised = true; }
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override {
-        if (mInside.width != drawnFor.width || mInside.height != drawnFor.height)
+        if (mHoldsBack && (mInside.width != drawnFor.width || mInside.height != drawnFor.height))
             return false;
         show();
         return true;
@@ -366,6 +372,8 @@ private:
         act.act();
         if (before != std::tuple(mShown, mInside, mExtents, mAround, mFullscreen) && !act.silent)
             mNews = true;
+        if (mTrail.back().inside.width != mInside.width || mTrail.back().inside.height != mInside.height)
+            mSizedAt = mNow;
         if (mTrail.back().shown != mShown || mTrail.back().inside != mInside)
             mTrail.push_back({mNow, mShown, mInside});
     }
@@ -419,6 +427,7 @@ private:
     }
 
     Screen mScreen;
+    bool mHoldsBack;
     std::optional<Manager> mManager;
     Clock::time_point mNow = LAUNCH;
     /// In the order asked, where they are due at the same time.
@@ -449,6 +458,7 @@ private:
     /// Before then, a manager that has just handed the window back holds moves back.
     Clock::time_point mTakesMovesFrom = LAUNCH;
     bool mRaised = false;
+    Clock::time_point mSizedAt = LAUNCH;
     std::vector<Step> mTrail;
 };
 
@@ -497,7 +507,8 @@ public:
     }
     void waitForNews(milliseconds within) override {
         count();
-        for (const Clock::time_point until = mDesktop.now() + within; mDesktop.now() < until && !mDesktop.hasNews();)
+        for (const Clock::time_point until = mDesktop.now() + within;
+             mDesktop.now() < until && !mDesktop.hasNews() && !newSizeToHear();)
             tick();
     }
     void pumpEvents() override {
@@ -527,7 +538,10 @@ public:
                     {mDesktop.now(), drawnFor, Size{mDesktop.inside().width, mDesktop.inside().height}});
         });
     }
-    void showBlack() override {}
+    void showBlack() override {
+        if (mDesktop.shown())
+            mBlackAt.push_back(mDesktop.now());
+    }
     bool isActive() const override { return true; }
 
     void tick() const {
@@ -541,6 +555,8 @@ public:
         Size shownIn;
     };
     const std::vector<Picture>& pictures() const { return mPictures; }
+    /// When the shown window was cleared to black.
+    const std::vector<Clock::time_point>& blackAt() const { return mBlackAt; }
     /// When the first picture was drawn, shown or not.
     std::optional<Clock::time_point> firstDrawnAt() const { return mFirstDrawnAt; }
     /// The most calls made at one instant, up to where it moved the clock on for the game.
@@ -553,11 +569,16 @@ private:
             tick();
     }
 
+    bool newSizeToHear() const {
+        return Size{mDesktop.inside().width, mDesktop.inside().height} != mHeard &&
+               mDesktop.now() - mDesktop.sizedAt() >= HEARD_AFTER;
+    }
+
     /// As the system tells the game's loop of a new size only in its events.
     void hear() {
-        const Size inside{mDesktop.inside().width, mDesktop.inside().height};
-        if (inside == mHeard)
+        if (!newSizeToHear())
             return;
+        const Size inside{mDesktop.inside().width, mDesktop.inside().height};
         mHeard = inside;
         mDriver->windowResized();
     }
@@ -568,6 +589,7 @@ private:
     mutable int mCalls = 0;
     mutable int mMostCalls = 0;
     std::vector<Picture> mPictures;
+    std::vector<Clock::time_point> mBlackAt;
     std::optional<Clock::time_point> mFirstDrawnAt;
 };
 
@@ -577,8 +599,8 @@ private:
 class WindowRun {
 public:
     WindowRun(const Screen& screen, const std::optional<Manager>& manager,
-              const std::optional<ForeseenWindow>& foreseen)
-        : mDesktop(screen, manager, foreseen ? foreseen->size : MEDIUM), mLoop(mDesktop),
+              const std::optional<ForeseenWindow>& foreseen, bool holdsBack = true)
+        : mDesktop(screen, manager, foreseen ? foreseen->size : MEDIUM, holdsBack), mLoop(mDesktop),
           mDriver(mDesktop, mLoop, foreseen) {
         mLoop.attach(mDriver);
     }
@@ -640,6 +662,8 @@ struct Case {
     std::optional<WindowFrame> centredBy;
     /// Where a manager that will not have it elsewhere keeps the corner of its inside, rather than centred.
     std::optional<Point> keptAt;
+    /// Whether the system shows a picture only where the window still has the size that it was drawn for.
+    bool holdsBackPictures = true;
 };
 
 void PrintTo(const Case& each, std::ostream* out) {
@@ -814,6 +838,20 @@ const std::vector<Case> CASES{
      FirstShown::WhereItStays,
      SMALL_SCREEN},
     {"FullScreenChosenInAWindowAndLeftForAnotherSize", Manager{}, windowed(), {Mode::Fullscreen, SMALL}, SMALL},
+    // Where the system shows every picture, as on other displays than an X server: only the driver's wait for the size
+    // to be heard of keeps a picture of the size before out of the window.
+    {.name = "AnotherSizeChosenInAWindowWhereEveryPictureShows",
+     .manager = Manager{},
+     .foreseen = windowed(),
+     .choices = {SMALL},
+     .endsAt = SMALL,
+     .holdsBackPictures = false},
+    {.name = "FullScreenLeftForAnotherSizeWhereEveryPictureShows",
+     .manager = Manager{},
+     .foreseen = fullscreen(),
+     .choices = {SMALL},
+     .endsAt = SMALL,
+     .holdsBackPictures = false},
     {"FullScreenChosenInAWindowWithoutAManagerAndLeft",
      std::nullopt,
      windowed(),
@@ -840,7 +878,7 @@ class WindowPlacementCases : public testing::TestWithParam<Case> {};
 
 TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSeen) {
     const Case& each = GetParam();
-    WindowRun run(each.screen, each.manager, each.foreseen);
+    WindowRun run(each.screen, each.manager, each.foreseen, each.holdsBackPictures);
     run.open();
     // Where it stood when the player chose, or at the end.
     std::vector<Clock::time_point> chosenAt;
@@ -943,6 +981,26 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
         EXPECT_TRUE(picture.drawnFor == picture.shownIn)
             << "at " << since(picture.at) << " ms, drawn for " << picture.drawnFor.width << " x "
             << picture.drawnFor.height << " in " << picture.shownIn.width << " x " << picture.shownIn.height;
+    // A desktop may keep what the window showed last as the manager moves, frames and sizes it, until the game draws
+    // again: a picture of the size before, in a window of another size, for as long as a player sees it, would be one
+    // cut or in a corner.
+    std::vector<std::pair<Clock::time_point, std::optional<Size>>> shown;
+    for (const MadeUpLoop::Picture& picture : run.loop().pictures())
+        shown.emplace_back(picture.at, picture.drawnFor);
+    for (const Clock::time_point black : run.loop().blackAt())
+        shown.emplace_back(black, std::nullopt);
+    std::ranges::stable_sort(shown, {}, [](const auto& each) { return each.first; });
+    for (std::size_t each = 0; each < shown.size(); ++each) {
+        const Clock::time_point until = each + 1 < shown.size() ? shown[each + 1].first : run.now();
+        for (const MadeUpDesktop::Stand& stand : stands) {
+            const auto seen = std::min(until, stand.to) - std::max(shown[each].first, stand.from);
+            const std::optional<Size> drawnFor = shown[each].second;
+            if (drawnFor && *drawnFor != Size{stand.inside.width, stand.inside.height})
+                EXPECT_LT(seen, SEEN_FOR) << "drawn for " << drawnFor->width << " x " << drawnFor->height
+                                          << ", shown at " << since(shown[each].first) << " ms, in "
+                                          << describe(stand.inside) << " from " << since(stand.from) << " ms";
+        }
+    }
     // The game draws on while the manager takes its time.
     for (const Clock::time_point chosen : chosenAt) {
         const auto next = std::ranges::lower_bound(pictures, chosen);

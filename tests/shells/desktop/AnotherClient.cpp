@@ -29,6 +29,28 @@ void AnotherClient::sendDestroyNotice(WindowId window) {
     XSync(mDisplay, False);
 }
 
+void AnotherClient::resizeWindow(WindowId window, int width, int height) {
+    XResizeWindow(mDisplay, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(mDisplay, False);
+}
+
+void AnotherClient::maximise(WindowId window) {
+    // To add the states, on the player's behalf.
+    constexpr long ADD_STATE = 1, ASKED_BY_THE_PLAYER = 2;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(mDisplay, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = ADD_STATE;
+    request.xclient.data.l[1] = static_cast<long>(XInternAtom(mDisplay, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    request.xclient.data.l[2] = static_cast<long>(XInternAtom(mDisplay, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    request.xclient.data.l[3] = ASKED_BY_THE_PLAYER;
+    XSendEvent(mDisplay, DefaultRootWindow(mDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XSync(mDisplay, False);
+}
+
 bool AnotherClient::ping(WindowId window, std::chrono::milliseconds within) {
     const Window root = DefaultRootWindow(mDisplay);
     const Atom protocols = XInternAtom(mDisplay, "WM_PROTOCOLS", False);

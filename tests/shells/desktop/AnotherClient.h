@@ -22,6 +22,11 @@ public:
     void destroyWindow(WindowId window);
     /// Tells the window's program that the window has been destroyed, where it has not: a false alarm.
     void sendDestroyNotice(WindowId window);
+    /// Sizes the window's inside, where it stands, as a desktop's tool that lays windows out does, and returns once the
+    /// server has taken the request.
+    void resizeWindow(WindowId window, int width, int height);
+    /// Asks the window manager to maximise the window, as the desktop's taskbar does for the player.
+    void maximise(WindowId window);
     /// Pings the window's program as a window manager does, and says whether it answered within that long. One that
     /// answers has taken every event that came to it before the ping.
     bool ping(WindowId window, std::chrono::milliseconds within);

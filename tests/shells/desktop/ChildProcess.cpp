@@ -227,6 +227,18 @@ std::optional<int> ChildProcess::stop(std::chrono::milliseconds patience) {
     return mExitStatus;
 }
 
+std::optional<std::chrono::nanoseconds> ChildProcess::mainThreadCoreTime() const {
+    if (mPid <= 0)
+        return std::nullopt;
+    // In nanoseconds, where the thread's times in its status go by the clock's ticks.
+    const std::string process = std::to_string(mPid);
+    std::ifstream counts("/proc/" + process + "/task/" + process + "/schedstat");
+    long long running = 0;
+    if (!(counts >> running))
+        return std::nullopt;
+    return std::chrono::nanoseconds(running);
+}
+
 std::string ChildProcess::describeThreads() {
     if (!isRunning())
         return "it has ended";

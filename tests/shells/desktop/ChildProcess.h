@@ -51,6 +51,8 @@ public:
     std::vector<int> runningInItsGroup() const;
     /// The signal that it died of, once it has ended by one.
     std::optional<int> killedBy() const { return mKilledBy; }
+    /// How long its main thread has run on a core since it started, as the kernel counts it; none once it has ended.
+    std::optional<std::chrono::nanoseconds> mainThreadCoreTime() const;
     /// Where each of its threads is while it runs, for a test that finds it still running where it should have ended:
     /// the debugger's account where one is installed, and the kernel's otherwise.
     std::string describeThreads();

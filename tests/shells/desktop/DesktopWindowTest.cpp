@@ -1,6 +1,7 @@
 // The desktop edition in a real window, on X servers that draw into memory, under three window managers and none; and
 // both editions where there is no display at all.
 
+#include "tests/shells/desktop/AnotherClient.h"
 #include "tests/shells/desktop/ChildProcess.h"
 #include "tests/shells/desktop/GameWaits.h"
 #include "tests/shells/desktop/VirtualScreen.h"
@@ -143,6 +144,8 @@ public:
     ScreenBox inside() const { return mScreen.inside(window()); }
     ScreenBox outside() const { return mScreen.outside(window()); }
     std::string log() const { return readText(mLog); }
+    /// How long its main thread has run on a core so far, where the kernel says.
+    std::optional<std::chrono::nanoseconds> coreTime() const { return mProcess.mainThreadCoreTime(); }
     /// Closes it as the system does at log-out, which saves. True where it then ends as it should.
     bool quit() { return mProcess.stop(QUIT_TIME) == 0; }
 
@@ -506,6 +509,90 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
     }
 }
 
+/// Two sizes of the window's inside, of other shapes, so that a picture drawn for one shows cut or in a corner of the
+/// other.
+constexpr std::array<ScreenBox, 2> SIZED_BY_ANOTHER_PROGRAM{{{0, 0, 1280, 720}, {0, 0, 960, 720}}};
+/// How often another program sizes the window, each time once the game has shown a picture at the size before, and
+/// some milliseconds more, so that it comes at another moment of the game's frame each time.
+constexpr int RESIZES = 60;
+constexpr int RESIZE_MOMENTS = 23;
+
+/// The picture that the window settles on at `size`: once the game's picture for it has come and stood, and a moment
+/// later. None where none came within as long as a player waits in a black window.
+std::optional<PictureProbe> settledPicture(const Game& game, const ScreenBox& size) {
+    std::optional<PictureProbe> last;
+    const auto drawnAtTheSize = [&] {
+        const std::vector<WindowTrail::Picture> pictures = game.pictures();
+        last = pictures.back().probe;
+        return last->inside.width == size.width && last->inside.height == size.height && !isBlack(*last) &&
+               standsForAPlayer(pictures, std::prev(pictures.cend()));
+    };
+    if (!eventually(drawnAtTheSize, BLACK_WINDOW_WITHIN))
+        return std::nullopt;
+    game.follow(SETTLE_TIME);
+    return eventually(drawnAtTheSize, BLACK_WINDOW_WITHIN) ? last : std::nullopt;
+}
+
+class DesktopWindowSizedByAnotherProgram : public DesktopWindow {};
+
+TEST_P(DesktopWindowSizedByAnotherProgram, AgainAndAgainShowsNoPictureDrawnForAnotherSize) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    ASSERT_NO_FATAL_FAILURE(leaveInAWindow(screen));
+    // Opened in a window and never touched: no key or click of the player's tells the game that its size may change.
+    Game game(screen, mData.path());
+    // Past the moves of its first frames, after which it stands where it is put.
+    game.follow(FOLLOW_TIME);
+    AnotherClient other(screen.name());
+    std::array<PictureProbe, SIZED_BY_ANOTHER_PROGRAM.size()> settled;
+    for (std::size_t each = settled.size(); each-- > 0;) {
+        other.resizeWindow(game.window(), SIZED_BY_ANOTHER_PROGRAM[each].width, SIZED_BY_ANOTHER_PROGRAM[each].height);
+        const std::optional<PictureProbe> picture = settledPicture(game, SIZED_BY_ANOTHER_PROGRAM[each]);
+        ASSERT_TRUE(picture) << "no picture came at " << describe(SIZED_BY_ANOTHER_PROGRAM[each]) << ":\n"
+                             << describePictures(game.pictures(), 0, *game.firstShown());
+        settled[each] = *picture;
+    }
+
+    const std::size_t from = game.pictures().size();
+    const Clock::time_point startedAt = Clock::now();
+    // Never twice while the game draws one picture, so that the window never comes back to the size that the picture
+    // was drawn for, in buffers that the GL driver had laid out for the other size meanwhile.
+    for (int resize = 1; resize <= RESIZES; ++resize) {
+        const ScreenBox& before = SIZED_BY_ANOTHER_PROGRAM[static_cast<std::size_t>(resize - 1) % settled.size()];
+        ASSERT_TRUE(eventually(
+            [&] {
+                const PictureProbe last = game.pictures().back().probe;
+                return last.inside.width == before.width && last.inside.height == before.height && !isBlack(last);
+            },
+            BLACK_WINDOW_WITHIN))
+            << "no picture came at " << describe(before);
+        std::this_thread::sleep_for(1ms * (resize * 7 % RESIZE_MOMENTS));
+        const ScreenBox& size = SIZED_BY_ANOTHER_PROGRAM[static_cast<std::size_t>(resize) % settled.size()];
+        other.resizeWindow(game.window(), size.width, size.height);
+    }
+    ASSERT_TRUE(settledPicture(game, SIZED_BY_ANOTHER_PROGRAM[0]));
+
+    // Black is no picture drawn for another size; a picture that the game is still putting on the screen may stand a
+    // look or two.
+    const std::vector<WindowTrail::Picture> pictures = game.pictures();
+    std::vector<WindowTrail::Picture> others;
+    for (auto each = pictures.cbegin() + static_cast<std::ptrdiff_t>(from); each != pictures.cend(); ++each) {
+        const auto size = std::ranges::find_if(SIZED_BY_ANOTHER_PROGRAM, [&](const ScreenBox& box) {
+            return box.width == each->probe.inside.width && box.height == each->probe.inside.height;
+        });
+        const bool drawnForIt =
+            size != SIZED_BY_ANOTHER_PROGRAM.end() &&
+            likeness(each->probe, settled[static_cast<std::size_t>(size - SIZED_BY_ANOTHER_PROGRAM.begin())]) >=
+                DRAWN_FOR_ITS_SIZE;
+        if (!isBlack(each->probe) && !drawnForIt && standsForAPlayer(pictures, each))
+            others.push_back(*each);
+    }
+    EXPECT_TRUE(others.empty()) << "pictures of another size than the window, of " << pictures.size() - from
+                                << " while it was sized:\n"
+                                << describePictures(others, 0, startedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowSizedByAnotherProgram, testing::Values(Manager::None), nameOf);
+
 INSTANTIATE_TEST_SUITE_P(, DesktopWindow,
                          testing::Values(Manager::Openbox, Manager::Metacity, Manager::Fluxbox, Manager::None), nameOf);
 
@@ -663,6 +750,46 @@ TEST_P(DesktopWindowWithAManager, ShowsSoonWhereTheManagerStopsForGoodWhileAsked
     EXPECT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
 }
 
+TEST_P(DesktopWindowWithAManager, TakesTheSizeChosenInAWindowThatThePlayerMaximised) {
+    const struct {
+        const char* choice;
+        std::function<void(VirtualScreen&, const Game&)> choose;
+        ScreenBox size;
+    } cases[] = {
+        {"full screen, and then the window that it left",
+         [](VirtualScreen& screen, const Game& game) {
+             screen.press(game.window(), "F11");
+             ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+             screen.press(game.window(), "F11");
+         },
+         MEDIUM_WINDOW},
+        {"the small window on the options screen",
+         [](VirtualScreen& screen, const Game& game) {
+             for (const StageClick& click : TO_THE_OPTIONS)
+                 ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
+             ASSERT_TRUE(clickStage(screen, game, SMALL_WINDOW_CHOICE));
+         },
+         SMALL_WINDOW},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.choice);
+        const engine::TemporaryDirectory data;
+        VirtualScreen screen(1366, 768, GetParam(), data.path());
+        const Game game(screen, data.path());
+        ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+        screen.press(game.window(), "F11");
+        ASSERT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+            << describeWindow(game);
+        AnotherClient(screen.name()).maximise(game.window());
+        ASSERT_TRUE(settles([&] { return game.inside().width > MEDIUM_WINDOW.width; }, CHANGE_TIME))
+            << "not maximised: " << describeWindow(game);
+
+        each.choose(screen, game);
+        EXPECT_TRUE(settles([&] { return isWindowWholeAndCentred(game, screen, each.size); }, CHANGE_TIME))
+            << describeWindow(game);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DesktopWindowWithAManager, testing::Values(Manager::Openbox, Manager::Metacity), nameOf);
 
 /// Where no manager answers a request for full screen, the game fills the screen with its window itself.
@@ -727,6 +854,38 @@ TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
                  static_cast<int>((all.height - STAGE_HEIGHT * scale) / 2 + START_Y * scale));
     EXPECT_TRUE(eventually([&] { return game.log().find(START_CLICKED) != std::string::npos; }, CHANGE_TIME))
         << "START did not get the click";
+}
+
+/// The game's smallest window, in which it takes least to draw a picture and so has most of each frame to wait in.
+constexpr ScreenBox SMALLEST_WINDOW{0, 0, 480, 270};
+constexpr auto STILL_MENU_TIME = 3s;
+/// What a game at a still menu may take of a core for each picture on its main thread, which draws them and waits
+/// between them: an eighth of a frame at 60 a second. Its drawing took 0.3 to 0.75 ms of it at the smallest window,
+/// beside two busy processes per core or not, and 1 to 1.3 ms under the sanitizers; where it spun while it waited for
+/// the next frame, 2.7 to 4.7 ms beside them, and 9 to 11 ms without.
+constexpr std::chrono::microseconds MOST_CORE_TIME_PER_PICTURE = SANITIZED_SLOWDOWN * 2000us;
+
+TEST(DesktopWindowWithoutAManager, AtAStillMenuTakesACoreForLittleMoreThanDrawingItsPictures) {
+    const engine::TemporaryDirectory data;
+    VirtualScreen screen(1366, 768, Manager::None, data.path());
+    Game game(screen, data.path());
+    screen.press(game.window(), "F11");
+    game.follow(FOLLOW_TIME);
+    AnotherClient(screen.name()).resizeWindow(game.window(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+    ASSERT_TRUE(
+        eventually([&] { return game.pictures().back().probe.inside.width == SMALLEST_WINDOW.width; }, CHANGE_TIME));
+
+    // The menu moves on its own, so that each frame's picture is another.
+    const std::size_t picturesBefore = game.pictures().size();
+    const std::optional<std::chrono::nanoseconds> before = game.coreTime();
+    ASSERT_TRUE(before) << "the kernel does not say how long a thread has run";
+    game.follow(STILL_MENU_TIME);
+    const std::chrono::nanoseconds taken = game.coreTime().value_or(*before) - *before;
+    const std::size_t pictures = game.pictures().size() - picturesBefore;
+    ASSERT_GT(pictures, 0u);
+    EXPECT_LE(taken / pictures, MOST_CORE_TIME_PER_PICTURE)
+        << "its main thread ran for " << taken / 1ms << " ms in " << STILL_MENU_TIME / 1ms << " ms, in which "
+        << pictures << " pictures showed";
 }
 
 /// A display number that no X server has taken.
