@@ -32,6 +32,24 @@ constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
 
+/// What SDL's news of the window tells, where SDL tells it at all: on an X server, it says nothing of the manager's
+/// full screen nor of its frame, which the window system hears of.
+WindowNews newsOf(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return WindowNews::Moved;
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowNews::Resized;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return WindowNews::Managed;
+    case SDL_WINDOWEVENT_EXPOSED: return WindowNews::Exposed;
+    default: return WindowNews::Unplaced;
+    }
+}
+
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -69,6 +87,7 @@ public:
         mRuntime->paint();
         return mHost.mGpu->lastPictureShown();
     }
+    void finishDrawing() override { mHost.mGpu->finishDrawing(); }
     void showBlack() override {
         if (SDL_GetWindowFlags(mHost.window()) & SDL_WINDOW_SHOWN)
             mHost.mGpu->showBlack();
@@ -179,10 +198,10 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
     switch (event.type) {
     case SDL_QUIT: runtime.requestQuit(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
-    // The manager's news of the window, such as the frame that it gives it, which SDL passes on only as these.
+    // The display's news of the window that SDL passes on only as these.
     case SDL_SYSWMEVENT:
-        if (SdlWindowSystem::concernsPlacement(event))
-            mDriver->windowChanged();
+        if (const std::optional<WindowNews> news = mWindowSystem->newsOf(event))
+            mDriver->hear(*news);
         break;
     case SDL_MOUSEMOTION: post(PointerInput{actionOf(event.type), toPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -219,7 +238,7 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
 }
 
 void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
-    mDriver->windowChanged();
+    mDriver->hear(newsOf(event.window.event));
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLostAt = Clock::now(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -230,10 +249,7 @@ void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
     case SDL_WINDOWEVENT_EXPOSED: mNeedsRepaint = true; break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        mNeedsRepaint = true;
-        mDriver->windowResized();
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: mNeedsRepaint = true; break;
     case SDL_WINDOWEVENT_LEAVE: runtime.post(PointerInput{PointerInput::Action::Leave}); break;
     default: break;
     }

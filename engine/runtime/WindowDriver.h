@@ -2,6 +2,7 @@
 
 #include "engine/runtime/ForeseenWindow.h"
 #include "engine/runtime/WindowMode.h"
+#include "engine/runtime/WindowNews.h"
 #include "engine/runtime/WindowPlacement.h"
 
 #include <chrono>
@@ -20,6 +21,12 @@ class WindowDriver {
 public:
     using Clock = WindowPlacement::Clock;
 
+    /// How long after the game has asked for a new size or place, or has heard that the manager may size the window,
+    /// the window may still change size: a busy manager hands a window back from full screen within its time, one
+    /// that missed the ask within as long again once asked a second time, and frames it within a second more.
+    static constexpr std::chrono::milliseconds SIZE_CHANGE_TIME =
+        2 * WindowPlacement::HAND_BACK_TIME + std::chrono::seconds(1);
+
     /// What the driver needs of the loop around it.
     class Loop {
     public:
@@ -31,14 +38,16 @@ public:
         virtual void waitForNews(std::chrono::milliseconds within) = 0;
         /// Takes in what the display has sent, without handling it.
         virtual void pumpEvents() = 0;
-        /// Handles every event that has come: input, and the window's news, which the handler passes on to
-        /// `windowChanged` and `windowResized`.
+        /// Handles every event that has come: input, and the window's news, which the handler passes on to `hear`.
         virtual void handleEvents() = 0;
         /// The size of the window's inside as the loop has heard of it, for which a picture is laid out.
         virtual Size heardSize() const = 0;
         /// Draws the game's picture for `heardSize`, and shows it through `showPicture`. True where it showed, which it
         /// does not where the window no longer had the size that it was drawn for.
         virtual bool paint() = 0;
+        /// Waits until the picture in hand is drawn to the end, so that a system that holds the display while it shows
+        /// the picture holds it only for the showing.
+        virtual void finishDrawing() = 0;
         /// Where the window shows: black until its next picture, so that what the manager leaves undrawn as it frames
         /// the window anew shows black, not the picture of the size before.
         virtual void showBlack() = 0;
@@ -61,9 +70,10 @@ public:
     /// Puts the window in `mode`, and waits a moment for the manager to do it.
     void setMode(const WindowMode& mode);
 
-    /// Told by the loop's handler of the display's news of the window.
-    void windowChanged() { mWindowChanged = true; }
-    void windowResized() { mResized = true; }
+    /// Told by the loop's handler of the display's news of the window. The window may change size, and each picture is
+    /// shown through the system's gate, only where the news says so: the player types and clicks throughout a game,
+    /// and at each the system writes the time of the player's input on the window.
+    void hear(WindowNews news);
 
     const WindowPlacement& placement() const { return mPlacement; }
     /// Shows a picture drawn for an inside of `drawnFor` by `show`: while the window may still change size, as the game
@@ -72,6 +82,8 @@ public:
     bool showPicture(Size drawnFor, const std::function<void()>& show);
 
 private:
+    /// From now on, for as long as a manager may take to size the window.
+    void sizeMayChange();
     /// Before the game asks the manager for a new size or place.
     void prepareForNewSize(bool changesSize);
     /// While the manager does what it was asked, but not for long.
@@ -82,8 +94,9 @@ private:
     WindowPlacement mPlacement;
     /// Since the window was last followed.
     bool mWindowChanged = false;
-    /// Since the window's picture was last drawn, or where the picture drawn did not show.
-    bool mResized = false;
+    /// Where the window has a new size or has lost what it showed since its picture was last drawn, or where the
+    /// picture drawn did not show: it is drawn again at once, not at the next frame.
+    bool mPictureDue = false;
     /// Until when the window may still change size, as the game has asked for or heard of.
     Clock::time_point mSizeMayChangeUntil;
     /// When the window's placement is to look at it again, while the manager may still move it.

@@ -4,6 +4,8 @@
 #include "engine/runtime/SdlWindowSystem.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,13 @@ public:
     void enterFullscreen() override;
     void leaveFullscreenFor(const std::optional<Rect>& place) override;
     /// The server serves nobody else meanwhile, so that no manager sizes the window between the look and the picture.
+    /// Says on stderr when it begins to hold the server again after a while without, with how many pictures it has
+    /// held it for so far: every other program on the display waits while it does.
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
     void waitForNews(std::chrono::milliseconds within) const override;
-
-    /// Of an event that SDL passes on from the display: whether it is the server's news of a window's place or frame.
-    static bool concernsPlacement(const SDL_Event& event);
+    /// The manager's news of its full screen and its frame, and of its taking the window in or letting go of it, which
+    /// SDL passes on only as they came.
+    std::optional<WindowNews> newsOf(const SDL_Event& event) const override;
 
     /// What the display watch hears from Xlib of the watched window and its connection.
     class Watch {
@@ -68,6 +72,8 @@ private:
         SUPPORTED,
         WM_STATE,
         WM_STATE_FULLSCREEN,
+        WM_STATE_MAXIMIZED_VERT,
+        WM_STATE_MAXIMIZED_HORZ,
         REQUEST_FRAME_EXTENTS,
         FRAME_EXTENTS,
         MOTIF_WM_HINTS,
@@ -87,10 +93,20 @@ private:
     void askFullscreen(bool fullscreen) const;
     /// Whether the manager is to leave the window without its title bar and borders, as through a full-screen start.
     void setUndecorated(bool undecorated) const;
+    /// None where the window has gone.
+    unsigned long parentOf(unsigned long window) const;
+    /// Of the states that the window has, as the manager says, those that size it: full screen and maximised.
+    std::vector<unsigned long> sizingStates() const;
 
     _XDisplay* mDisplay;
     unsigned long mWindow;
     std::array<unsigned long, ATOMS> mAtoms{};
+    /// As they were last heard of: some managers write the window's state again as it gains or loses the focus.
+    mutable std::vector<unsigned long> mSizingStates;
+    /// The window that holds it, as it was last heard of: the root, or a manager's frame.
+    mutable unsigned long mParent = 0;
+    mutable std::size_t mPicturesHeld = 0;
+    mutable std::optional<std::chrono::steady_clock::time_point> mLastHeldAt;
 };
 
 } // namespace engine

@@ -190,8 +190,8 @@ public:
     }
 
     /// Whether the window has changed in a way that the program hears of since this was last taken.
-    bool hasNews() const { return mNews; }
-    bool takeNews() { return std::exchange(mNews, false); }
+    bool hasNews() const { return !mNews.empty(); }
+    std::vector<WindowNews> takeNews() { return std::exchange(mNews, {}); }
     bool shown() const { return mShown; }
     bool fullscreen() const { return mFullscreen; }
     bool raised() const { return mRaised; }
@@ -292,16 +292,55 @@ public:
             byManager(handBack.framedAfter, {[this] { frameIt(); }});
         };
         if (handBack.inTheMidstOfAPicture) {
-            mHandBackInAPicture = {mNow + handBack.after, handItBack};
+            mInTheMidstOfAPicture = {mNow + handBack.after, handItBack};
             return;
         }
         byManager(handBack.after, {handItBack});
     }
 
+    /// As another program, or the player by the window's frame, does: `steps` sizes, the first at once, each this much
+    /// smaller than the one before and this long after it.
+    void shrink(int steps, double by, milliseconds apart) {
+        const Act step{[this, by] {
+            mInside.width -= by;
+            mInside.height -= by;
+        }};
+        run(step);
+        for (int each = 1; each < steps; ++each)
+            mPending.emplace(mNow + each * apart, step);
+    }
+
+    /// As the player does by dragging the window's frame.
+    void moveBy(double x, double y) {
+        byManager(0ms, {[this, x, y] {
+                      mInside.x += x;
+                      mInside.y += y;
+                  }});
+    }
+
+    /// As a manager does by a key of its own: says that the window is in its full screen, and sizes it for it only in
+    /// the midst of the game's next picture.
+    void fullscreenByItsOwnKey() {
+        byManager(0ms, {[this] {
+                      mRestore = mInside;
+                      mFullscreen = true;
+                      mAround = {};
+                      tellFrame(WindowFrame{});
+                      mInTheMidstOfAPicture = {mNow, [this] { mInside = mScreen.monitor; }};
+                  }});
+    }
+
+    /// What the display tells the program of the window that changes nothing of it: the keyboard's focus, the pointer,
+    /// or a property such as the time of the player's last key press or click; or that what it showed was lost.
+    void tell(WindowNews news) { mNews.push_back(news); }
+
+    /// How many pictures were shown through the gate, in which a system holds the display.
+    int picturesHeld() const { return mPicturesHeld; }
+
     /// As the game begins to draw a picture.
     void pictureBegins() {
-        if (mHandBackInAPicture && mNow >= mHandBackInAPicture->first)
-            byManager(TICK, {std::exchange(mHandBackInAPicture, std::nullopt)->second});
+        if (mInTheMidstOfAPicture && mNow >= mInTheMidstOfAPicture->first)
+            byManager(TICK, {std::exchange(mInTheMidstOfAPicture, std::nullopt)->second});
     }
 
     void unmaximise() override {
@@ -312,6 +351,7 @@ public:
     }
     void raise() override { mRaised = true; }
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override {
+        ++mPicturesHeld;
         if (mInside.width != drawnFor.width || mInside.height != drawnFor.height)
             return false;
         show();
@@ -344,10 +384,16 @@ private:
     }
 
     void run(const Act& act) {
-        const auto before = std::tuple(mShown, mInside, mExtents, mAround, mFullscreen);
+        const auto placed = std::tuple(mShown, mInside.x, mInside.y);
+        const Size size{mInside.width, mInside.height};
+        const auto managed = std::tuple(mExtents, mAround, mFullscreen);
         act.act();
-        if (before != std::tuple(mShown, mInside, mExtents, mAround, mFullscreen) && !act.silent)
-            mNews = true;
+        if (managed != std::tuple(mExtents, mAround, mFullscreen))
+            mNews.push_back(WindowNews::Managed);
+        if (size != Size{mInside.width, mInside.height})
+            mNews.push_back(WindowNews::Resized);
+        if (placed != std::tuple(mShown, mInside.x, mInside.y) && !act.silent)
+            mNews.push_back(WindowNews::Moved);
         if (mTrail.back().shown != mShown || mTrail.back().inside != mInside)
             mTrail.push_back({mNow, mShown, mInside});
     }
@@ -404,7 +450,7 @@ private:
     Clock::time_point mNow = LAUNCH;
     /// In the order asked, where they are due at the same time.
     std::multimap<Clock::time_point, Act> mPending;
-    bool mNews = false;
+    std::vector<WindowNews> mNews;
     bool mShown = false;
     /// In a frame of the manager's: a shown window that nobody holds so has a frame of none, whatever was said of it.
     bool mHeld = false;
@@ -416,8 +462,8 @@ private:
     bool mFullscreenAtFirst = false;
     /// Whether the window has asked to leave full screen before.
     bool mAskedToLeave = false;
-    /// A hand-back due from then on, in the midst of the next picture.
-    std::optional<std::pair<Clock::time_point, std::function<void()>>> mHandBackInAPicture;
+    /// Due from then on, in the midst of the next picture: a hand-back, or a size for a full screen.
+    std::optional<std::pair<Clock::time_point, std::function<void()>>> mInTheMidstOfAPicture;
     /// Where a manager hands the window back from full screen.
     Rect mRestore;
     bool mMaximised = false;
@@ -426,6 +472,7 @@ private:
     /// Before then, a manager that has just handed the window back holds moves back.
     Clock::time_point mTakesMovesFrom = LAUNCH;
     bool mRaised = false;
+    mutable int mPicturesHeld = 0;
     std::vector<Step> mTrail;
 };
 
@@ -484,13 +531,14 @@ public:
     void handleEvents() override {
         count();
         hear();
-        if (mDesktop.takeNews())
-            mDriver->windowChanged();
+        for (const WindowNews news : mDesktop.takeNews())
+            mDriver->hear(news);
     }
     Size heardSize() const override { return mHeard; }
     /// Laid out for the size heard of as it begins, while the manager goes on meanwhile.
     bool paint() override {
         const Size drawnFor = mHeard;
+        const Clock::time_point begun = mDesktop.now();
         mDesktop.pictureBegins();
         const milliseconds time = mFirstDrawnAt ? PICTURE_TIME : FIRST_PICTURE_TIME;
         for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
@@ -501,9 +549,10 @@ public:
             // Drawn into a hidden window, it is never seen.
             if (mDesktop.shown())
                 mPictures.push_back(
-                    {mDesktop.now(), drawnFor, Size{mDesktop.inside().width, mDesktop.inside().height}});
+                    {begun, mDesktop.now(), drawnFor, Size{mDesktop.inside().width, mDesktop.inside().height}});
         });
     }
+    void finishDrawing() override {}
     void showBlack() override {}
     bool isActive() const override { return true; }
 
@@ -512,6 +561,8 @@ public:
         mCalls = 0;
     }
     struct Picture {
+        Clock::time_point begun;
+        /// When it showed.
         Clock::time_point at;
         Size drawnFor;
         /// The inside of the window that it showed in.
@@ -530,14 +581,8 @@ private:
             tick();
     }
 
-    /// As the system tells the game's loop of a new size only in its events.
-    void hear() {
-        const Size inside{mDesktop.inside().width, mDesktop.inside().height};
-        if (inside == mHeard)
-            return;
-        mHeard = inside;
-        mDriver->windowResized();
-    }
+    /// As the system takes in the display's events, and has the window's new size from then on.
+    void hear() { mHeard = {mDesktop.inside().width, mDesktop.inside().height}; }
 
     MadeUpDesktop& mDesktop;
     WindowDriver* mDriver = nullptr;
@@ -581,6 +626,7 @@ public:
     }
 
     Clock::time_point now() const { return mDesktop.now(); }
+    MadeUpDesktop& desktop() { return mDesktop; }
     const MadeUpDesktop& desktop() const { return mDesktop; }
     const MadeUpLoop& loop() const { return mLoop; }
     const WindowPlacement& placement() const { return mDriver.placement(); }
@@ -904,6 +950,52 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
 
 INSTANTIATE_TEST_SUITE_P(, WindowPlacementCases, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// What happens to a window that stands where it goes, long after it last changed size, without the game's asking.
+struct Happening {
+    const char* name;
+    std::function<void(MadeUpDesktop&)> happen;
+    /// Whether the window may change size after it, so that each picture is to pass the system's gate.
+    bool mayChangeSize;
+};
+
+TEST(AWindowLongAfterItsLastChangeOfSize, HasItsPicturesPassTheGateOnlyWhereTheDisplaySaysThatItsSizeMayChange) {
+    /// How many steps a player drags the frame's corner by, each a few milliseconds after the one before: several of
+    /// them in the midst of a picture.
+    constexpr int DRAGGED_STEPS = 40;
+    const Happening happenings[] = {
+        {"the player types, clicks or moves the pointer, or the window gains or loses the keyboard's focus",
+         [](MadeUpDesktop& desktop) { desktop.tell(WindowNews::Unplaced); }, false},
+        {"what the window showed is lost", [](MadeUpDesktop& desktop) { desktop.tell(WindowNews::Exposed); }, false},
+        {"the player moves the window", [](MadeUpDesktop& desktop) { desktop.moveBy(-40, 25); }, false},
+        {"the player sizes the window by its frame",
+         [](MadeUpDesktop& desktop) { desktop.shrink(DRAGGED_STEPS, 4, 3ms); }, true},
+        {"the manager puts the window in its full screen by a key of its own",
+         [](MadeUpDesktop& desktop) { desktop.fullscreenByItsOwnKey(); }, true},
+    };
+    for (const Happening& each : happenings) {
+        SCOPED_TRACE(each.name);
+        WindowRun run(LARGE_SCREEN, Manager{}, windowed());
+        run.open();
+        run.runFor(WindowDriver::SIZE_CHANGE_TIME + QUIET_TIME);
+        const int heldBefore = run.desktop().picturesHeld();
+        const std::size_t shownBefore = run.loop().pictures().size();
+        const Clock::time_point happened = run.now();
+        each.happen(run.desktop());
+        run.runFor(QUIET_TIME);
+
+        // Every other program on the display waits while the system holds it for a picture.
+        EXPECT_EQ(run.desktop().picturesHeld() > heldBefore, each.mayChangeSize)
+            << run.desktop().picturesHeld() - heldBefore << " pictures held";
+        const std::vector<MadeUpLoop::Picture>& pictures = run.loop().pictures();
+        EXPECT_GT(pictures.size(), shownBefore) << "the game drew nothing after it";
+        for (const MadeUpLoop::Picture& picture : pictures)
+            if (picture.begun >= happened)
+                EXPECT_TRUE(picture.drawnFor == picture.shownIn)
+                    << "at " << since(picture.at) << " ms, drawn for " << picture.drawnFor.width << " x "
+                    << picture.drawnFor.height << " in " << picture.shownIn.width << " x " << picture.shownIn.height;
+    }
+}
 
 } // namespace
 } // namespace engine

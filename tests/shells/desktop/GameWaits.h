@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/WindowDriver.h"
 #include "engine/runtime/WindowPlacement.h"
 
 #include <chrono>
@@ -19,6 +20,9 @@ inline constexpr auto FRAME_ANSWER_TIME = engine::WindowPlacement::FRAME_ANSWER_
 inline constexpr auto SETTLING_TIME = engine::WindowPlacement::SETTLING_TIME;
 /// How long a window leaving full screen waits for the manager to hand it back before it asks again.
 inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
+/// How long after the game has asked for a size, or has heard that the window's size may change, it holds the display
+/// to show each picture.
+inline constexpr auto SIZE_CHANGE_TIME = engine::WindowDriver::SIZE_CHANGE_TIME;
 } // namespace gameWaits
 
 /// Bounds that are a player's rather than the game's, for what a test of real processes times: a wrong wait of the
