@@ -23,8 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
-constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / 60;
-constexpr auto INACTIVE_POLL_TIME = 100ms;
 // Switching to or from full screen takes the focus away for a moment, which must not pause the game.
 constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
@@ -92,6 +90,7 @@ public:
         if (SDL_GetWindowFlags(mHost.window()) & SDL_WINDOW_SHOWN)
             mHost.mGpu->showBlack();
     }
+    void keepUp() override { mHost.keepUp(*mRuntime); }
     bool isActive() const override { return mRuntime->isActive(); }
 
 private:
@@ -143,50 +142,32 @@ int SdlHost::run(Runtime& runtime) {
     mLoop->drive(runtime);
     if (!runtime.hasQuit())
         mDriver->show();
-    Clock::time_point lastFrame = Clock::now();
-    Clock::time_point due = lastFrame;
-    while (!runtime.hasQuit()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            handle(event, runtime);
-        }
-        if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::confirmLoss()) {
-            // A chooser left open would outlive the game, and what was chosen in it would never be written; one that
-            // is slow to end must not hold the save back.
-            DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });
-        }
-        mDriver->follow();
-        updateActivity(runtime);
-        runtime.guard([this] { mFileDialogs->poll(); });
-        if (!runtime.isActive()) {
-            sleepWhileInactive();
-            lastFrame = due = Clock::now();
-            continue;
-        }
-        const Clock::time_point now = Clock::now();
-        runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
-        mDriver->paint();
-        due = std::max(due + FRAME_TIME, Clock::now());
-        mDriver->waitUntil(due);
-    }
+    while (!runtime.hasQuit())
+        mDriver->frame([&runtime](Clock::duration sinceLastStep) {
+            runtime.step(std::min(Seconds(sinceLastStep).count(), LONGEST_FRAME_SECONDS));
+        });
     return runtime.exitStatus();
+}
+
+void SdlHost::keepUp(Runtime& runtime) {
+    if (DisplayWatch::loss() != DisplayWatch::Loss::Nothing && DisplayWatch::confirmLoss()) {
+        // A chooser left open would outlive the game, and what was chosen in it would never be written; one that is
+        // slow to end must not hold the save back.
+        DisplayWatch::endRun(runtime, [this] { mFileDialogs.reset(); });
+    }
+    updateActivity(runtime);
+    runtime.guard([this] { mFileDialogs->poll(); });
 }
 
 void SdlHost::updateActivity(Runtime& runtime) {
     const bool active = !mMinimised && !(mFocusLostAt && Clock::now() - *mFocusLostAt > FOCUS_GRACE_TIME);
     if (active != runtime.isActive()) {
-        mNeedsRepaint = true;
         mixer().openDevice();
+    } else if (!active) {
+        // Only once the game has slept a while, when the paused sounds have had time to glide to silence.
+        mixer().closeDevice();
     }
     runtime.setActive(active);
-}
-
-void SdlHost::sleepWhileInactive() {
-    if (std::exchange(mNeedsRepaint, false) && !mMinimised) {
-        mDriver->paint();
-    }
-    std::this_thread::sleep_for(INACTIVE_POLL_TIME);
-    // Only now, when the paused sounds have had time to glide to silence.
-    mixer().closeDevice();
 }
 
 void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
@@ -248,8 +229,6 @@ void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
-    case SDL_WINDOWEVENT_EXPOSED: mNeedsRepaint = true; break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: mNeedsRepaint = true; break;
     case SDL_WINDOWEVENT_LEAVE: runtime.post(PointerInput{PointerInput::Action::Leave}); break;
     default: break;
     }

@@ -60,8 +60,9 @@ private:
 
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
+    /// Once a frame: the display's loss, whether the game runs, and the file choosers.
+    void keepUp(Runtime& runtime);
     void updateActivity(Runtime& runtime);
-    void sleepWhileInactive();
     Point toPixels(int x, int y) const;
     SDL_Window* window() const;
 
@@ -73,7 +74,6 @@ private:
     std::unique_ptr<FileDialogs> mFileDialogs;
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
-    bool mNeedsRepaint = false;
 };
 
 } // namespace engine

@@ -13,6 +13,9 @@ using namespace std::chrono_literals;
 
 // The display tells the loop of a new size in the events that it has sent by then.
 constexpr auto CATCH_UP_TIME = 20ms;
+constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / 60;
+// How long a game out of focus sleeps before it looks again whether it runs.
+constexpr auto INACTIVE_TIME = 100ms;
 
 } // namespace
 
@@ -34,6 +37,27 @@ void WindowDriver::show() {
     mWindowChanged = true;
     follow();
     paint();
+    mLastStep = mFrameDue = mLoop.now();
+}
+
+void WindowDriver::frame(const std::function<void(Clock::duration)>& step) {
+    mLoop.handleEvents();
+    follow();
+    mLoop.keepUp();
+    if (!mLoop.isActive()) {
+        // The game stands still, drawn once as it stops, and again only where the window needs it.
+        if (std::exchange(mWasActive, false))
+            paint();
+        waitUntil(mLoop.now() + INACTIVE_TIME);
+        mLastStep = mFrameDue = mLoop.now();
+        return;
+    }
+    mWasActive = true;
+    const Clock::time_point now = mLoop.now();
+    step(now - std::exchange(mLastStep, now));
+    paint();
+    mFrameDue = std::max(mFrameDue + FRAME_TIME, mLoop.now());
+    waitUntil(mFrameDue);
 }
 
 void WindowDriver::hear(WindowNews news) {
@@ -74,7 +98,7 @@ void WindowDriver::waitUntil(Clock::time_point due) {
             mLoop.waitForNews(wait);
         mLoop.handleEvents();
         follow();
-        if (mPictureDue && mLoop.isActive())
+        if (mPictureDue)
             paint();
     }
 }

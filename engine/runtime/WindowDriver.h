@@ -13,10 +13,11 @@ namespace engine {
 
 class WindowSystem;
 
-/// Runs the window's placement as the game's loop goes: shows the window once it may, follows it on the display's news
-/// and whenever the placement looks again, holds the next picture a moment for the manager after a choice, and draws a
-/// picture only once the loop has heard of the window's new size. The time, the waits, the events and the picture come
-/// from the `Loop`, which is the real machine in the game and a made-up one in the tests.
+/// Runs the game's loop and the window's placement in it, frame by frame: shows the window once it may, follows it on
+/// the display's news and whenever the placement looks again, holds the next picture a moment for the manager after a
+/// choice, and gives the loop a moment to hear of the window's new size before each picture is laid out. The time, the
+/// waits, the events and the picture come from the `Loop`, which is the real machine in the game and a made-up one in
+/// the tests.
 class WindowDriver {
 public:
     using Clock = WindowPlacement::Clock;
@@ -51,6 +52,8 @@ public:
         /// Where the window shows: black until its next picture, so that what the manager leaves undrawn as it frames
         /// the window anew shows black, not the picture of the size before.
         virtual void showBlack() = 0;
+        /// Once a frame, after its events: what the loop keeps up besides the window, such as whether the game runs.
+        virtual void keepUp() = 0;
         /// Whether the game runs, rather than sleeps while out of focus.
         virtual bool isActive() const = 0;
     };
@@ -60,13 +63,10 @@ public:
 
     /// Once what it first shows is ready: draws it once while hidden, shows the window and draws its first picture.
     void show();
-    /// Between frames: where the window has changed since it was last looked at, or its placement looks again by now.
-    void follow();
-    /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
-    /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
-    void waitUntil(Clock::time_point due);
-    /// The picture, laid out for the size that the window has.
-    void paint();
+    /// One pass of the game's loop: the display's news, the window followed, and `step`, given the time since the last
+    /// one, the picture and the wait for the next frame's time; or, while the game is out of focus, a wait instead, in
+    /// which the window is looked after as ever.
+    void frame(const std::function<void(Clock::duration sinceLastStep)>& step);
     /// Puts the window in `mode`, and waits a moment for the manager to do it.
     void setMode(const WindowMode& mode);
 
@@ -82,6 +82,13 @@ public:
     bool showPicture(Size drawnFor, const std::function<void()>& show);
 
 private:
+    /// Between frames: where the window has changed since it was last looked at, or its placement looks again by now.
+    void follow();
+    /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
+    /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
+    void waitUntil(Clock::time_point due);
+    /// The picture, laid out for the size that the window has.
+    void paint();
     /// From now on, for as long as a manager may take to size the window.
     void sizeMayChange();
     /// Before the game asks the manager for a new size or place.
@@ -101,6 +108,10 @@ private:
     Clock::time_point mSizeMayChangeUntil;
     /// When the window's placement is to look at it again, while the manager may still move it.
     std::optional<Clock::time_point> mNextLook;
+    /// When the game last stepped, and when its next frame is due.
+    Clock::time_point mLastStep, mFrameDue;
+    /// As the game was in the frame before.
+    bool mWasActive = true;
 };
 
 } // namespace engine

@@ -29,8 +29,6 @@ constexpr milliseconds SEEN_FOR = 10ms;
 /// The grain of the made-up clock, finer than anything that a player sees: the game's loop wakes within one of it for
 /// the manager's news.
 constexpr milliseconds TICK = 1ms;
-/// At 60 frames a second, as the game runs.
-constexpr auto FRAME = std::chrono::nanoseconds(1s) / 60;
 /// What the game spends on a picture, in which nobody looks at the window: drawn from pictures already on the GPU, it
 /// was seen to take some milliseconds.
 constexpr milliseconds PICTURE_TIME = 6ms;
@@ -554,7 +552,11 @@ public:
     }
     void finishDrawing() override {}
     void showBlack() override {}
-    bool isActive() const override { return true; }
+    void keepUp() override { count(); }
+    bool isActive() const override { return !mOutOfFocus; }
+
+    /// As the game does once it has been out of focus a moment: it sleeps from then on.
+    void goOutOfFocus() { mOutOfFocus = true; }
 
     void tick() const {
         mDesktop.advanceTo(mDesktop.now() + TICK);
@@ -591,6 +593,7 @@ private:
     mutable int mMostCalls = 0;
     std::vector<Picture> mPictures;
     std::optional<Clock::time_point> mFirstDrawnAt;
+    bool mOutOfFocus = false;
 };
 
 /// One run of the game's window, driven by the game's own driver in the game's frame loop: shown once what it first
@@ -606,22 +609,22 @@ public:
     }
 
     /// Returns once the window shows with its first picture.
-    void open() {
-        mDriver.show();
-        mDue = mDesktop.now();
-    }
+    void open() { mDriver.show(); }
 
     void runFor(milliseconds time) {
         for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
-            frame([] {});
+            mDriver.frame([](Clock::duration) {});
     }
 
-    void choose(const Choice& choice) {
-        frame([&] {
+    /// Within a frame of the game's, and where given, the game goes out of focus with it.
+    void choose(const Choice& choice, bool outOfFocus = false) {
+        mDriver.frame([&](Clock::duration) {
             std::visit(Overloaded{[&](Size size) { mDriver.setMode({.size = size}); },
                                   [&](Mode mode) { mDriver.setMode({.fullscreen = mode == Mode::Fullscreen}); },
                                   [&](Maximise) { mDesktop.maximise(); }},
                        choice);
+            if (outOfFocus)
+                mLoop.goOutOfFocus();
         });
     }
 
@@ -632,21 +635,9 @@ public:
     const WindowPlacement& placement() const { return mDriver.placement(); }
 
 private:
-    /// As the game's loop goes: its events, the window, the game's step, the picture, and the wait for the next frame.
-    template <class Step>
-    void frame(const Step& step) {
-        mLoop.handleEvents();
-        mDriver.follow();
-        step();
-        mDriver.paint();
-        mDue = std::max(mDue + FRAME, mDesktop.now());
-        mDriver.waitUntil(mDue);
-    }
-
     MadeUpDesktop mDesktop;
     MadeUpLoop mLoop;
     WindowDriver mDriver;
-    Clock::time_point mDue;
 };
 
 struct Case {
@@ -663,6 +654,9 @@ struct Case {
     std::optional<WindowFrame> centredBy;
     /// Where a manager that will not have it elsewhere keeps the corner of its inside, rather than centred.
     std::optional<Point> keptAt;
+    /// Where the game goes out of focus as the player chooses, as a busy manager may keep the focus from it for a
+    /// while, and sleeps from then on.
+    bool outOfFocus = false;
 };
 
 void PrintTo(const Case& each, std::ostream* out) {
@@ -824,6 +818,20 @@ const std::vector<Case> CASES{
      windowed(),
      {Mode::Fullscreen, Mode::Windowed},
      MEDIUM},
+
+    // Choices after which the game sleeps, out of focus.
+    {.name = "IsHandedBackLateWhileTheGameIsOutOfFocus",
+     .manager = HANDING_BACK_LATE,
+     .foreseen = fullscreen(),
+     .choices = {SMALL},
+     .endsAt = SMALL,
+     .outOfFocus = true},
+    {.name = "IsPutInFullScreenWhileTheGameIsOutOfFocus",
+     .manager = Manager{.busyUntil = BUSY_TIME},
+     .foreseen = windowed(MANAGERS_FRAME),
+     .choices = {Mode::Fullscreen},
+     .endsAt = std::nullopt,
+     .outOfFocus = true},
 };
 
 bool whole(const Rect& outer, const Rect& room) {
@@ -854,7 +862,7 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     for (const Choice& choice : each.choices) {
         settledAt.push_back(run.desktop().inside());
         chosenAt.push_back(run.now());
-        run.choose(choice);
+        run.choose(choice, each.outOfFocus);
         run.runFor(QUIET_TIME);
     }
     settledAt.push_back(run.desktop().inside());
@@ -938,6 +946,11 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
         EXPECT_TRUE(picture.drawnFor == picture.shownIn)
             << "at " << since(picture.at) << " ms, drawn for " << picture.drawnFor.width << " x "
             << picture.drawnFor.height << " in " << picture.shownIn.width << " x " << picture.shownIn.height;
+    // The last one is drawn for the size that the window ends at, also where the game sleeps meanwhile.
+    ASSERT_FALSE(run.loop().pictures().empty());
+    const Size lastShownIn = run.loop().pictures().back().shownIn;
+    EXPECT_TRUE(lastShownIn.width == inside.width && lastShownIn.height == inside.height)
+        << "the last picture shown was in " << lastShownIn.width << " x " << lastShownIn.height;
     // The game draws on while the manager takes its time.
     for (const Clock::time_point chosen : chosenAt) {
         const auto next = std::ranges::lower_bound(pictures, chosen);
