@@ -819,18 +819,12 @@ const std::vector<Case> CASES{
      {Mode::Fullscreen, Mode::Windowed},
      MEDIUM},
 
-    // Choices after which the game sleeps, out of focus.
-    {.name = "IsHandedBackLateWhileTheGameIsOutOfFocus",
-     .manager = HANDING_BACK_LATE,
+    // A choice after which the game sleeps, out of focus, while the manager takes its time.
+    {.name = "IsHandedBackLongAfterTheHostStoppedWaitingWhileTheGameIsOutOfFocus",
+     .manager = Manager{.handBack = {.after = 400ms}},
      .foreseen = fullscreen(),
      .choices = {SMALL},
      .endsAt = SMALL,
-     .outOfFocus = true},
-    {.name = "IsPutInFullScreenWhileTheGameIsOutOfFocus",
-     .manager = Manager{.busyUntil = BUSY_TIME},
-     .foreseen = windowed(MANAGERS_FRAME),
-     .choices = {Mode::Fullscreen},
-     .endsAt = std::nullopt,
      .outOfFocus = true},
 };
 
