@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <memory>
 #include <poll.h>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -33,6 +34,8 @@ constexpr long MOTIF_ALL_DECORATIONS = 1;
 /// A spell without holding the server after which holding it again is told of: longer than the game ever waits
 /// between two pictures while it holds it for each.
 constexpr std::chrono::seconds HELD_AGAIN_AFTER{1};
+/// How often a window that a manager holds back from showing is looked at.
+constexpr std::chrono::milliseconds SHOWN_YET_INTERVAL{10};
 /// GLX numbers its errors from a base of its own: its bad drawable and bad window.
 constexpr int GLX_BAD_DRAWABLE = 2;
 constexpr int GLX_BAD_WINDOW = 12;
@@ -366,6 +369,29 @@ void X11WindowSystem::leaveFullscreenFor(const std::optional<Rect>& place) {
     askFullscreen(false);
     if (place)
         moveInside(*place);
+}
+
+void X11WindowSystem::show() {
+    // SDL asks the server to show the window, and waits for it to show without a bound, where the ask goes to a running
+    // manager that decides: one that stops before it gets to the ask never answers it, and nobody else would. Asked
+    // here, it is asked again once no manager runs, and SDL then finds it shown.
+    const auto shown = [this] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(mDisplay, mWindow, &attributes) && attributes.map_state != IsUnmapped;
+    };
+    XMapRaised(mDisplay, mWindow);
+    XFlush(mDisplay);
+    while (!shown()) {
+        // The loop saves and ends the game where the window or the display has gone.
+        if (sLoss != Loss::Nothing)
+            return;
+        if (!managerSupport()) {
+            XMapRaised(mDisplay, mWindow);
+            XFlush(mDisplay);
+        }
+        std::this_thread::sleep_for(SHOWN_YET_INTERVAL);
+    }
+    SdlWindowSystem::show();
 }
 
 bool X11WindowSystem::showIfSized(Size drawnFor, const std::function<void()>& show) const {

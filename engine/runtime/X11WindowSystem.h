@@ -35,6 +35,9 @@ public:
     void enterFullscreenFromTheStart() override;
     void enterFullscreen() override;
     void leaveFullscreenFor(const std::optional<Rect>& place) override;
+    /// Returns once the window shows, as SDL's does, and also where the manager that was to show it stops before it
+    /// does: the server then shows it itself.
+    void show() override;
     /// The server serves nobody else meanwhile, so that no manager sizes the window between the look and the picture.
     /// Says on stderr when it begins to hold the server again after a while without, with how many pictures it has
     /// held it for so far: every other program on the display waits while it does.

@@ -93,6 +93,26 @@ void AnotherClient::setCardinals(WindowId window, const std::string& name, const
     XSync(mDisplay, False);
 }
 
+void AnotherClient::takeRequestsToShow() {
+    XSelectInput(mDisplay, DefaultRootWindow(mDisplay), SubstructureRedirectMask);
+    XSync(mDisplay, False);
+}
+
+bool AnotherClient::askedToShow(std::chrono::milliseconds within) {
+    for (const auto until = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < until;) {
+        if (XPending(mDisplay) == 0) {
+            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+            poll(&connection, 1, 10);
+            continue;
+        }
+        XEvent request;
+        XNextEvent(mDisplay, &request);
+        if (request.type == MapRequest)
+            return true;
+    }
+    return false;
+}
+
 void AnotherClient::takeIn(WindowId window) {
     XWindowAttributes attributes{};
     Window child = None;

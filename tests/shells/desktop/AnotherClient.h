@@ -34,6 +34,11 @@ public:
     /// there: of atoms, given by their names, or of numbers.
     void setAtoms(WindowId window, const std::string& name, const std::vector<std::string>& atoms);
     void setCardinals(WindowId window, const std::string& name, const std::vector<long>& items);
+    /// Takes the requests of other programs to show their windows, as a window manager does, which the server then
+    /// leaves to it: for as long as this client lasts.
+    void takeRequestsToShow();
+    /// Whether a program has asked to show a window since, within that long.
+    bool askedToShow(std::chrono::milliseconds within);
     /// Takes the window into a window of its own at the same place, as a manager does as it frames it, and gives it
     /// back to the root at once where this client goes.
     void takeIn(WindowId window);

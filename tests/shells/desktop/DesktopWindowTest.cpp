@@ -810,6 +810,21 @@ TEST(DesktopWindowWithoutAManager, AClickInFullScreenLandsOnWhatItSeemsToHit) {
         << "START did not get the click";
 }
 
+TEST(DesktopWindowWithoutAManager, ShowsWhereTheProgramThatTookItsRequestToShowStopsBeforeAnsweringIt) {
+    const engine::TemporaryDirectory data;
+    VirtualScreen screen(1366, 768, Manager::None, data.path());
+    // As a manager does that stops for good before it gets to the window's request: nobody else would answer it.
+    std::optional<AnotherClient> taker(std::in_place, screen.name());
+    taker->takeRequestsToShow();
+    Clock::time_point stopped;
+    const Game game(screen, data.path(), {.whenFound = [&] {
+                        ASSERT_TRUE(taker->askedToShow(LAUNCH_TIME));
+                        taker.reset();
+                        stopped = Clock::now();
+                    }});
+    EXPECT_LT(*game.firstShown() - stopped, SHOWN_WITHIN);
+}
+
 TEST(DesktopWindowWithoutAManager, HoldsTheDisplayLongAfterTheLastChangeOfSizeOnlyOnNewsThatTheSizeMayChange) {
     const engine::TemporaryDirectory data;
     VirtualScreen screen(1366, 768, Manager::None, data.path());
