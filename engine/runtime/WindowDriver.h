@@ -87,7 +87,8 @@ private:
     /// Sleeps until `due`, and meanwhile answers what happens to the window at once, not a frame later: a manager's
     /// move, so that the window stands nowhere in between, and a new size, by a picture drawn for it.
     void waitUntil(Clock::time_point due);
-    /// The picture, laid out for the size that the window has.
+    /// The picture, laid out for the size that the loop has heard of: where the server has another, once the loop has
+    /// heard of it or a moment has passed, after which the gate keeps back a picture that would show cut.
     void paint();
     /// From now on, for as long as a manager may take to size the window.
     void sizeMayChange();
