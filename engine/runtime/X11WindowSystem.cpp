@@ -14,7 +14,6 @@
 #include <dlfcn.h>
 #include <memory>
 #include <poll.h>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -389,9 +388,29 @@ void X11WindowSystem::show() {
             XMapRaised(mDisplay, mWindow);
             XFlush(mDisplay);
         }
-        std::this_thread::sleep_for(SHOWN_YET_INTERVAL);
+        // Until the server says that the window shows, which is left for SDL to hear, or a while has passed.
+        if (!showingToldOf()) {
+            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(SHOWN_YET_INTERVAL.count()));
+        }
     }
     SdlWindowSystem::show();
+}
+
+bool X11WindowSystem::showingToldOf() const {
+    struct Seen {
+        Window window;
+        bool shown = false;
+    } seen{mWindow};
+    // Looks through what has come, and takes none of it.
+    const auto look = [](Display*, XEvent* event, XPointer seenSoFar) -> Bool {
+        Seen& seen = *reinterpret_cast<Seen*>(seenSoFar);
+        seen.shown = seen.shown || (event->type == MapNotify && event->xmap.window == seen.window);
+        return False;
+    };
+    XEvent none;
+    XCheckIfEvent(mDisplay, &none, look, reinterpret_cast<XPointer>(&seen));
+    return seen.shown;
 }
 
 bool X11WindowSystem::showIfSized(Size drawnFor, const std::function<void()>& show) const {

@@ -98,6 +98,8 @@ private:
     void setUndecorated(bool undecorated) const;
     /// None where the window has gone.
     unsigned long parentOf(unsigned long window) const;
+    /// Whether the server has said by now that the window shows.
+    bool showingToldOf() const;
     /// Of the states that the window has, as the manager says, those that size it: full screen and maximised.
     std::vector<unsigned long> sizingStates() const;
 
