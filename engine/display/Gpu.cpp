@@ -179,12 +179,14 @@ void Gpu::drawToWindow(const std::function<void(Painter&)>& draw) {
         mLastPictureShown = true;
         return;
     }
-    // Drawn to the end before it goes to the gate, which may hold the display meanwhile.
+    mLastPictureShown = mShowingGate(size, [this] { SDL_RenderPresent(renderer()); });
+}
+
+void Gpu::finishDrawing() {
     SDL_RenderFlush(renderer());
     if (mFinishGl) {
         mFinishGl();
     }
-    mLastPictureShown = mShowingGate(size, [this] { SDL_RenderPresent(renderer()); });
 }
 
 void Gpu::showBlack() {

@@ -52,6 +52,9 @@ public:
     /// Where the window may change size while a picture is drawn for it: each picture passes `gate` on its way to the
     /// window, which keeps back one drawn for a size that the window no longer has.
     void setShowingGate(ShowingGate gate) { mShowingGate = std::move(gate); }
+    /// Waits until what has been drawn is done: a gate that holds the display while it shows a picture has it done
+    /// first, so that it holds the display only for the showing.
+    void finishDrawing();
     /// Whether the last picture drawn for the window showed.
     bool lastPictureShown() const { return mLastPictureShown; }
     /// Shows a black picture in the window, as it shows before it is drawn.

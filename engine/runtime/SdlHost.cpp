@@ -25,14 +25,30 @@ namespace {
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
-constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / 60;
-constexpr auto INACTIVE_POLL_TIME = 100ms;
 // Switching to or from full screen takes the focus away for a moment, which must not pause the game.
 constexpr auto FOCUS_GRACE_TIME = 200ms;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int MIN_WINDOW_WIDTH = 480;
 constexpr int MIN_WINDOW_HEIGHT = 270;
 constexpr Size USUAL_WINDOW_SIZE{1280, 720};
+
+/// What SDL's news of the window tells, where SDL tells it at all: on an X server, it says nothing of the manager's
+/// full screen nor of its frame, which the window system hears of.
+WindowNews newsOf(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return WindowNews::Moved;
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowNews::Resized;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return WindowNews::Managed;
+    case SDL_WINDOWEVENT_EXPOSED: return WindowNews::Exposed;
+    default: return WindowNews::Unplaced;
+    }
+}
 
 PointerInput::Action actionOf(Uint32 type) {
     switch (type) {
@@ -71,10 +87,12 @@ public:
         mRuntime->paint();
         return mHost.mGpu->lastPictureShown();
     }
+    void finishDrawing() override { mHost.mGpu->finishDrawing(); }
     void showBlack() override {
         if (SDL_GetWindowFlags(mHost.window()) & SDL_WINDOW_SHOWN)
             mHost.mGpu->showBlack();
     }
+    void keepUp() override { mHost.keepUp(*mRuntime); }
     bool isActive() const override { return mRuntime->isActive(); }
 
 private:
@@ -127,33 +145,22 @@ int SdlHost::run(Runtime& runtime) {
     mLoop->drive(runtime);
     if (!runtime.hasQuit())
         mDriver->show();
-    Clock::time_point lastFrame = Clock::now();
-    Clock::time_point due = lastFrame;
-    while (!runtime.hasQuit()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            handle(event, runtime);
-        }
-        endWhereLost(runtime);
-        mDriver->follow();
-        updateActivity(runtime);
-        runtime.guard([this] { mFileDialogs->poll(); });
-        if (!runtime.isActive()) {
-            sleepWhileInactive();
-            lastFrame = due = Clock::now();
-            continue;
-        }
-        const Clock::time_point now = Clock::now();
-        runtime.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LONGEST_FRAME_SECONDS));
-        // The step may have shown a message box, which the display may not have outlived.
-        endWhereLost(runtime);
-        mDriver->paint();
-        due = std::max(due + FRAME_TIME, Clock::now());
-        mDriver->waitUntil(due);
-    }
+    while (!runtime.hasQuit())
+        mDriver->frame([this, &runtime](Clock::duration sinceLastStep) {
+            runtime.step(std::min(Seconds(sinceLastStep).count(), LONGEST_FRAME_SECONDS));
+            // The step may have shown a message box, which the display may not have outlived.
+            endWhereLost(runtime);
+        });
     // A run that has ended by itself, as after a failure that a message box told of, may have lost the display or the
     // window meanwhile, which tearing the window down would wait on for ever.
     endWhereLost(runtime);
     return runtime.exitStatus();
+}
+
+void SdlHost::keepUp(Runtime& runtime) {
+    endWhereLost(runtime);
+    updateActivity(runtime);
+    runtime.guard([this] { mFileDialogs->poll(); });
 }
 
 void SdlHost::endWhereLost(Runtime& runtime) {
@@ -167,19 +174,12 @@ void SdlHost::endWhereLost(Runtime& runtime) {
 void SdlHost::updateActivity(Runtime& runtime) {
     const bool active = !mMinimised && !(mFocusLostAt && Clock::now() - *mFocusLostAt > FOCUS_GRACE_TIME);
     if (active != runtime.isActive()) {
-        mNeedsRepaint = true;
         mixer().openDevice();
+    } else if (!active) {
+        // Only once the game has slept a while, when the paused sounds have had time to glide to silence.
+        mixer().closeDevice();
     }
     runtime.setActive(active);
-}
-
-void SdlHost::sleepWhileInactive() {
-    if (std::exchange(mNeedsRepaint, false) && !mMinimised) {
-        mDriver->paint();
-    }
-    std::this_thread::sleep_for(INACTIVE_POLL_TIME);
-    // Only now, when the paused sounds have had time to glide to silence.
-    mixer().closeDevice();
 }
 
 void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
@@ -191,10 +191,10 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
     switch (event.type) {
     case SDL_QUIT: runtime.requestQuit(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
-    // The manager's news of the window, such as the frame that it gives it, which SDL passes on only as these.
+    // The display's news of the window that SDL passes on only as these.
     case SDL_SYSWMEVENT:
-        if (SdlWindowSystem::concernsPlacement(event))
-            mDriver->windowChanged();
+        if (const std::optional<WindowNews> news = mWindowSystem->newsOf(event))
+            mDriver->hear(*news);
         break;
     case SDL_MOUSEMOTION: post(PointerInput{actionOf(event.type), toPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -231,7 +231,7 @@ void SdlHost::handle(const SDL_Event& event, Runtime& runtime) {
 }
 
 void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
-    mDriver->windowChanged();
+    mDriver->hear(newsOf(event.window.event));
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLostAt = Clock::now(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -241,11 +241,6 @@ void SdlHost::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
-    case SDL_WINDOWEVENT_EXPOSED: mNeedsRepaint = true; break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        mNeedsRepaint = true;
-        mDriver->windowResized();
-        break;
     case SDL_WINDOWEVENT_LEAVE: runtime.post(PointerInput{PointerInput::Action::Leave}); break;
     default: break;
     }

@@ -63,8 +63,9 @@ private:
     /// Where the display or the window has been lost: saves, unless the run has ended by itself, and ends the process
     /// without tearing the window down.
     void endWhereLost(Runtime& runtime);
+    /// Once a frame: the display's loss, whether the game runs, and the file choosers.
+    void keepUp(Runtime& runtime);
     void updateActivity(Runtime& runtime);
-    void sleepWhileInactive();
     Point toPixels(int x, int y) const;
     SDL_Window* window() const;
 
@@ -76,7 +77,6 @@ private:
     std::unique_ptr<FileDialogs> mFileDialogs;
     std::optional<Clock::time_point> mFocusLostAt;
     bool mMinimised = false;
-    bool mNeedsRepaint = false;
 };
 
 } // namespace engine

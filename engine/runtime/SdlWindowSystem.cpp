@@ -112,8 +112,8 @@ void SdlWindowSystem::show() {
     SDL_ShowWindow(mWindow);
 }
 
-bool SdlWindowSystem::concernsPlacement(const SDL_Event& event) {
-    return event.type == SDL_SYSWMEVENT && X11WindowSystem::concernsPlacement(event);
+std::optional<WindowNews> SdlWindowSystem::newsOf(const SDL_Event&) const {
+    return std::nullopt;
 }
 
 bool SdlWindowSystem::showIfSized(Size, const std::function<void()>& show) const {

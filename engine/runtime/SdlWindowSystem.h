@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/WindowNews.h"
 #include "engine/runtime/WindowSystem.h"
 
 #include <chrono>
@@ -38,8 +39,9 @@ public:
     void show() override;
     /// Here the window always has the size that SDL last told of.
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
-    /// Whether an event of the display's own may change where the window stands or what frame it has.
-    static bool concernsPlacement(const SDL_Event& event);
+    /// What an event of the display's own, which SDL passes on as it came, tells of the window, where it tells
+    /// something that SDL's news of the window does not; here, nothing.
+    virtual std::optional<WindowNews> newsOf(const SDL_Event& event) const;
     /// Returns once the display has news for the program, or after `within`; here, after `within`.
     virtual void waitForNews(std::chrono::milliseconds within) const;
 

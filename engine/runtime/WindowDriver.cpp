@@ -13,10 +13,9 @@ using namespace std::chrono_literals;
 
 // The display tells the loop of a new size in the events that it has sent by then.
 constexpr auto CATCH_UP_TIME = 20ms;
-// How long after the game has asked for a new size or place, or has heard of one, the window may still change size: a
-// busy manager hands a window back from full screen within its time, one that missed the ask within as long again once
-// asked a second time, and frames it within a second more.
-constexpr auto SIZE_CHANGE_TIME = 2 * WindowPlacement::HAND_BACK_TIME + 1s;
+constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / 60;
+// How long a game out of focus sleeps before it looks again whether it runs.
+constexpr auto INACTIVE_TIME = 100ms;
 
 } // namespace
 
@@ -31,21 +30,59 @@ void WindowDriver::show() {
     // remembered, and is put right as it settles.
     while (!mPlacement.mayShow(mLoop.now()))
         mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
-    mSizeMayChangeUntil = mLoop.now() + SIZE_CHANGE_TIME;
     mPlacement.show(mLoop.now());
-    mPlacement.hasShown(mLoop.now());
+    mPlacement.noteShown(mLoop.now());
+    gateShowing();
     // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
     mWindowChanged = true;
     follow();
     paint();
+    mLastStep = mFrameDue = mLoop.now();
+}
+
+void WindowDriver::frame(const std::function<void(Clock::duration)>& step) {
+    mLoop.handleEvents();
+    follow();
+    mLoop.keepUp();
+    if (!mLoop.isActive()) {
+        // The game stands still, drawn once as it stops, and again only where the window needs it.
+        if (std::exchange(mWasActive, false))
+            paint();
+        waitUntil(mLoop.now() + INACTIVE_TIME);
+        mLastStep = mFrameDue = mLoop.now();
+        return;
+    }
+    mWasActive = true;
+    const Clock::time_point now = mLoop.now();
+    step(now - std::exchange(mLastStep, now));
+    paint();
+    mFrameDue = std::max(mFrameDue + FRAME_TIME, mLoop.now());
+    waitUntil(mFrameDue);
+}
+
+void WindowDriver::hear(WindowNews news) {
+    switch (news) {
+    case WindowNews::Moved: mWindowChanged = true; break;
+    case WindowNews::Resized:
+        mWindowChanged = mPictureDue = true;
+        gateShowing();
+        break;
+    case WindowNews::Managed:
+        mWindowChanged = true;
+        gateShowing();
+        break;
+    case WindowNews::Exposed: mPictureDue = true; break;
+    case WindowNews::Unplaced: break;
+    }
+}
+
+void WindowDriver::gateShowing() {
+    mGatedUntil = std::max(mGatedUntil, mLoop.now() + GATED_SHOWING_TIME);
 }
 
 void WindowDriver::follow() {
     const Clock::time_point now = mLoop.now();
-    const bool changed = std::exchange(mWindowChanged, false);
-    if (changed)
-        mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, now + SIZE_CHANGE_TIME);
-    if (!changed && !(mNextLook && now >= *mNextLook))
+    if (!std::exchange(mWindowChanged, false) && !(mNextLook && now >= *mNextLook))
         return;
     mPlacement.follow(now);
     mNextLook = mPlacement.nextLook(now);
@@ -61,7 +98,7 @@ void WindowDriver::waitUntil(Clock::time_point due) {
             mLoop.waitForNews(wait);
         mLoop.handleEvents();
         follow();
-        if (mResized && mLoop.isActive())
+        if (mPictureDue)
             paint();
     }
 }
@@ -78,14 +115,15 @@ void WindowDriver::paint() {
             break;
     }
     // Drawn again at once for the size that the window has now.
-    mResized = !mLoop.paint();
+    mPictureDue = !mLoop.paint();
 }
 
 bool WindowDriver::showPicture(Size drawnFor, const std::function<void()>& show) {
-    if (mLoop.now() >= mSizeMayChangeUntil) {
+    if (mLoop.now() >= mGatedUntil) {
         show();
         return true;
     }
+    mLoop.finishDrawing();
     return mSystem.showIfSized(drawnFor, show);
 }
 
@@ -105,7 +143,7 @@ void WindowDriver::setMode(const WindowMode& mode) {
 }
 
 void WindowDriver::prepareForNewSize(bool changesSize) {
-    mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, mLoop.now() + SIZE_CHANGE_TIME);
+    gateShowing();
     if (changesSize)
         mLoop.showBlack();
 }

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// What the placement of the game's one window asks of the desktop, and what it hears from it: the window manager's
-/// answers, the monitor, and the moves. `SdlWindowSystem` is the real one; tests bring a made-up manager. Places and
-/// sizes are in the units of `Host::setWindowMode`.
+/// answers, the monitor, and the moves. The game's are `X11WindowSystem` on an X server and `SdlWindowSystem` on every
+/// other video driver; tests bring a made-up manager. Places and sizes are in the units of `Host::setWindowMode`.
 class WindowSystem {
 public:
     /// What a manager can tell of the frame that it will give a window, before the window first shows.

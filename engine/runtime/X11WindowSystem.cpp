@@ -14,6 +14,7 @@
 #include <memory>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,6 +30,11 @@ constexpr long REMOVE_STATE = 0, ADD_STATE = 1, ASKED_BY_A_PROGRAM = 1;
 constexpr int MOTIF_HINTS_ITEMS = 5;
 constexpr long MOTIF_GIVES_DECORATIONS = 1L << 1;
 constexpr long MOTIF_ALL_DECORATIONS = 1;
+/// A spell without holding the server after which holding it again is told of: longer than the game ever waits
+/// between two pictures while it holds it for each.
+constexpr std::chrono::seconds HELD_AGAIN_AFTER{1};
+/// How often a window that a manager holds back from showing is looked at.
+constexpr std::chrono::milliseconds SHOWN_YET_INTERVAL{10};
 /// GLX numbers its errors from a base of its own: its bad drawable and bad window.
 constexpr int GLX_BAD_DRAWABLE = 2;
 constexpr int GLX_BAD_WINDOW = 12;
@@ -200,6 +206,7 @@ X11WindowSystem::X11WindowSystem(SDL_Window* window, Display* display, unsigned 
     attributes.bit_gravity = ForgetGravity;
     XChangeWindowAttributes(display, x11Window, CWBackPixel | CWBitGravity, &attributes);
     XFlush(display);
+    mParent = parentOf(x11Window);
 }
 
 std::vector<unsigned long> X11WindowSystem::property(unsigned long window, AtomName name, unsigned long type) const {
@@ -258,6 +265,16 @@ void X11WindowSystem::setUndecorated(bool undecorated) const {
                     reinterpret_cast<const unsigned char*>(hints.data()), MOTIF_HINTS_ITEMS);
 }
 
+std::vector<unsigned long> X11WindowSystem::sizingStates() const {
+    std::vector<unsigned long> sizing = property(mWindow, WM_STATE, XA_ATOM);
+    std::erase_if(sizing, [&](unsigned long state) {
+        return state != mAtoms[WM_STATE_FULLSCREEN] && state != mAtoms[WM_STATE_MAXIMIZED_VERT] &&
+               state != mAtoms[WM_STATE_MAXIMIZED_HORZ];
+    });
+    std::ranges::sort(sizing);
+    return sizing;
+}
+
 bool X11WindowSystem::offersFullscreen() const {
     return managerSupports(WM_STATE_FULLSCREEN);
 }
@@ -280,6 +297,17 @@ WindowSystem::FrameForecast X11WindowSystem::askFrame() {
     return FrameForecast::Asked;
 }
 
+unsigned long X11WindowSystem::parentOf(unsigned long window) const {
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(mDisplay, window, &root, &parent, &children, &count))
+        return None;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
 std::optional<WindowFrame> X11WindowSystem::frame() const {
     const std::vector<unsigned long> extents = property(mWindow, FRAME_EXTENTS, XA_CARDINAL);
     if (extents.size() == FRAME_EXTENTS_ITEMS) {
@@ -287,16 +315,12 @@ std::optional<WindowFrame> X11WindowSystem::frame() const {
         return WindowFrame{.top = at(2), .left = at(0), .bottom = at(3), .right = at(1)};
     }
     // A shown window that nobody has put into a frame of its own has none.
-    Window root = None, parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(mDisplay, mWindow, &root, &parent, &children, &count))
+    const Window parent = parentOf(mWindow);
+    if (parent == None)
         return std::nullopt;
-    if (children)
-        XFree(children);
     XWindowAttributes attributes{};
     const bool shown = XGetWindowAttributes(mDisplay, mWindow, &attributes) && attributes.map_state != IsUnmapped;
-    return shown && parent == root ? std::optional(WindowFrame{}) : std::nullopt;
+    return shown && parent == DefaultRootWindow(mDisplay) ? std::optional(WindowFrame{}) : std::nullopt;
 }
 
 Rect X11WindowSystem::inside() const {
@@ -369,7 +393,57 @@ void X11WindowSystem::unmaximise() {
                               static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_HORZ]), ASKED_BY_A_PROGRAM});
 }
 
+void X11WindowSystem::show() {
+    // SDL asks the server to show the window, and waits for it to show without a bound, where the ask goes to a running
+    // manager that decides: one that stops before it gets to the ask never answers it, and nobody else would. Asked
+    // here, it is asked again once no manager runs, and SDL then finds it shown.
+    const auto shown = [this] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(mDisplay, mWindow, &attributes) && attributes.map_state != IsUnmapped;
+    };
+    XMapRaised(mDisplay, mWindow);
+    XFlush(mDisplay);
+    while (!shown()) {
+        // The loop saves and ends the game where the window or the display has gone.
+        if (sLoss != Loss::Nothing)
+            return;
+        if (!managerSupport()) {
+            XMapRaised(mDisplay, mWindow);
+            XFlush(mDisplay);
+        }
+        // Until the server says that the window shows, which is left for SDL to hear, or a while has passed.
+        if (!showingToldOf()) {
+            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(SHOWN_YET_INTERVAL.count()));
+        }
+    }
+    SdlWindowSystem::show();
+}
+
+bool X11WindowSystem::showingToldOf() const {
+    struct Seen {
+        Window window;
+        bool shown = false;
+    } seen{mWindow};
+    // Looks through what has come, and takes none of it.
+    const auto look = [](Display*, XEvent* event, XPointer seenSoFar) -> Bool {
+        Seen& seen = *reinterpret_cast<Seen*>(seenSoFar);
+        seen.shown = seen.shown || (event->type == MapNotify && event->xmap.window == seen.window);
+        return False;
+    };
+    XEvent none;
+    XCheckIfEvent(mDisplay, &none, look, reinterpret_cast<XPointer>(&seen));
+    return seen.shown;
+}
+
 bool X11WindowSystem::showIfSized(Size drawnFor, const std::function<void()>& show) const {
+    const auto now = std::chrono::steady_clock::now();
+    if (!mLastHeldAt || now - *mLastHeldAt > HELD_AGAIN_AFTER)
+        std::fprintf(stderr,
+                     "%s: holds the display to show each picture while the window may change size (%zu held so far)\n",
+                     program_invocation_short_name, mPicturesHeld);
+    mLastHeldAt = now;
+    ++mPicturesHeld;
     XGrabServer(mDisplay);
     const auto release = [](Display* held) {
         XUngrabServer(held);
@@ -393,17 +467,27 @@ void X11WindowSystem::waitForNews(std::chrono::milliseconds within) const {
     poll(&connection, 1, static_cast<int>(within.count()));
 }
 
-bool X11WindowSystem::concernsPlacement(const SDL_Event& event) {
+std::optional<WindowNews> X11WindowSystem::newsOf(const SDL_Event& event) const {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
-        return false;
-    switch (event.syswm.msg->msg.x11.event.type) {
-    case ConfigureNotify:
-    case PropertyNotify:
-    case ReparentNotify:
-    case MapNotify:
-    case UnmapNotify: return true;
-    default: return false;
+        return std::nullopt;
+    // SDL tells the rest of the window's news: its place, its size, and whether it shows.
+    const XEvent& news = event.syswm.msg->msg.x11.event;
+    // SDL passes over a shown window's being taken into another, or given back to the root, as it comes between the
+    // window's being hidden and shown again: only the window's being hidden is passed on, by when it has its new
+    // parent.
+    if ((news.type == ReparentNotify && news.xreparent.window == mWindow) ||
+        (news.type == UnmapNotify && news.xunmap.window == mWindow)) {
+        const unsigned long parent = parentOf(mWindow);
+        return parent != std::exchange(mParent, parent) ? std::optional(WindowNews::Managed) : std::nullopt;
     }
+    if (news.type != PropertyNotify || news.xproperty.window != mWindow)
+        return std::nullopt;
+    if (news.xproperty.atom == mAtoms[FRAME_EXTENTS])
+        return WindowNews::Managed;
+    if (news.xproperty.atom != mAtoms[WM_STATE])
+        return WindowNews::Unplaced;
+    const std::vector<unsigned long> before = std::exchange(mSizingStates, sizingStates());
+    return mSizingStates != before ? WindowNews::Managed : WindowNews::Unplaced;
 }
 
 void X11WindowSystem::Watch::install(Hooks hooks) {

@@ -4,6 +4,8 @@
 #include "engine/runtime/SdlWindowSystem.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,17 @@ public:
     void enterFullscreen() override;
     void leaveFullscreenFor(const std::optional<Rect>& place) override;
     void unmaximise() override;
+    /// Returns once the window shows, as SDL's does, and also where the manager that was to show it stops before it
+    /// does: the server then shows it itself.
+    void show() override;
     /// The server serves nobody else meanwhile, so that no manager sizes the window between the look and the picture.
+    /// Says on stderr when it begins to hold the server again after a while without, with how many pictures it has
+    /// held it for so far: every other program on the display waits while it does.
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override;
     void waitForNews(std::chrono::milliseconds within) const override;
-
-    /// Of an event that SDL passes on from the display: whether it is the server's news of a window's place or frame.
-    static bool concernsPlacement(const SDL_Event& event);
+    /// The manager's news of its full screen and its frame, and of its taking the window in or letting go of it, which
+    /// SDL passes on only as they came.
+    std::optional<WindowNews> newsOf(const SDL_Event& event) const override;
 
     /// What the display watch hears from Xlib of the watched window and its connection.
     class Watch {
@@ -91,10 +98,22 @@ private:
     void askFullscreen(bool fullscreen) const;
     /// Whether the manager is to leave the window without its title bar and borders, as through a full-screen start.
     void setUndecorated(bool undecorated) const;
+    /// None where the window has gone.
+    unsigned long parentOf(unsigned long window) const;
+    /// Whether the server has said by now that the window shows.
+    bool showingToldOf() const;
+    /// Of the states that the window has, as the manager says, those that size it: full screen and maximised.
+    std::vector<unsigned long> sizingStates() const;
 
     _XDisplay* mDisplay;
     unsigned long mWindow;
     std::array<unsigned long, ATOMS> mAtoms{};
+    /// As they were last heard of: some managers write the window's state again as it gains or loses the focus.
+    mutable std::vector<unsigned long> mSizingStates;
+    /// The window that holds it, as it was last heard of: the root, or a manager's frame.
+    mutable unsigned long mParent = 0;
+    mutable std::size_t mPicturesHeld = 0;
+    mutable std::optional<std::chrono::steady_clock::time_point> mLastHeldAt;
 };
 
 } // namespace engine

@@ -30,8 +30,6 @@ constexpr milliseconds SEEN_FOR = 10ms;
 /// The grain of the made-up clock, finer than anything that a player sees: the game's loop wakes within one of it for
 /// the manager's news.
 constexpr milliseconds TICK = 1ms;
-/// At 60 frames a second, as the game runs.
-constexpr auto FRAME = std::chrono::nanoseconds(1s) / 60;
 /// What the game spends on a picture, in which nobody looks at the window: drawn from pictures already on the GPU, it
 /// was seen to take some milliseconds.
 constexpr milliseconds PICTURE_TIME = 6ms;
@@ -201,8 +199,8 @@ public:
     }
 
     /// Whether the window has changed in a way that the program hears of since this was last taken.
-    bool hasNews() const { return mNews; }
-    bool takeNews() { return std::exchange(mNews, false); }
+    bool hasNews() const { return !mNews.empty(); }
+    std::vector<WindowNews> takeNews() { return std::exchange(mNews, {}); }
     bool shown() const { return mShown; }
     bool fullscreen() const { return mFullscreen; }
     bool raised() const { return mRaised; }
@@ -316,16 +314,55 @@ public:
             byManager(handBack.framedAfter, {[this] { frameIt(); }});
         };
         if (handBack.inTheMidstOfAPicture) {
-            mHandBackInAPicture = {mNow + handBack.after, handItBack};
+            mInTheMidstOfAPicture = {mNow + handBack.after, handItBack};
             return;
         }
         byManager(handBack.after, {handItBack});
     }
 
+    /// As another program, or the player by the window's frame, does: `steps` sizes, the first at once, each this much
+    /// smaller than the one before and this long after it.
+    void shrink(int steps, double by, milliseconds apart) {
+        const Act step{[this, by] {
+            mInside.width -= by;
+            mInside.height -= by;
+        }};
+        run(step);
+        for (int each = 1; each < steps; ++each)
+            mPending.emplace(mNow + each * apart, step);
+    }
+
+    /// As the player does by dragging the window's frame.
+    void moveBy(double x, double y) {
+        byManager(0ms, {[this, x, y] {
+                      mInside.x += x;
+                      mInside.y += y;
+                  }});
+    }
+
+    /// As a manager does by a key of its own: says that the window is in its full screen, and sizes it for it only in
+    /// the midst of the game's next picture.
+    void fullscreenByItsOwnKey() {
+        byManager(0ms, {[this] {
+                      mRestore = mInside;
+                      mFullscreen = true;
+                      mAround = {};
+                      tellFrame(WindowFrame{});
+                      mInTheMidstOfAPicture = {mNow, [this] { mInside = mScreen.monitor; }};
+                  }});
+    }
+
+    /// What the display tells the program of the window that changes nothing of it: the keyboard's focus, the pointer,
+    /// or a property such as the time of the player's last key press or click; or that what it showed was lost.
+    void tell(WindowNews news) { mNews.push_back(news); }
+
+    /// How many pictures were shown through the gate, in which a system holds the display.
+    int picturesHeld() const { return mPicturesHeld; }
+
     /// As the game begins to draw a picture.
     void pictureBegins() {
-        if (mHandBackInAPicture && mNow >= mHandBackInAPicture->first)
-            byManager(TICK, {std::exchange(mHandBackInAPicture, std::nullopt)->second});
+        if (mInTheMidstOfAPicture && mNow >= mInTheMidstOfAPicture->first)
+            byManager(TICK, {std::exchange(mInTheMidstOfAPicture, std::nullopt)->second});
     }
 
     void unmaximise() override {
@@ -336,6 +373,7 @@ public:
     }
     void raise() override { mRaised = true; }
     bool showIfSized(Size drawnFor, const std::function<void()>& show) const override {
+        ++mPicturesHeld;
         if (mHoldsBack && (mInside.width != drawnFor.width || mInside.height != drawnFor.height))
             return false;
         show();
@@ -368,12 +406,18 @@ private:
     }
 
     void run(const Act& act) {
-        const auto before = std::tuple(mShown, mInside, mExtents, mAround, mFullscreen);
+        const auto placed = std::tuple(mShown, mInside.x, mInside.y);
+        const Size size{mInside.width, mInside.height};
+        const auto managed = std::tuple(mExtents, mAround, mFullscreen);
         act.act();
-        if (before != std::tuple(mShown, mInside, mExtents, mAround, mFullscreen) && !act.silent)
-            mNews = true;
-        if (mTrail.back().inside.width != mInside.width || mTrail.back().inside.height != mInside.height)
+        if (managed != std::tuple(mExtents, mAround, mFullscreen))
+            mNews.push_back(WindowNews::Managed);
+        if (size != Size{mInside.width, mInside.height}) {
+            mNews.push_back(WindowNews::Resized);
             mSizedAt = mNow;
+        }
+        if (placed != std::tuple(mShown, mInside.x, mInside.y) && !act.silent)
+            mNews.push_back(WindowNews::Moved);
         if (mTrail.back().shown != mShown || mTrail.back().inside != mInside)
             mTrail.push_back({mNow, mShown, mInside});
     }
@@ -432,7 +476,7 @@ private:
     Clock::time_point mNow = LAUNCH;
     /// In the order asked, where they are due at the same time.
     std::multimap<Clock::time_point, Act> mPending;
-    bool mNews = false;
+    std::vector<WindowNews> mNews;
     bool mShown = false;
     /// In a frame of the manager's: a shown window that nobody holds so has a frame of none, whatever was said of it.
     bool mHeld = false;
@@ -448,8 +492,8 @@ private:
     bool mHandedBack = false;
     int mAsksToLeave = 0;
     int mAsksToLeaveOnceHandedBack = 0;
-    /// A hand-back due from then on, in the midst of the next picture.
-    std::optional<std::pair<Clock::time_point, std::function<void()>>> mHandBackInAPicture;
+    /// Due from then on, in the midst of the next picture: a hand-back, or a size for a full screen.
+    std::optional<std::pair<Clock::time_point, std::function<void()>>> mInTheMidstOfAPicture;
     /// Where a manager hands the window back from full screen.
     Rect mRestore;
     bool mMaximised = false;
@@ -459,6 +503,7 @@ private:
     Clock::time_point mTakesMovesFrom = LAUNCH;
     bool mRaised = false;
     Clock::time_point mSizedAt = LAUNCH;
+    mutable int mPicturesHeld = 0;
     std::vector<Step> mTrail;
 };
 
@@ -518,13 +563,14 @@ public:
     void handleEvents() override {
         count();
         hear();
-        if (mDesktop.takeNews())
-            mDriver->windowChanged();
+        for (const WindowNews news : mDesktop.takeNews())
+            mDriver->hear(news);
     }
     Size heardSize() const override { return mHeard; }
     /// Laid out for the size heard of as it begins, while the manager goes on meanwhile.
     bool paint() override {
         const Size drawnFor = mHeard;
+        const Clock::time_point begun = mDesktop.now();
         mDesktop.pictureBegins();
         const milliseconds time = mFirstDrawnAt ? PICTURE_TIME : FIRST_PICTURE_TIME;
         for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
@@ -535,20 +581,27 @@ public:
             // Drawn into a hidden window, it is never seen.
             if (mDesktop.shown())
                 mPictures.push_back(
-                    {mDesktop.now(), drawnFor, Size{mDesktop.inside().width, mDesktop.inside().height}});
+                    {begun, mDesktop.now(), drawnFor, Size{mDesktop.inside().width, mDesktop.inside().height}});
         });
     }
+    void finishDrawing() override {}
     void showBlack() override {
         if (mDesktop.shown())
             mBlackAt.push_back(mDesktop.now());
     }
-    bool isActive() const override { return true; }
+    void keepUp() override { count(); }
+    bool isActive() const override { return !mOutOfFocus; }
+
+    /// As the game does once it has been out of focus a moment: it sleeps from then on.
+    void goOutOfFocus() { mOutOfFocus = true; }
 
     void tick() const {
         mDesktop.advanceTo(mDesktop.now() + TICK);
         mCalls = 0;
     }
     struct Picture {
+        Clock::time_point begun;
+        /// When it showed.
         Clock::time_point at;
         Size drawnFor;
         /// The inside of the window that it showed in.
@@ -574,13 +627,11 @@ private:
                mDesktop.now() - mDesktop.sizedAt() >= HEARD_AFTER;
     }
 
-    /// As the system tells the game's loop of a new size only in its events.
+    /// As the system takes in the display's events, and has the window's new size from them only some moments after
+    /// the server has it.
     void hear() {
-        if (!newSizeToHear())
-            return;
-        const Size inside{mDesktop.inside().width, mDesktop.inside().height};
-        mHeard = inside;
-        mDriver->windowResized();
+        if (newSizeToHear())
+            mHeard = {mDesktop.inside().width, mDesktop.inside().height};
     }
 
     MadeUpDesktop& mDesktop;
@@ -591,6 +642,7 @@ private:
     std::vector<Picture> mPictures;
     std::vector<Clock::time_point> mBlackAt;
     std::optional<Clock::time_point> mFirstDrawnAt;
+    bool mOutOfFocus = false;
 };
 
 /// One run of the game's window, driven by the game's own driver in the game's frame loop: shown once what it first
@@ -606,46 +658,35 @@ public:
     }
 
     /// Returns once the window shows with its first picture.
-    void open() {
-        mDriver.show();
-        mDue = mDesktop.now();
-    }
+    void open() { mDriver.show(); }
 
     void runFor(milliseconds time) {
         for (const Clock::time_point until = mDesktop.now() + time; mDesktop.now() < until;)
-            frame([] {});
+            mDriver.frame([](Clock::duration) {});
     }
 
-    void choose(const Choice& choice) {
-        frame([&] {
+    /// Within a frame of the game's, and where given, the game goes out of focus with it.
+    void choose(const Choice& choice, bool outOfFocus = false) {
+        mDriver.frame([&](Clock::duration) {
             std::visit(Overloaded{[&](Size size) { mDriver.setMode({.size = size}); },
                                   [&](Mode mode) { mDriver.setMode({.fullscreen = mode == Mode::Fullscreen}); },
                                   [&](Maximise) { mDesktop.maximise(); }},
                        choice);
+            if (outOfFocus)
+                mLoop.goOutOfFocus();
         });
     }
 
     Clock::time_point now() const { return mDesktop.now(); }
+    MadeUpDesktop& desktop() { return mDesktop; }
     const MadeUpDesktop& desktop() const { return mDesktop; }
     const MadeUpLoop& loop() const { return mLoop; }
     const WindowPlacement& placement() const { return mDriver.placement(); }
 
 private:
-    /// As the game's loop goes: its events, the window, the game's step, the picture, and the wait for the next frame.
-    template <class Step>
-    void frame(const Step& step) {
-        mLoop.handleEvents();
-        mDriver.follow();
-        step();
-        mDriver.paint();
-        mDue = std::max(mDue + FRAME, mDesktop.now());
-        mDriver.waitUntil(mDue);
-    }
-
     MadeUpDesktop mDesktop;
     MadeUpLoop mLoop;
     WindowDriver mDriver;
-    Clock::time_point mDue;
 };
 
 struct Case {
@@ -664,6 +705,9 @@ struct Case {
     std::optional<Point> keptAt;
     /// Whether the system shows a picture only where the window still has the size that it was drawn for.
     bool holdsBackPictures = true;
+    /// Where the game goes out of focus as the player chooses, as a busy manager may keep the focus from it for a
+    /// while, and sleeps from then on.
+    bool outOfFocus = false;
 };
 
 void PrintTo(const Case& each, std::ostream* out) {
@@ -857,6 +901,14 @@ const std::vector<Case> CASES{
      windowed(),
      {Mode::Fullscreen, Mode::Windowed},
      MEDIUM},
+
+    // A choice after which the game sleeps, out of focus, while the manager takes its time.
+    {.name = "IsHandedBackLongAfterTheHostStoppedWaitingWhileTheGameIsOutOfFocus",
+     .manager = Manager{.handBack = {.after = 400ms}},
+     .foreseen = fullscreen(),
+     .choices = {SMALL},
+     .endsAt = SMALL,
+     .outOfFocus = true},
 };
 
 bool whole(const Rect& outer, const Rect& room) {
@@ -886,13 +938,13 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
     // A manager that keeps the window in full screen is taken at its word only once the game has asked it twice, and
     // waited each time as for a busy one.
     const milliseconds afterEachChoice = each.manager && each.manager->handBack.keepsItInFullScreen
-                                             ? 2 * WindowPlacement::HAND_BACK_TIME + QUIET_TIME
+                                             ? 2 * WindowPlacement::HAND_BACK_GRACE + QUIET_TIME
                                              : QUIET_TIME;
     run.runFor(QUIET_TIME);
     for (const Choice& choice : each.choices) {
         settledAt.push_back(run.desktop().inside());
         chosenAt.push_back(run.now());
-        run.choose(choice);
+        run.choose(choice, each.outOfFocus);
         run.runFor(afterEachChoice);
     }
     settledAt.push_back(run.desktop().inside());
@@ -1001,6 +1053,11 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
                                           << describe(stand.inside) << " from " << since(stand.from) << " ms";
         }
     }
+    // The last one is drawn for the size that the window ends at, also where the game sleeps meanwhile.
+    ASSERT_FALSE(run.loop().pictures().empty());
+    const Size lastShownIn = run.loop().pictures().back().shownIn;
+    EXPECT_TRUE(lastShownIn.width == inside.width && lastShownIn.height == inside.height)
+        << "the last picture shown was in " << lastShownIn.width << " x " << lastShownIn.height;
     // The game draws on while the manager takes its time.
     for (const Clock::time_point chosen : chosenAt) {
         const auto next = std::ranges::lower_bound(pictures, chosen);
@@ -1013,6 +1070,52 @@ TEST_P(WindowPlacementCases, EndsInItsPlaceAndStandsNowhereElseLongEnoughToBeSee
 
 INSTANTIATE_TEST_SUITE_P(, WindowPlacementCases, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// What happens to a window that stands where it goes, long after it last changed size, without the game's asking.
+struct Happening {
+    const char* name;
+    std::function<void(MadeUpDesktop&)> happen;
+    /// Whether the window may change size after it, so that each picture is to pass the system's gate.
+    bool mayChangeSize;
+};
+
+TEST(AWindowLongAfterItsLastChangeOfSize, HasItsPicturesPassTheGateOnlyWhereTheDisplaySaysThatItsSizeMayChange) {
+    /// How many steps a player drags the frame's corner by, each a few milliseconds after the one before: several of
+    /// them in the midst of a picture.
+    constexpr int DRAGGED_STEPS = 40;
+    const Happening happenings[] = {
+        {"the player types, clicks or moves the pointer, or the window gains or loses the keyboard's focus",
+         [](MadeUpDesktop& desktop) { desktop.tell(WindowNews::Unplaced); }, false},
+        {"what the window showed is lost", [](MadeUpDesktop& desktop) { desktop.tell(WindowNews::Exposed); }, false},
+        {"the player moves the window", [](MadeUpDesktop& desktop) { desktop.moveBy(-40, 25); }, false},
+        {"the player sizes the window by its frame",
+         [](MadeUpDesktop& desktop) { desktop.shrink(DRAGGED_STEPS, 4, 3ms); }, true},
+        {"the manager puts the window in its full screen by a key of its own",
+         [](MadeUpDesktop& desktop) { desktop.fullscreenByItsOwnKey(); }, true},
+    };
+    for (const Happening& each : happenings) {
+        SCOPED_TRACE(each.name);
+        WindowRun run(LARGE_SCREEN, Manager{}, windowed());
+        run.open();
+        run.runFor(WindowDriver::GATED_SHOWING_TIME + QUIET_TIME);
+        const int heldBefore = run.desktop().picturesHeld();
+        const std::size_t shownBefore = run.loop().pictures().size();
+        const Clock::time_point happened = run.now();
+        each.happen(run.desktop());
+        run.runFor(QUIET_TIME);
+
+        // Every other program on the display waits while the system holds it for a picture.
+        EXPECT_EQ(run.desktop().picturesHeld() > heldBefore, each.mayChangeSize)
+            << run.desktop().picturesHeld() - heldBefore << " pictures held";
+        const std::vector<MadeUpLoop::Picture>& pictures = run.loop().pictures();
+        EXPECT_GT(pictures.size(), shownBefore) << "the game drew nothing after it";
+        for (const MadeUpLoop::Picture& picture : pictures)
+            if (picture.begun >= happened)
+                EXPECT_TRUE(picture.drawnFor == picture.shownIn)
+                    << "at " << since(picture.at) << " ms, drawn for " << picture.drawnFor.width << " x "
+                    << picture.drawnFor.height << " in " << picture.shownIn.width << " x " << picture.shownIn.height;
+    }
+}
 
 } // namespace
 } // namespace engine

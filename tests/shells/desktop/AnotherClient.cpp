@@ -1,5 +1,6 @@
 #include "tests/shells/desktop/AnotherClient.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <stdexcept>
@@ -87,6 +88,66 @@ bool AnotherClient::ping(WindowId window, std::chrono::milliseconds within) {
     }
     XSelectInput(mDisplay, root, NoEventMask);
     return answered;
+}
+
+void AnotherClient::resize(WindowId window, int width, int height) {
+    XResizeWindow(mDisplay, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(mDisplay, False);
+}
+
+void AnotherClient::move(WindowId window, int x, int y) {
+    XMoveWindow(mDisplay, window, x, y);
+    XSync(mDisplay, False);
+}
+
+void AnotherClient::setAtoms(WindowId window, const std::string& name, const std::vector<std::string>& atoms) {
+    std::vector<long> items;
+    for (const std::string& atom : atoms)
+        items.push_back(static_cast<long>(XInternAtom(mDisplay, atom.c_str(), False)));
+    XChangeProperty(mDisplay, window, XInternAtom(mDisplay, name.c_str(), False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
+    XSync(mDisplay, False);
+}
+
+void AnotherClient::setCardinals(WindowId window, const std::string& name, const std::vector<long>& items) {
+    XChangeProperty(mDisplay, window, XInternAtom(mDisplay, name.c_str(), False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
+    XSync(mDisplay, False);
+}
+
+void AnotherClient::takeRequestsToShow() {
+    XSelectInput(mDisplay, DefaultRootWindow(mDisplay), SubstructureRedirectMask);
+    XSync(mDisplay, False);
+}
+
+bool AnotherClient::askedToShow(std::chrono::milliseconds within) {
+    for (const auto until = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < until;) {
+        if (XPending(mDisplay) == 0) {
+            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+            poll(&connection, 1, 10);
+            continue;
+        }
+        XEvent request;
+        XNextEvent(mDisplay, &request);
+        if (request.type == MapRequest)
+            return true;
+    }
+    return false;
+}
+
+void AnotherClient::takeIn(WindowId window) {
+    XWindowAttributes attributes{};
+    Window child = None;
+    int x = 0, y = 0;
+    XGetWindowAttributes(mDisplay, window, &attributes);
+    XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), 0, 0, &x, &y, &child);
+    const Window holder =
+        XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), x, y, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), 0, 0, 0);
+    XAddToSaveSet(mDisplay, window);
+    XMapWindow(mDisplay, holder);
+    XReparentWindow(mDisplay, window, holder, 0, 0);
+    XSync(mDisplay, False);
 }
 
 } // namespace runevale

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -30,6 +31,22 @@ public:
     /// Pings the window's program as a window manager does, and says whether it answered within that long. One that
     /// answers has taken every event that came to it before the ping.
     bool ping(WindowId window, std::chrono::milliseconds within);
+
+    /// Sizes the window's inside, and moves it, as a tool of the desktop may, without a word to its manager.
+    void resize(WindowId window, int width, int height);
+    void move(WindowId window, int x, int y);
+    /// Writes a property of the window, named as X names it ("_NET_WM_STATE"), as a manager writes its state and frame
+    /// there: of atoms, given by their names, or of numbers.
+    void setAtoms(WindowId window, const std::string& name, const std::vector<std::string>& atoms);
+    void setCardinals(WindowId window, const std::string& name, const std::vector<long>& items);
+    /// Takes the requests of other programs to show their windows, as a window manager does, which the server then
+    /// leaves to it: for as long as this client lasts.
+    void takeRequestsToShow();
+    /// Whether a program has asked to show a window since, within that long.
+    bool askedToShow(std::chrono::milliseconds within);
+    /// Takes the window into a window of its own at the same place, as a manager does as it frames it, and gives it
+    /// back to the root at once where this client goes.
+    void takeIn(WindowId window);
 
 private:
     _XDisplay* mDisplay;

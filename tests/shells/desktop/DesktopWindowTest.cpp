@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -46,15 +47,15 @@ constexpr auto FOLLOW_TIME = playerBounds::SETTLED_WITHIN;
 // A window manager stopped for this long while the window leaves full screen, as one beside a heavy load may be: many
 // frames, and well within the game's first wait for it to hand the window back.
 constexpr auto MANAGER_PAUSE = 500ms;
-static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
+static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_GRACE);
 // Longer than the game waits for a manager to say what frame it would give a window.
-constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
+constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_WAIT;
 // Where a manager answers only once it is free again: the window shows as soon as the manager lets it, and a player
 // who has waited for the manager waits no longer for the game.
 constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
 /// exists, and before the window shows.
-constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
+constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_WAIT;
 /// The first frames of a window, within which one that shows elsewhere than it stays is put right: at the game's next
 /// look, long before its settling ends.
 constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * playerBounds::PUT_RIGHT_WITHIN;
@@ -96,6 +97,24 @@ constexpr auto SCREEN_TIME = 1500ms;
 constexpr const char* LEFT_FULL_SCREEN = "PlayerDataManager.setResolutionMode - the windowed mode is now 1";
 /// Once the menu has loaded, under a black cover.
 constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mode applies";
+/// What the game writes each time it begins to hold the display for its pictures after a while without.
+constexpr const char* HOLDS_THE_DISPLAY = "holds the display to show each picture";
+/// Long enough after the window's last change of size, or the game's last news that its size may change, that the
+/// game no longer holds the display for its pictures.
+constexpr auto LONG_AFTER_A_CHANGE = gameWaits::GATED_SHOWING_TIME + 1s;
+/// Long enough for the game to have heard of what another program did to its window, and to have drawn some frames.
+constexpr auto HEARD_WITHIN = 1500ms;
+/// The way from the main menu of a new account into its first battle: PLAY, the story's comic, and the map's hint;
+/// then the first stage, which says nothing in the log, and its hint; and PLAY, and the battle's first hint.
+constexpr StageClick MAIN_MENU_PLAY{320, 155, "Calling dispose for screen of type ScreenMainMenu"};
+constexpr std::array<StageClick, 2> TO_THE_MAP{
+    {{320, 319, "Popup of type PopupComic disposed"}, {321, 202, "Marking tutorial 32 as viewed"}}};
+constexpr StageClick FIRST_STAGE{126, 248, ""};
+constexpr StageClick FIRST_STAGE_HINT{441, 300, "Marking tutorial 33 as viewed"};
+constexpr std::array<StageClick, 2> INTO_THE_BATTLE{
+    {{564, 277, "Calling dispose for screen of type ScreenPlayStoryMap"}, {435, 189, "Marking tutorial 19 as viewed"}}};
+/// Tiles of the battle's board, whatever letters they hold.
+constexpr std::array<std::pair<double, double>, 3> TILES{{{240, 241}, {320, 284}, {400, 328}}};
 
 /// Holds now and still holds a moment later.
 template <class Condition>
@@ -146,6 +165,8 @@ public:
     std::string log() const { return readText(mLog); }
     /// How long its main thread has run on a core so far, where the kernel says.
     std::optional<std::chrono::nanoseconds> coreTime() const { return mProcess.mainThreadCoreTime(); }
+    /// How often it has begun to hold the display for its pictures.
+    std::size_t holds() const { return occurrences(log(), HOLDS_THE_DISPLAY); }
     /// Closes it as the system does at log-out, which saves. True where it then ends as it should.
     bool quit() { return mProcess.stop(QUIT_TIME) == 0; }
 
@@ -218,16 +239,26 @@ bool hasItsTitleBar(const Game& game, const VirtualScreen& screen) {
            !screen.showsRootAt(inner.x + inner.width / 2, outer.y + (inner.y - outer.y) / 2);
 }
 
-/// Clicks a point of the stage, which is scaled evenly to the window and centred in it, until the game takes it: a
-/// screen that is still coming in may miss it.
-bool clickStage(VirtualScreen& screen, const Game& game, const StageClick& click) {
+/// Clicks a point of the stage, which is scaled evenly to the window and centred in it, once.
+void clickStageAt(VirtualScreen& screen, const Game& game, double x, double y) {
+    const ScreenBox inside = game.inside();
+    const double scale = std::min(inside.width / STAGE_WIDTH, inside.height / STAGE_HEIGHT);
+    screen.click(static_cast<int>(inside.x + (inside.width - STAGE_WIDTH * scale) / 2 + x * scale),
+                 static_cast<int>(inside.y + (inside.height - STAGE_HEIGHT * scale) / 2 + y * scale));
+}
+
+/// Clicks a point of the stage until the game takes it, after `first` each time where given, which the game takes
+/// without a word: a screen that is still coming in may miss either.
+bool clickStage(VirtualScreen& screen, const Game& game, const StageClick& click,
+                const std::optional<StageClick>& first = std::nullopt) {
     const std::size_t before = occurrences(game.log(), click.taken);
     return eventually(
         [&] {
-            const ScreenBox inside = game.inside();
-            const double scale = std::min(inside.width / STAGE_WIDTH, inside.height / STAGE_HEIGHT);
-            screen.click(static_cast<int>(inside.x + (inside.width - STAGE_WIDTH * scale) / 2 + click.x * scale),
-                         static_cast<int>(inside.y + (inside.height - STAGE_HEIGHT * scale) / 2 + click.y * scale));
+            if (first) {
+                clickStageAt(screen, game, first->x, first->y);
+                std::this_thread::sleep_for(SCREEN_TIME);
+            }
+            clickStageAt(screen, game, click.x, click.y);
             return eventually([&] { return occurrences(game.log(), click.taken) > before; }, SCREEN_TIME);
         },
         LAUNCH_TIME);
@@ -593,6 +624,55 @@ TEST_P(DesktopWindowSizedByAnotherProgram, AgainAndAgainShowsNoPictureDrawnForAn
 
 INSTANTIATE_TEST_SUITE_P(, DesktopWindowSizedByAnotherProgram, testing::Values(Manager::None), nameOf);
 
+TEST_P(DesktopWindow, LongAfterTheLastChangeOfSizeTypingAndClickingHoldTheDisplayForNoPicture) {
+    VirtualScreen screen(1366, 768, GetParam(), mData.path());
+    Game game(screen, mData.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+    // Every other program on the display waits while the game holds it, as it does while the window may change size.
+    const auto expectNoHold = [&](const char* where, const std::function<void()>& play) {
+        SCOPED_TRACE(where);
+        game.follow(LONG_AFTER_A_CHANGE);
+        const std::size_t held = game.holds();
+        const std::size_t pictures = game.pictures().size();
+        play();
+        game.follow(HEARD_WITHIN);
+        EXPECT_EQ(game.holds(), held) << game.log();
+        EXPECT_GT(game.pictures().size(), pictures) << "the game showed nothing new";
+    };
+    const auto type = [&](const std::string& keys) {
+        for (const char key : keys)
+            screen.press(game.window(), std::string(1, key));
+    };
+
+    expectNoHold("at the menu after the start", [&] {
+        type("word");
+        for (const StageClick& click : std::span(TO_THE_OPTIONS).first(3))
+            ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
+        type("more");
+    });
+
+    const std::size_t heldBefore = game.holds();
+    screen.press(game.window(), "F11");
+    ASSERT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+        << describeWindow(game);
+    // As the window changes size, it holds the display.
+    EXPECT_GT(game.holds(), heldBefore);
+
+    expectNoHold("at the menu and in a battle after F11", [&] {
+        type("word");
+        ASSERT_TRUE(clickStage(screen, game, MAIN_MENU_PLAY));
+        for (const StageClick& click : TO_THE_MAP)
+            ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
+        ASSERT_TRUE(clickStage(screen, game, FIRST_STAGE_HINT, FIRST_STAGE));
+        for (const StageClick& click : INTO_THE_BATTLE)
+            ASSERT_TRUE(clickStage(screen, game, click)) << click.taken;
+        type("spell");
+        for (const auto& [x, y] : TILES)
+            clickStageAt(screen, game, x, y);
+        type("more");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, DesktopWindow,
                          testing::Values(Manager::Openbox, Manager::Metacity, Manager::Fluxbox, Manager::None), nameOf);
 
@@ -886,6 +966,69 @@ TEST(DesktopWindowWithoutAManager, AtAStillMenuTakesACoreForLittleMoreThanDrawin
     EXPECT_LE(taken / pictures, MOST_CORE_TIME_PER_PICTURE)
         << "its main thread ran for " << taken / 1ms << " ms in " << STILL_MENU_TIME / 1ms << " ms, in which "
         << pictures << " pictures showed";
+}
+
+TEST(DesktopWindowWithoutAManager, ShowsWhereTheProgramThatTookItsRequestToShowStopsBeforeAnsweringIt) {
+    const engine::TemporaryDirectory data;
+    VirtualScreen screen(1366, 768, Manager::None, data.path());
+    // As a manager does that stops for good before it gets to the window's request: nobody else would answer it.
+    std::optional<AnotherClient> taker(std::in_place, screen.name());
+    taker->takeRequestsToShow();
+    Clock::time_point stopped;
+    const Game game(screen, data.path(), {.whenFound = [&] {
+                        ASSERT_TRUE(taker->askedToShow(LAUNCH_TIME));
+                        taker.reset();
+                        stopped = Clock::now();
+                    }});
+    EXPECT_LT(*game.firstShown() - stopped, SHOWN_WITHIN);
+}
+
+TEST(DesktopWindowWithoutAManager, HoldsTheDisplayLongAfterTheLastChangeOfSizeOnlyOnNewsThatTheSizeMayChange) {
+    const engine::TemporaryDirectory data;
+    VirtualScreen screen(1366, 768, Manager::None, data.path());
+    Game game(screen, data.path());
+    ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+    screen.press(game.window(), "F11");
+    ASSERT_TRUE(settles([&] { return isMediumWindowWholeAndCentred(game, screen); }, CHANGE_TIME))
+        << describeWindow(game);
+
+    // Done to the window by another program, as a manager or a tool of the desktop would.
+    AnotherClient client(screen.name());
+    const VirtualScreen::WindowId window = game.window();
+    // As a manager does once the window is out of its full screen: here nobody takes away the state that the game
+    // gave the window for its full-screen start.
+    client.setAtoms(window, "_NET_WM_STATE", {});
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool mayChangeSize;
+    } news[] = {
+        {"the time of the player's last input written, as at each key press and click",
+         [&] { client.setCardinals(window, "_NET_WM_USER_TIME", {12345}); }, false},
+        {"its state written as it gains the keyboard's focus",
+         [&] { client.setAtoms(window, "_NET_WM_STATE", {"_NET_WM_STATE_FOCUSED"}); }, false},
+        {"moved", [&] { client.move(window, 30, 40); }, false},
+        {"put in full screen by its state",
+         [&] {
+             client.setAtoms(window, "_NET_WM_STATE", {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_FOCUSED"});
+         },
+         true},
+        {"given a frame",
+         [&] {
+             client.setCardinals(window, "_NET_FRAME_EXTENTS", {3, 4, 25, 5});
+         },
+         true},
+        {"taken into a window of another program's", [&] { client.takeIn(window); }, true},
+        {"sized", [&] { client.resize(window, 1000, 600); }, true},
+    };
+    for (const auto& each : news) {
+        SCOPED_TRACE(each.what);
+        game.follow(LONG_AFTER_A_CHANGE);
+        const std::size_t held = game.holds();
+        each.act();
+        game.follow(HEARD_WITHIN);
+        EXPECT_EQ(game.holds() > held, each.mayChangeSize);
+    }
 }
 
 /// A display number that no X server has taken.
