@@ -257,6 +257,10 @@ void Shell::toggleFullscreen(bool) {
     setFullscreen(!runtime().host().isFullscreen());
 }
 
+void Shell::enterFullscreen(bool) {
+    setFullscreen(true);
+}
+
 void Shell::setFullscreen(bool fullscreen) {
     runtime().host().setWindowMode({.fullscreen = fullscreen});
     announceWindowMode(fullscreen);

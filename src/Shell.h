@@ -69,7 +69,10 @@ public:
     void logStartupTimeMS() const;
 
     // The window. A change is announced by `GameEventType::GAME_FULLSCREEN` or `GAME_WINDOWED`.
+    /// Into full screen or out of it, as a browser's button switches it.
     virtual void toggleFullscreen(bool calledDuringStartup = false);
+    /// As the account's window mode becomes full screen.
+    virtual void enterFullscreen(bool calledDuringStartup = false);
     /// Whether a browser lets the game fill the screen.
     virtual bool allowFullscreen() const { return false; }
     virtual void resizeWindow(ResolutionType /*windowedMode*/, bool /*sameAsBefore*/) {}

@@ -31,8 +31,8 @@ void WindowDriver::show() {
     while (!mPlacement.mayShow(mLoop.now()))
         mLoop.sleepUntil(mLoop.now() + WindowPlacement::WATCH_INTERVAL);
     mPlacement.show(mLoop.now());
-    mPlacement.hasShown(mLoop.now());
-    sizeMayChange();
+    mPlacement.noteShown(mLoop.now());
+    gateShowing();
     // Put right before the first picture, which may take a frame, where the manager has shown it elsewhere.
     mWindowChanged = true;
     follow();
@@ -65,19 +65,19 @@ void WindowDriver::hear(WindowNews news) {
     case WindowNews::Moved: mWindowChanged = true; break;
     case WindowNews::Resized:
         mWindowChanged = mPictureDue = true;
-        sizeMayChange();
+        gateShowing();
         break;
     case WindowNews::Managed:
         mWindowChanged = true;
-        sizeMayChange();
+        gateShowing();
         break;
     case WindowNews::Exposed: mPictureDue = true; break;
     case WindowNews::Unplaced: break;
     }
 }
 
-void WindowDriver::sizeMayChange() {
-    mSizeMayChangeUntil = std::max(mSizeMayChangeUntil, mLoop.now() + SIZE_CHANGE_TIME);
+void WindowDriver::gateShowing() {
+    mGatedUntil = std::max(mGatedUntil, mLoop.now() + GATED_SHOWING_TIME);
 }
 
 void WindowDriver::follow() {
@@ -119,7 +119,7 @@ void WindowDriver::paint() {
 }
 
 bool WindowDriver::showPicture(Size drawnFor, const std::function<void()>& show) {
-    if (mLoop.now() >= mSizeMayChangeUntil) {
+    if (mLoop.now() >= mGatedUntil) {
         show();
         return true;
     }
@@ -143,7 +143,7 @@ void WindowDriver::setMode(const WindowMode& mode) {
 }
 
 void WindowDriver::prepareForNewSize(bool changesSize) {
-    sizeMayChange();
+    gateShowing();
     if (changesSize)
         mLoop.showBlack();
 }

@@ -22,11 +22,12 @@ class WindowDriver {
 public:
     using Clock = WindowPlacement::Clock;
 
-    /// How long after the game has asked for a new size or place, or has heard that the manager may size the window,
-    /// the window may still change size: a busy manager hands a window back from full screen within its time, one
-    /// that missed the ask within as long again once asked a second time, and frames it within a second more.
-    static constexpr std::chrono::milliseconds SIZE_CHANGE_TIME =
-        2 * WindowPlacement::HAND_BACK_TIME + std::chrono::seconds(1);
+    /// How long each picture passes the system's gate after the game has asked for a new size or place, or has heard
+    /// that the manager may size the window, as the window may still change size: a busy manager hands a window back
+    /// from full screen within its grace, one that missed the ask within as long again once asked a second time, and
+    /// frames it within a second more.
+    static constexpr std::chrono::milliseconds GATED_SHOWING_TIME =
+        2 * WindowPlacement::HAND_BACK_GRACE + std::chrono::seconds(1);
 
     /// What the driver needs of the loop around it.
     class Loop {
@@ -90,8 +91,8 @@ private:
     /// The picture, laid out for the size that the loop has heard of: where the server has another, once the loop has
     /// heard of it or a moment has passed, after which the gate keeps back a picture that would show cut.
     void paint();
-    /// From now on, for as long as a manager may take to size the window.
-    void sizeMayChange();
+    /// Has each picture pass the system's gate from now on, for as long as a manager may take to size the window.
+    void gateShowing();
     /// Before the game asks the manager for a new size or place.
     void prepareForNewSize(bool changesSize);
     /// While the manager does what it was asked, but not for long.
@@ -105,8 +106,8 @@ private:
     /// Where the window has a new size or has lost what it showed since its picture was last drawn, or where the
     /// picture drawn did not show: it is drawn again at once, not at the next frame.
     bool mPictureDue = false;
-    /// Until when the window may still change size, as the game has asked for or heard of.
-    Clock::time_point mSizeMayChangeUntil;
+    /// Until when each picture passes the system's gate, as the window may still change size.
+    Clock::time_point mGatedUntil;
     /// When the window's placement is to look at it again, while the manager may still move it.
     std::optional<Clock::time_point> mNextLook;
     /// When the game last stepped, and when its next frame is due.

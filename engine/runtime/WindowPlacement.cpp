@@ -38,7 +38,7 @@ WindowPlacement::WindowPlacement(WindowSystem& system, const std::optional<Fores
 
 bool WindowPlacement::mayShow(Clock::time_point now) const {
     const Opening* opening = std::get_if<Opening>(&mState);
-    return !opening || !opening->askedAt || mSystem.frame() || now - *opening->askedAt >= FRAME_ANSWER_TIME;
+    return !opening || !opening->askedAt || mSystem.frame() || now - *opening->askedAt >= FRAME_ANSWER_WAIT;
 }
 
 void WindowPlacement::show(Clock::time_point now) {
@@ -68,7 +68,7 @@ void WindowPlacement::show(Clock::time_point now) {
         mSystem.raise();
 }
 
-void WindowPlacement::hasShown(Clock::time_point now) {
+void WindowPlacement::noteShown(Clock::time_point now) {
     // A manager that is busy shows the window only when it is free again. One that shows a new window where it likes,
     // rather than where the window asked to go while hidden, has refused no move yet.
     if (Settling* settling = std::get_if<Settling>(&mState)) {
@@ -98,7 +98,7 @@ std::optional<WindowPlacement::Clock::time_point> WindowPlacement::nextLook(Cloc
     if (std::holds_alternative<Settling>(mState) || std::holds_alternative<HandingBack>(mState))
         return now + WATCH_INTERVAL;
     if (const Opening* opening = std::get_if<Opening>(&mState); opening && opening->askedAt)
-        return *opening->askedAt + FRAME_ANSWER_TIME;
+        return *opening->askedAt + FRAME_ANSWER_WAIT;
     return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ void WindowPlacement::settle(Settling& settling, Clock::time_point now) {
     // A manager that will not have it there keeps it where it wants it.
     if (mSystem.inside() != place && settling.asked != place) {
         settling.asked = place;
-        settling.movedBy = now + MOVE_TAKEN_WAIT;
+        settling.movedBy = now + MOVE_TAKEN_GRACE;
         mSystem.moveInside(place);
     }
 }
@@ -128,7 +128,7 @@ void WindowPlacement::finishHandingBack(HandingBack& handingBack, Clock::time_po
         // One that still keeps it in full screen may have missed the ask, which it takes a second time.
         if (!handingBack.askedAgain) {
             handingBack.askedAgain = true;
-            handingBack.until = now + HAND_BACK_TIME;
+            handingBack.until = now + HAND_BACK_GRACE;
             mSystem.leaveFullscreenFor(handingBack.wanted ? std::optional(placeOf(*handingBack.wanted)) : std::nullopt);
             return;
         }
@@ -156,7 +156,7 @@ bool WindowPlacement::hearFrame(Clock::time_point now, std::optional<Clock::time
 void WindowPlacement::settleAt(Size wanted, Clock::time_point now, bool fromFullscreen) {
     std::optional<Clock::time_point> frameDueBy;
     if (fromFullscreen)
-        frameDueBy = now + FRAMED_AGAIN_WAIT;
+        frameDueBy = now + FRAMED_AGAIN_GRACE;
     if (hearFrame(now, frameDueBy))
         frameDueBy.reset();
     const Rect place = placeOf(wanted);
@@ -164,7 +164,7 @@ void WindowPlacement::settleAt(Size wanted, Clock::time_point now, bool fromFull
     mState = Settling{.wanted = wanted,
                       .until = now + SETTLING_TIME,
                       .asked = elsewhere ? std::optional(place) : std::nullopt,
-                      .movedBy = elsewhere ? std::optional(now + MOVE_TAKEN_WAIT) : std::nullopt,
+                      .movedBy = elsewhere ? std::optional(now + MOVE_TAKEN_GRACE) : std::nullopt,
                       .frameDueBy = frameDueBy};
     if (elsewhere)
         mSystem.moveInside(place);
@@ -182,7 +182,7 @@ void WindowPlacement::resize(Size wanted, Clock::time_point now) {
                          // Asked for its new place with the leaving itself: a manager that has handed a window back to
                          // where it stood before takes a move only some tens of milliseconds later.
                          mSystem.leaveFullscreenFor(placeOf(wanted));
-                         mState = HandingBack{.wanted = wanted, .until = now + HAND_BACK_TIME};
+                         mState = HandingBack{.wanted = wanted, .until = now + HAND_BACK_GRACE};
                      },
                      [&](HandingBack& handingBack) { handingBack.wanted = wanted; },
                      [&](Opening& opening) {
@@ -215,7 +215,7 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
         if (mWindowedSize)
             return resize(*mWindowedSize, now);
         mSystem.leaveFullscreenFor(std::nullopt);
-        mState = HandingBack{.until = now + HAND_BACK_TIME};
+        mState = HandingBack{.until = now + HAND_BACK_GRACE};
         return;
     }
     // Full screen is the window manager's to grant, and where none runs nobody would: the window would stay as it was
@@ -226,7 +226,7 @@ void WindowPlacement::setFullscreen(bool fullscreen, Clock::time_point now) {
         return;
     }
     mSystem.enterFullscreen();
-    mState = Fullscreen{.grantedBy = now + FULLSCREEN_GRANTED_WAIT};
+    mState = Fullscreen{.grantedBy = now + FULLSCREEN_GRANTED_GRACE};
 }
 
 void WindowPlacement::fillMonitor(const Rect& from) {

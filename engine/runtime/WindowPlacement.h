@@ -23,24 +23,28 @@ public:
     /// A window that shows, or is sized, elsewhere than it was asked to go, or in another frame than foreseen, is put
     /// right within this long; after that it stands where the player puts it.
     static constexpr std::chrono::milliseconds SETTLING_TIME{1000};
-    /// A manager hands a window back from full screen within a few frames; one that is busy is waited for this long,
-    /// and one that has not done so by then is asked once more and waited for as long again.
-    static constexpr std::chrono::milliseconds HAND_BACK_TIME{2000};
+    /// The waits below named so bound a wait of the game's, in which it draws nothing; the graces never hold anything
+    /// up, and only say how long the manager counts as still doing what it was asked, while the game draws on.
+    ///
+    /// A manager hands a window back from full screen within a few frames; one that is busy counts as still to do so
+    /// for this long, and one that has not done so by then is asked once more and counts so for as long again.
+    static constexpr std::chrono::milliseconds HAND_BACK_GRACE{2000};
     /// How long the game holds its next picture after a choice of size or mode for the manager to do it: a window that
     /// leaves full screen for a size of its own is moved on at once from where the manager hands it back, and one put
     /// in full screen or sized has its next picture drawn for the size that it then has.
     static constexpr std::chrono::milliseconds CHOICE_TAKEN_WAIT{100};
     /// How long after a move is asked the manager counts as still doing it, which the game waits on only within a
     /// choice's `CHOICE_TAKEN_WAIT`.
-    static constexpr std::chrono::milliseconds MOVE_TAKEN_WAIT{100};
+    static constexpr std::chrono::milliseconds MOVE_TAKEN_GRACE{100};
     /// How long after a window is handed back from full screen the manager counts as still to frame it again, and a
     /// frame of none as the one not given back yet.
-    static constexpr std::chrono::milliseconds FRAMED_AGAIN_WAIT{100};
+    static constexpr std::chrono::milliseconds FRAMED_AGAIN_GRACE{100};
     /// How long after full screen is asked the manager counts as still to grant it, which the game waits on only
     /// within a choice's `CHOICE_TAKEN_WAIT`.
-    static constexpr std::chrono::milliseconds FULLSCREEN_GRANTED_WAIT{100};
-    /// How long a window may wait to show, from when the manager was asked what frame it will give it: a few frames.
-    static constexpr std::chrono::milliseconds FRAME_ANSWER_TIME{50};
+    static constexpr std::chrono::milliseconds FULLSCREEN_GRANTED_GRACE{100};
+    /// How long the game waits to show its window, from when the manager was asked what frame it will give it: a few
+    /// frames.
+    static constexpr std::chrono::milliseconds FRAME_ANSWER_WAIT{50};
     /// How often a window is looked at while the manager may still move it, so that it is moved on before a player sees
     /// it stand.
     static constexpr std::chrono::milliseconds WATCH_INTERVAL{1};
@@ -55,8 +59,8 @@ public:
     /// Shows the window where it is to stand, by the frame that the manager has told by now, or else the one guessed,
     /// and in the mode that it opens in.
     void show(Clock::time_point now);
-    /// Once the window shows, which a busy manager may hold up: its first frames count from now.
-    void hasShown(Clock::time_point now);
+    /// Told once the window shows, which a busy manager may hold up: its first frames count from now.
+    void noteShown(Clock::time_point now);
     /// Answers what the manager has done with the window since it was last looked at.
     void follow(Clock::time_point now);
     /// When to look again at the latest after a look at `now`, while the manager may still move the window; none where

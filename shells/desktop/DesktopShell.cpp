@@ -66,7 +66,7 @@ std::optional<ForeseenWindow> DesktopShell::foreseeWindow(Storage& storage, cons
     return mOpenedAs;
 }
 
-void DesktopShell::toggleFullscreen(bool) {
+void DesktopShell::enterFullscreen(bool) {
     mOpenedAs.reset();
     setFullscreen(true);
 }

@@ -13,9 +13,8 @@ public:
     /// Whatever the texture quality, so that its choice is always offered.
     GpuProfile gpuProfile() const override { return GpuProfile::BaselineExtended; }
 
-    /// Only ever enters full screen, as only the choice of full screen calls it: the way back is to choose a window
-    /// size.
-    void toggleFullscreen(bool calledDuringStartup) override;
+    /// The way back is to choose a window size.
+    void enterFullscreen(bool calledDuringStartup) override;
     void resizeWindow(ResolutionType windowedMode, bool sameAsBefore) override;
     void handleWindowedAndFullscreen() override;
     void escapeKeyPressed() override;

@@ -342,7 +342,7 @@ void PlayerDataManager::setResolutionMode(ResolutionType mode, bool calledDuring
     if (mode == ResolutionType::FULLSCREEN) {
         if (previous != value)
             mAccountData.WindowedResolutionMode = previous;
-        Constants::MAIN_CLASS->toggleFullscreen(calledDuringStartup);
+        Constants::MAIN_CLASS->enterFullscreen(calledDuringStartup);
     } else {
         mAccountData.WindowedResolutionMode = value;
         Constants::MAIN_CLASS->resizeWindow(mode, previous == value);

@@ -243,7 +243,6 @@ TEST(Options, StatisticsCanBeRefused) {
 TEST(Options, TheBrowsersFullscreenButtonSwitchesOncePerPress) {
     struct BrowserShell : DesktopShell {
         bool allowFullscreen() const override { return true; }
-        void toggleFullscreen(bool atStart) override { Shell::toggleFullscreen(atStart); }
     };
     GameDriver game{
         {.configure = [] { Constants::IS_WEB_BUILD = true; }, .createShell = [] { return make<BrowserShell>(); }}};

@@ -984,7 +984,7 @@ TEST(AWindowLongAfterItsLastChangeOfSize, HasItsPicturesPassTheGateOnlyWhereTheD
         SCOPED_TRACE(each.name);
         WindowRun run(LARGE_SCREEN, Manager{}, windowed());
         run.open();
-        run.runFor(WindowDriver::SIZE_CHANGE_TIME + QUIET_TIME);
+        run.runFor(WindowDriver::GATED_SHOWING_TIME + QUIET_TIME);
         const int heldBefore = run.desktop().picturesHeld();
         const std::size_t shownBefore = run.loop().pictures().size();
         const Clock::time_point happened = run.now();

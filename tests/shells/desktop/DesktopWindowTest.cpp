@@ -47,15 +47,15 @@ constexpr auto FOLLOW_TIME = playerBounds::SETTLED_WITHIN;
 // A window manager stopped for this long while the window leaves full screen, as one beside a heavy load may be: many
 // frames, and well within the game's first wait for it to hand the window back.
 constexpr auto MANAGER_PAUSE = 500ms;
-static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_TIME);
+static_assert(MANAGER_PAUSE < gameWaits::HAND_BACK_GRACE);
 // Longer than the game waits for a manager to say what frame it would give a window.
-constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_TIME;
+constexpr auto BUSY_MANAGER_TIME = 3 * gameWaits::FRAME_ANSWER_WAIT;
 // Where a manager answers only once it is free again: the window shows as soon as the manager lets it, and a player
 // who has waited for the manager waits no longer for the game.
 constexpr auto SHOWN_WITHIN = SANITIZED_SLOWDOWN * playerBounds::SEEMS_TO_HANG;
 /// Long after the game has asked the manager what frame it would give its window, which it does as soon as the window
 /// exists, and before the window shows.
-constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_TIME;
+constexpr auto ASKED_BY_THEN = 3 * gameWaits::FRAME_ANSWER_WAIT;
 /// The first frames of a window, within which one that shows elsewhere than it stays is put right: at the game's next
 /// look, long before its settling ends.
 constexpr auto FIRST_FRAMES = SANITIZED_SLOWDOWN * playerBounds::PUT_RIGHT_WITHIN;
@@ -101,7 +101,7 @@ constexpr const char* STORED_MODE_APPLIES = "DesktopShell - the stored window mo
 constexpr const char* HOLDS_THE_DISPLAY = "holds the display to show each picture";
 /// Long enough after the window's last change of size, or the game's last news that its size may change, that the
 /// game no longer holds the display for its pictures.
-constexpr auto LONG_AFTER_A_CHANGE = gameWaits::SIZE_CHANGE_TIME + 1s;
+constexpr auto LONG_AFTER_A_CHANGE = gameWaits::GATED_SHOWING_TIME + 1s;
 /// Long enough for the game to have heard of what another program did to its window, and to have drawn some frames.
 constexpr auto HEARD_WITHIN = 1500ms;
 /// The way from the main menu of a new account into its first battle: PLAY, the story's comic, and the map's hint;

@@ -14,15 +14,15 @@ namespace gameWaits {
 using namespace std::chrono_literals;
 
 /// How long the game waits, from making its window, for a manager to say what frame it would give it.
-inline constexpr auto FRAME_ANSWER_TIME = engine::WindowPlacement::FRAME_ANSWER_TIME;
+inline constexpr auto FRAME_ANSWER_WAIT = engine::WindowPlacement::FRAME_ANSWER_WAIT;
 /// How long after it shows, or is sized, a window is put right where a manager shows it elsewhere or frames it
 /// otherwise.
 inline constexpr auto SETTLING_TIME = engine::WindowPlacement::SETTLING_TIME;
-/// How long a window leaving full screen waits for the manager to hand it back before it asks again.
-inline constexpr auto HAND_BACK_TIME = engine::WindowPlacement::HAND_BACK_TIME;
+/// How long a window leaving full screen counts the manager as still to hand it back, before it asks again.
+inline constexpr auto HAND_BACK_GRACE = engine::WindowPlacement::HAND_BACK_GRACE;
 /// How long after the game has asked for a size, or has heard that the window's size may change, it holds the display
 /// to show each picture.
-inline constexpr auto SIZE_CHANGE_TIME = engine::WindowDriver::SIZE_CHANGE_TIME;
+inline constexpr auto GATED_SHOWING_TIME = engine::WindowDriver::GATED_SHOWING_TIME;
 } // namespace gameWaits
 
 /// Bounds that are a player's rather than the game's, for what a test of real processes times: a wrong wait of the
