@@ -30,8 +30,8 @@ constexpr long REMOVE_STATE = 0, ADD_STATE = 1, ASKED_BY_A_PROGRAM = 1;
 constexpr int MOTIF_HINTS_ITEMS = 5;
 constexpr long MOTIF_GIVES_DECORATIONS = 1L << 1;
 constexpr long MOTIF_ALL_DECORATIONS = 1;
-/// A spell without holding the server after which holding it again is told of: longer than the game ever waits
-/// between two pictures while it holds it for each.
+/// A spell without holding the server after which holding it again is told of: longer than the game waits between two
+/// pictures while it runs.
 constexpr std::chrono::seconds HELD_AGAIN_AFTER{1};
 /// How often a window that a manager holds back from showing is looked at.
 constexpr std::chrono::milliseconds SHOWN_YET_INTERVAL{10};
