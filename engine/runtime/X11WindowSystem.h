@@ -18,8 +18,9 @@ namespace engine {
 /// for nothing before the window shows. There may be no manager at all, and then nobody grants a window's request for
 /// full screen or puts a frame around it. The rest, such as the monitor, is SDL's.
 ///
-/// All of the game's talk with Xlib is here, the display watch's side of it too: Xlib's handlers are the whole
-/// process's, and they and the questions that may name a window that has gone must agree on who hears an error.
+/// All of the game's talk with the X server is here, the display watch's side of it too: Xlib's handlers are the whole
+/// process's, and they and the questions that may name a window that has gone must agree on who hears an error. Only
+/// the process's own answer to the GL driver's question of a window's size stands apart, in `XlibGeometry`.
 class X11WindowSystem final : public SdlWindowSystem {
 public:
     /// None where the window is not on an X server. Has a window that shows be black until it is first drawn, rather
