@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <new>
@@ -35,9 +36,12 @@ std::array<bool, ENDING_SIGNALS.size()> sHeard{};
 std::array<struct sigaction, ENDING_SIGNALS.size()> sBefore{};
 
 void onEndingSignal(int number) {
+    // Whatever the thread that it interrupts was about to read of its last call's failure.
+    const int interrupted = errno;
     sShared->endingSignal = number;
     if (const pid_t box = sShared->box; box > 0)
         kill(box, SIGKILL);
+    errno = interrupted;
 }
 
 /// In every new process that the game's forks, where only what is safe between a fork and an exec may run.

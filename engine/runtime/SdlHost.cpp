@@ -93,6 +93,7 @@ public:
             mHost.mGpu->showBlack();
     }
     void keepUp() override { mHost.keepUp(*mRuntime); }
+    bool lost() const override { return DisplayWatch::loss() != DisplayWatch::Loss::Nothing; }
     bool isActive() const override { return mRuntime->isActive(); }
 
 private:

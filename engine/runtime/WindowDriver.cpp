@@ -42,8 +42,8 @@ void WindowDriver::show() {
 
 void WindowDriver::frame(const std::function<void(Clock::duration)>& step) {
     mLoop.handleEvents();
-    follow();
     mLoop.keepUp();
+    follow();
     if (!mLoop.isActive()) {
         // The game stands still, drawn once as it stops, and again only where the window needs it.
         if (std::exchange(mWasActive, false))
@@ -97,6 +97,8 @@ void WindowDriver::waitUntil(Clock::time_point due) {
         else
             mLoop.waitForNews(wait);
         mLoop.handleEvents();
+        if (mLoop.lost())
+            return;
         follow();
         if (mPictureDue)
             paint();

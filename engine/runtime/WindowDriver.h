@@ -53,8 +53,13 @@ public:
         /// Where the window shows: black until its next picture, so that what the manager leaves undrawn as it frames
         /// the window anew shows black, not the picture of the size before.
         virtual void showBlack() = 0;
-        /// Once a frame, after its events: what the loop keeps up besides the window, such as whether the game runs.
+        /// Once a frame, right after its events and before anything is asked of the window: what the loop keeps up
+        /// besides the window, such as whether the game runs, and the game's end where the display or the window is
+        /// lost.
         virtual void keepUp() = 0;
+        /// Whether the display or the window has been noted as lost, which the next frame's `keepUp` looks into: until
+        /// then nothing more is asked of either.
+        virtual bool lost() const = 0;
         /// Whether the game runs, rather than sleeps while out of focus.
         virtual bool isActive() const = 0;
     };

@@ -411,11 +411,13 @@ void X11WindowSystem::show() {
             XMapRaised(mDisplay, mWindow);
             XFlush(mDisplay);
         }
-        // Until the server says that the window shows, which is left for SDL to hear, or a while has passed.
-        if (!showingToldOf()) {
-            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>(SHOWN_YET_INTERVAL.count()));
-        }
+        // The server has said that the window shows, which is left for SDL to hear: a manager may have hidden it again
+        // since, and SDL's show returns on that news too.
+        if (showingToldOf())
+            break;
+        // Until the server says something, or a while has passed.
+        pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(SHOWN_YET_INTERVAL.count()));
     }
     SdlWindowSystem::show();
 }

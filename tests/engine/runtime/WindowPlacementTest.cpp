@@ -412,10 +412,9 @@ private:
         act.act();
         if (managed != std::tuple(mExtents, mAround, mFullscreen))
             mNews.push_back(WindowNews::Managed);
-        if (size != Size{mInside.width, mInside.height}) {
-            mNews.push_back(WindowNews::Resized);
+        // The loop tells of a new size itself, once it has heard of it.
+        if (size != Size{mInside.width, mInside.height})
             mSizedAt = mNow;
-        }
         if (placed != std::tuple(mShown, mInside.x, mInside.y) && !act.silent)
             mNews.push_back(WindowNews::Moved);
         if (mTrail.back().shown != mShown || mTrail.back().inside != mInside)
@@ -590,6 +589,7 @@ public:
             mBlackAt.push_back(mDesktop.now());
     }
     void keepUp() override { count(); }
+    bool lost() const override { return false; }
     bool isActive() const override { return !mOutOfFocus; }
 
     /// As the game does once it has been out of focus a moment: it sleeps from then on.
@@ -630,8 +630,10 @@ private:
     /// As the system takes in the display's events, and has the window's new size from them only some moments after
     /// the server has it.
     void hear() {
-        if (newSizeToHear())
-            mHeard = {mDesktop.inside().width, mDesktop.inside().height};
+        if (!newSizeToHear())
+            return;
+        mHeard = {mDesktop.inside().width, mDesktop.inside().height};
+        mDriver->hear(WindowNews::Resized);
     }
 
     MadeUpDesktop& mDesktop;

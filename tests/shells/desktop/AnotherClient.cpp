@@ -90,11 +90,6 @@ bool AnotherClient::ping(WindowId window, std::chrono::milliseconds within) {
     return answered;
 }
 
-void AnotherClient::resize(WindowId window, int width, int height) {
-    XResizeWindow(mDisplay, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    XSync(mDisplay, False);
-}
-
 void AnotherClient::move(WindowId window, int x, int y) {
     XMoveWindow(mDisplay, window, x, y);
     XSync(mDisplay, False);

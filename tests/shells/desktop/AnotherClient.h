@@ -32,8 +32,7 @@ public:
     /// answers has taken every event that came to it before the ping.
     bool ping(WindowId window, std::chrono::milliseconds within);
 
-    /// Sizes the window's inside, and moves it, as a tool of the desktop may, without a word to its manager.
-    void resize(WindowId window, int width, int height);
+    /// Moves the window, as a tool of the desktop may, without a word to its manager.
     void move(WindowId window, int x, int y);
     /// Writes a property of the window, named as X names it ("_NET_WM_STATE"), as a manager writes its state and frame
     /// there: of atoms, given by their names, or of numbers.

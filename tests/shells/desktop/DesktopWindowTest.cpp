@@ -1019,7 +1019,7 @@ TEST(DesktopWindowWithoutAManager, HoldsTheDisplayLongAfterTheLastChangeOfSizeOn
          },
          true},
         {"taken into a window of another program's", [&] { client.takeIn(window); }, true},
-        {"sized", [&] { client.resize(window, 1000, 600); }, true},
+        {"sized", [&] { client.resizeWindow(window, 1000, 600); }, true},
     };
     for (const auto& each : news) {
         SCOPED_TRACE(each.what);
