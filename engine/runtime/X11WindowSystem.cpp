@@ -384,13 +384,12 @@ void X11WindowSystem::leaveFullscreenFor(const std::optional<Rect>& place) {
 }
 
 void X11WindowSystem::unmaximise() {
-    // Asked of the manager itself, where it keeps the window maximised: SDL asks only where it counts the window as
-    // maximised, which it was seen not to do of one that the manager handed back maximised from full screen.
-    const std::vector<unsigned long> state = property(mWindow, WM_STATE, XA_ATOM);
-    const auto holds = [&](AtomName name) { return std::ranges::find(state, mAtoms[name]) != state.end(); };
-    if (holds(WM_STATE_MAXIMIZED_VERT) || holds(WM_STATE_MAXIMIZED_HORZ))
-        askManager(WM_STATE, {REMOVE_STATE, static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_VERT]),
-                              static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_HORZ]), ASKED_BY_A_PROGRAM});
+    // Asked of the manager itself: SDL asks only where it counts the window as maximised, which it was seen not to do
+    // of one that the manager handed back maximised from full screen. Asked whatever the window's state says by now, as
+    // a manager may tell that the window has left its full screen before it tells that it is maximised again; it takes
+    // the ask after what it was doing, and a state that a window does not have is taken from it as nothing.
+    askManager(WM_STATE, {REMOVE_STATE, static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_VERT]),
+                          static_cast<long>(mAtoms[WM_STATE_MAXIMIZED_HORZ]), ASKED_BY_A_PROGRAM});
 }
 
 void X11WindowSystem::show() {
