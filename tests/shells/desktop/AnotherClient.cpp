@@ -72,20 +72,11 @@ bool AnotherClient::ping(WindowId window, std::chrono::milliseconds within) {
     XSendEvent(mDisplay, window, False, NoEventMask, &event);
     XFlush(mDisplay);
 
-    bool answered = false;
-    for (const auto until = std::chrono::steady_clock::now() + within;
-         !answered && std::chrono::steady_clock::now() < until;) {
-        if (XPending(mDisplay) == 0) {
-            pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
-            poll(&connection, 1, 10);
-            continue;
-        }
-        XEvent answer;
-        XNextEvent(mDisplay, &answer);
-        answered = answer.type == ClientMessage && answer.xclient.message_type == protocols &&
-                   static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom && answer.xclient.data.l[1] == stamp &&
-                   static_cast<WindowId>(answer.xclient.data.l[2]) == window;
-    }
+    const bool answered = awaitEvent(within, [&](const XEvent& answer) {
+        return answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+               static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom && answer.xclient.data.l[1] == stamp &&
+               static_cast<WindowId>(answer.xclient.data.l[2]) == window;
+    });
     XSelectInput(mDisplay, root, NoEventMask);
     return answered;
 }
@@ -99,13 +90,16 @@ void AnotherClient::setAtoms(WindowId window, const std::string& name, const std
     std::vector<long> items;
     for (const std::string& atom : atoms)
         items.push_back(static_cast<long>(XInternAtom(mDisplay, atom.c_str(), False)));
-    XChangeProperty(mDisplay, window, XInternAtom(mDisplay, name.c_str(), False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
-    XSync(mDisplay, False);
+    setProperty(window, name, XA_ATOM, items);
 }
 
 void AnotherClient::setCardinals(WindowId window, const std::string& name, const std::vector<long>& items) {
-    XChangeProperty(mDisplay, window, XInternAtom(mDisplay, name.c_str(), False), XA_CARDINAL, 32, PropModeReplace,
+    setProperty(window, name, XA_CARDINAL, items);
+}
+
+void AnotherClient::setProperty(WindowId window, const std::string& name, unsigned long type,
+                                const std::vector<long>& items) {
+    XChangeProperty(mDisplay, window, XInternAtom(mDisplay, name.c_str(), False), type, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
     XSync(mDisplay, False);
 }
@@ -116,15 +110,19 @@ void AnotherClient::takeRequestsToShow() {
 }
 
 bool AnotherClient::askedToShow(std::chrono::milliseconds within) {
+    return awaitEvent(within, [](const XEvent& request) { return request.type == MapRequest; });
+}
+
+bool AnotherClient::awaitEvent(std::chrono::milliseconds within, const std::function<bool(const XEvent&)>& wanted) {
     for (const auto until = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < until;) {
         if (XPending(mDisplay) == 0) {
             pollfd connection{ConnectionNumber(mDisplay), POLLIN, 0};
             poll(&connection, 1, 10);
             continue;
         }
-        XEvent request;
-        XNextEvent(mDisplay, &request);
-        if (request.type == MapRequest)
+        XEvent event;
+        XNextEvent(mDisplay, &event);
+        if (wanted(event))
             return true;
     }
     return false;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 struct _XDisplay;
+union _XEvent;
 
 namespace runevale {
 
@@ -48,6 +50,10 @@ public:
     void takeIn(WindowId window);
 
 private:
+    /// Whether an event that `wanted` takes comes within that long; the others that come meanwhile are passed over.
+    bool awaitEvent(std::chrono::milliseconds within, const std::function<bool(const _XEvent&)>& wanted);
+    void setProperty(WindowId window, const std::string& name, unsigned long type, const std::vector<long>& items);
+
     _XDisplay* mDisplay;
 };
 

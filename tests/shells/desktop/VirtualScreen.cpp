@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <poll.h>
 #include <span>
 #include <stdexcept>
@@ -178,25 +179,29 @@ bool hasClass(Display* display, Window window, const std::string& className, boo
            (!shownOnly || (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable));
 }
 
-/// A window among those below `parent` that shows and names another as the window that it stands for.
-std::optional<Window> findDialogBelow(Display* display, Window parent) {
+/// The first window, depth first, among those below `parent` that `matches`.
+std::optional<Window> findBelow(Display* display, Window parent, const std::function<bool(Window)>& matches) {
     Window root = 0, up = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, parent, &root, &up, &children, &count))
         return std::nullopt;
     std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        Window standsFor = None;
-        XWindowAttributes attributes{};
-        found = XGetTransientForHint(display, children[i], &standsFor) && standsFor != None &&
-                        XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-                    ? children[i]
-                    : findDialogBelow(display, children[i]);
-    }
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = matches(children[i]) ? children[i] : findBelow(display, children[i], matches);
     if (children)
         XFree(children);
     return found;
+}
+
+/// A window among those below `parent` that shows and names another as the window that it stands for.
+std::optional<Window> findDialogBelow(Display* display, Window parent) {
+    return findBelow(display, parent, [display](Window window) {
+        Window standsFor = None;
+        XWindowAttributes attributes{};
+        return XGetTransientForHint(display, window, &standsFor) && standsFor != None &&
+               XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    });
 }
 
 /// The root's weave, laid before any window shows.
@@ -300,19 +305,7 @@ std::optional<ScreenBox> topLevelBox(Display* display, Window window) {
 
 std::optional<VirtualScreen::WindowId> findWindowBelow(_XDisplay* display, VirtualScreen::WindowId parent,
                                                        const std::string& className, bool shownOnly) {
-    Window root = 0, up = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = hasClass(display, children[i], className, shownOnly)
-                    ? children[i]
-                    : findWindowBelow(display, children[i], className, shownOnly);
-    if (children)
-        XFree(children);
-    return found;
+    return findBelow(display, parent, [&](Window window) { return hasClass(display, window, className, shownOnly); });
 }
 
 std::optional<VirtualScreen::WindowId> VirtualScreen::findWindow(const std::string& className) const {
