@@ -496,6 +496,11 @@ bool standsForAPlayer(const std::vector<WindowTrail::Picture>& pictures,
     return until - each->at >= STANDING_TIME;
 }
 
+/// Some pixel of some line is the root's weave.
+bool showsTheRoot(const PictureProbe& probe) {
+    return std::ranges::any_of(probe.lines, [](const PictureProbe::Reading& line) { return line.weave > 0; });
+}
+
 TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     Game game(screen, mData.path());
@@ -525,11 +530,15 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
             << "no picture came at the new size after F11:\n"
             << describePictures(pictures, pressed, pressedAt);
         const PictureProbe& settled = pictures.back().probe;
-        // Black is no picture drawn for another size.
+        // Black is no picture drawn for another size. Nor is the root's weave where the window now stands, which its
+        // black background never lets show: a compositing manager that has not yet drawn the screen again since the
+        // window changed size shows the window's old place, with the root round it, its own picture and not the
+        // game's. On a busy machine it may do so for longer than a look or two.
         auto first = pictures.cbegin() + static_cast<std::ptrdiff_t>(pressed);
-        while (first != pictures.end() && !(first->probe.inside.width == settled.inside.width &&
-                                            first->probe.inside.height == settled.inside.height &&
-                                            !isBlack(first->probe) && standsForAPlayer(pictures, first)))
+        while (first != pictures.end() &&
+               !(first->probe.inside.width == settled.inside.width &&
+                 first->probe.inside.height == settled.inside.height && !isBlack(first->probe) &&
+                 !(screen.composites() && showsTheRoot(first->probe)) && standsForAPlayer(pictures, first)))
             ++first;
         ASSERT_NE(first, pictures.end()) << "no picture at the new size stood after F11:\n"
                                          << describePictures(pictures, pressed, pressedAt, &settled);
