@@ -158,6 +158,17 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     _exit(127);
 }
 
+/// The whole of a process's file under /proc, or nothing where the process ends meanwhile: its files then fail to read,
+/// which the file stream's buffer reports by throwing.
+std::string readOfProcess(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    try {
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const Options& options) : mEndSignal(options.endSignal) {
@@ -257,9 +268,7 @@ std::string ChildProcess::describeThreads() {
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(tasks, error))
         for (const char* part : {"comm", "syscall", "stack"}) {
-            std::ifstream file(task.path() / part);
-            text += task.path().filename().string() + " " + part + ": " +
-                    std::string(std::istreambuf_iterator<char>(file), {}) + "\n";
+            text += task.path().filename().string() + " " + part + ": " + readOfProcess(task.path() / part) + "\n";
         }
     return text;
 }
@@ -272,8 +281,7 @@ std::vector<int> ChildProcess::runningInItsGroup() const {
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
         // The name stands in brackets, and may hold anything; the state and the parent's and the group's ids follow.
-        std::ifstream file(entry.path() / "stat");
-        const std::string status(std::istreambuf_iterator<char>(file), {});
+        const std::string status = readOfProcess(entry.path() / "stat");
         const std::size_t afterName = status.rfind(')');
         std::istringstream fields(afterName == std::string::npos ? "" : status.substr(afterName + 1));
         std::string state;
