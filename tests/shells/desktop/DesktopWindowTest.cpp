@@ -501,10 +501,17 @@ bool showsTheRoot(const PictureProbe& probe) {
     return std::ranges::any_of(probe.lines, [](const PictureProbe::Reading& line) { return line.weave > 0; });
 }
 
+/// Every pixel of every line is the root's weave.
+bool showsOnlyTheRoot(const PictureProbe& probe) {
+    return std::ranges::all_of(
+        probe.lines, [](const PictureProbe::Reading& line) { return line.length > 0 && line.weave == line.length; });
+}
+
 TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt) {
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     Game game(screen, mData.path());
     ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+    const bool composited = screen.composites();
     const struct {
         const char* toward;
         std::function<bool()> reached;
@@ -538,7 +545,7 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
         while (first != pictures.end() &&
                !(first->probe.inside.width == settled.inside.width &&
                  first->probe.inside.height == settled.inside.height && !isBlack(first->probe) &&
-                 !(screen.composites() && showsTheRoot(first->probe)) && standsForAPlayer(pictures, first)))
+                 !(composited && showsTheRoot(first->probe)) && standsForAPlayer(pictures, first)))
             ++first;
         ASSERT_NE(first, pictures.end()) << "no picture at the new size stood after F11:\n"
                                          << describePictures(pictures, pressed, pressedAt, &settled);
@@ -697,12 +704,6 @@ class DesktopWindowFirstPicture : public testing::TestWithParam<std::tuple<Manag
 protected:
     engine::TemporaryDirectory mData;
 };
-
-/// Every pixel of every line is the root's weave.
-bool showsOnlyTheRoot(const PictureProbe& probe) {
-    return std::ranges::all_of(
-        probe.lines, [](const PictureProbe::Reading& line) { return line.length > 0 && line.weave == line.length; });
-}
 
 TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWholeAndCentredAndComesSoon) {
     const auto [manager, size] = GetParam();
