@@ -158,8 +158,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     _exit(127);
 }
 
-/// The whole of a process's file under /proc, or nothing where the process ends meanwhile: its files then fail to read,
-/// which the file stream's buffer reports by throwing.
+/// The whole of a process's file under /proc, or nothing where it cannot be read, as where the process ends meanwhile:
+/// a failed read is one that the file stream's buffer reports by throwing.
 std::string readOfProcess(const std::filesystem::path& path) {
     std::ifstream file(path);
     try {
@@ -267,9 +267,8 @@ std::string ChildProcess::describeThreads() {
     const std::filesystem::path tasks = "/proc/" + std::to_string(mPid) + "/task";
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(tasks, error))
-        for (const char* part : {"comm", "syscall", "stack"}) {
+        for (const char* part : {"comm", "syscall", "stack"})
             text += task.path().filename().string() + " " + part + ": " + readOfProcess(task.path() / part) + "\n";
-        }
     return text;
 }
 

@@ -511,7 +511,16 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
     VirtualScreen screen(1366, 768, GetParam(), mData.path());
     Game game(screen, mData.path());
     ASSERT_TRUE(settles([&] { return fillsScreen(game, screen); }, CHANGE_TIME)) << describeWindow(game);
+    // The game's own picture at a size, as it stands for a player. Black is no picture drawn for another size. Nor is
+    // the root's weave where the window now stands, which its black background never lets show: a compositing manager
+    // that has not yet drawn the screen again since the window changed size shows the window's old place, with the
+    // root round it, its own picture and not the game's. On a busy machine it may do so for longer than a look or two.
     const bool composited = screen.composites();
+    const auto drawnByTheGameAt = [&](const ScreenBox& size, const std::vector<WindowTrail::Picture>& pictures,
+                                      std::vector<WindowTrail::Picture>::const_iterator each) {
+        return each->probe.inside.width == size.width && each->probe.inside.height == size.height &&
+               !isBlack(each->probe) && !(composited && showsTheRoot(each->probe)) && standsForAPlayer(pictures, each);
+    };
     const struct {
         const char* toward;
         std::function<bool()> reached;
@@ -529,23 +538,14 @@ TEST_P(DesktopWindow, AfterASwitchOfModeTheFirstPictureAtTheNewSizeIsDrawnForIt)
         ASSERT_TRUE(eventually(
             [&] {
                 pictures = game.pictures();
-                const PictureProbe& last = pictures.back().probe;
-                return last.inside.width == game.inside().width && last.inside.height == game.inside().height &&
-                       !isBlack(last) && standsForAPlayer(pictures, std::prev(pictures.cend()));
+                return drawnByTheGameAt(game.inside(), pictures, std::prev(pictures.cend()));
             },
             BLACK_WINDOW_WITHIN))
             << "no picture came at the new size after F11:\n"
             << describePictures(pictures, pressed, pressedAt);
         const PictureProbe& settled = pictures.back().probe;
-        // Black is no picture drawn for another size. Nor is the root's weave where the window now stands, which its
-        // black background never lets show: a compositing manager that has not yet drawn the screen again since the
-        // window changed size shows the window's old place, with the root round it, its own picture and not the
-        // game's. On a busy machine it may do so for longer than a look or two.
         auto first = pictures.cbegin() + static_cast<std::ptrdiff_t>(pressed);
-        while (first != pictures.end() &&
-               !(first->probe.inside.width == settled.inside.width &&
-                 first->probe.inside.height == settled.inside.height && !isBlack(first->probe) &&
-                 !(composited && showsTheRoot(first->probe)) && standsForAPlayer(pictures, first)))
+        while (first != pictures.end() && !drawnByTheGameAt(settled.inside, pictures, first))
             ++first;
         ASSERT_NE(first, pictures.end()) << "no picture at the new size stood after F11:\n"
                                          << describePictures(pictures, pressed, pressedAt, &settled);
@@ -721,8 +721,9 @@ TEST_P(DesktopWindowFirstPicture, OfANewAccountInFullScreenIsTheStartUpPictureWh
     // size.
     // A compositing manager shows the screen as it last drew it until it first draws the window, which it may do some
     // milliseconds after the window shows: its own, not the game's.
+    const bool composited = screen.composites();
     auto drawn = pictures.cbegin();
-    while (screen.composites() && drawn != first && showsOnlyTheRoot(drawn->probe))
+    while (composited && drawn != first && showsOnlyTheRoot(drawn->probe))
         ++drawn;
     // A picture of the whole screen that the game is still putting on it may stand a look or two; a window of another
     // size or place, however briefly.
